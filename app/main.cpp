@@ -1,0 +1,9 @@
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+int main() {
+    engine::Log::SetEcho(true);
+    engine::Engine engine;
+    engine.RunFrames(1);
+    return 0;
+}

@@ -1,0 +1,63 @@
+#include "engine/Component.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
+
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && !IsDestroyed() && _gameObject && _gameObject->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled || IsDestroyed()) return;
+    _enabled = enabled;
+    if (!_awoken || !_gameObject->ActiveInHierarchy()) return;
+    if (enabled) {
+        _onEnableCalled = true;
+        OnEnable();
+        if (!_started) Engine::Current().QueueStart(this);
+    } else if (_onEnableCalled) {
+        _onEnableCalled = false;
+        OnDisable();
+    }
+}
+
+void Component::Activate() {
+    if (IsDestroyed()) return;
+    if (!_awoken) {
+        _awoken = true;
+        Awake();
+    }
+    if (_enabled && !_onEnableCalled && !IsDestroyed()) {
+        _onEnableCalled = true;
+        OnEnable();
+    }
+    if (_enabled && !_started) Engine::Current().QueueStart(this);
+}
+
+void Component::Deactivate() {
+    ++_deactivations;
+    if (_onEnableCalled) {
+        _onEnableCalled = false;
+        OnDisable();
+    }
+}
+
+void Component::RunStart() {
+    _startQueued = false;
+    if (_started || !IsActiveAndEnabled()) return;
+    _started = true;
+    Start();
+}
+
+void Component::Finish() {
+    if (IsDestroyed()) return;
+    Deactivate();
+    if (_awoken) OnDestroy();
+    MarkDestroyed();
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+#include "engine/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// A behaviour attached to a scene object. The engine calls, in creation order:
+// Awake when the object is first active, OnEnable/OnDisable as it becomes active and enabled or not,
+// Start before its first Update, Update, FixedUpdate and LateUpdate each frame or step, OnDestroy last.
+// Components may also implement the physics and pointer interfaces (see Physics2D.h, EventSystem.h).
+class Component : public Object {
+public:
+    GameObject* GetGameObject() const { return _gameObject; }
+    GameObject& Owner() const { return *_gameObject; }
+    Transform& GetTransform() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an object that is active in its hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Counts how often the object went inactive; routines started before a deactivation stop.
+    unsigned Deactivations() const { return _deactivations; }
+
+    template <class T>
+    T* GetComponent() const;
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    void Activate();   // object became active in hierarchy
+    void Deactivate(); // object became inactive in hierarchy
+    void RunStart();
+    void Finish();     // destruction: disable, OnDestroy, mark destroyed
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _onEnableCalled = false;
+    bool _started = false;
+    bool _startQueued = false;
+    unsigned _deactivations = 0;
+};
+
+} // namespace engine

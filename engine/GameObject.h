@@ -1,0 +1,177 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+// A scene object: name, tag, layer, active flag, a transform, a parent and children, components.
+// Objects are owned by their scene; Destroy takes effect at the end of the frame.
+class GameObject : public Object {
+public:
+    // Makes an object in the active scene (or under `parent`, in the parent's scene).
+    static GameObject* Create(std::string name, GameObject* parent = nullptr);
+    static void Destroy(Object* object);
+
+    // Look-ups over the loaded scenes, in creation order; inactive objects are skipped.
+    static GameObject* Find(const std::string& name);
+    static GameObject* FindWithTag(const std::string& tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false);
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
+
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+    GameObject* Parent() const { return _parent; }
+    void SetParent(GameObject* parent, bool worldPositionStays = true);
+    const std::vector<GameObject*>& Children() const { return _children; }
+    GameObject* FindChild(const std::string& path) const; // "a/b/c" below this object
+    std::string Path() const;                              // "root/child/this"
+
+    Scene* GetScene() const { return _scene; }
+    bool PendingDestroy() const { return _pendingDestroy; }
+
+    GameObject(std::string name, Scene* scene);
+    ~GameObject() override;
+
+private:
+    friend class Scene;
+    friend class Engine;
+    friend class SceneManager;
+
+    void AttachComponent(std::shared_ptr<Component> component);
+    void PropagateActivation(bool becameActive);
+    void FinishDestroy(); // runs the destruction calls of this object and its children
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+
+    Transform _transform;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _pendingDestroy = false;
+    GameObject* _parent = nullptr;
+    std::vector<GameObject*> _children;
+    std::vector<std::shared_ptr<Component>> _components;
+    Scene* _scene;
+};
+
+// ---- templates ----
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    AttachComponent(std::move(component));
+    return raw;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& c : _components)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : _components)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
+    return out;
+}
+
+template <class T>
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    for (const auto& c : _components) {
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) {
+            out.push_back(t);
+            if (firstOnly) return;
+        }
+    }
+    for (auto* child : _children) {
+        child->CollectInChildren(out, includeInactive, firstOnly);
+        if (firstOnly && !out.empty()) return;
+    }
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive, true);
+    return out.empty() ? nullptr : out.front();
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive, false);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->_parent)
+        if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject ? _gameObject->GetComponent<T>() : nullptr;
+}
+
+} // namespace engine
+
+#include "engine/SceneManager.h"
+
+namespace engine {
+
+template <class T>
+std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    for (auto* scene : SceneManager::Get().LoadedScenes())
+        for (auto* root : scene->Roots()) root->CollectInChildren(out, includeInactive, false);
+    return out;
+}
+
+template <class T>
+T* GameObject::FindObjectOfType(bool includeInactive) {
+    auto all = FindObjectsOfType<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+}
+
+} // namespace engine
