@@ -1,0 +1,73 @@
+#include "engine/driver/DriverScript.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+[[noreturn]] void Fail(int line, const std::string& why) {
+    throw std::invalid_argument("script line " + std::to_string(line) + ": " + why);
+}
+
+DriverStep ParseLine(std::istringstream& words, const std::string& verb, int line) {
+    DriverStep step;
+    step.line = line;
+    if (verb == "wait") {
+        std::string value;
+        if (!(words >> value)) Fail(line, "wait needs seconds");
+        try {
+            size_t used = 0;
+            step.seconds = std::stof(value, &used);
+            if (used != value.size() || step.seconds < 0) throw std::invalid_argument(value);
+        } catch (const std::exception&) {
+            Fail(line, "'" + value + "' is not a number of seconds");
+        }
+    } else if (verb == "tap") {
+        step.kind = DriverStep::Kind::Tap;
+        if (!(words >> step.target)) Fail(line, "tap needs an object");
+    } else if (verb == "drag") {
+        step.kind = DriverStep::Kind::Drag;
+        if (!(words >> step.target >> step.dragTarget)) Fail(line, "drag needs two objects");
+    } else if (verb == "pause") {
+        step.kind = DriverStep::Kind::Pause;
+    } else if (verb == "resume") {
+        step.kind = DriverStep::Kind::Resume;
+    } else if (verb == "quit") {
+        step.kind = DriverStep::Kind::Quit;
+    } else {
+        Fail(line, "unknown step '" + verb + "'");
+    }
+    std::string extra;
+    if (words >> extra) Fail(line, "unexpected '" + extra + "'");
+    return step;
+}
+
+} // namespace
+
+std::vector<DriverStep> ParseDriverScript(const std::string& text) {
+    std::vector<DriverStep> steps;
+    std::istringstream lines(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(lines, raw)) {
+        ++number;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
+        std::istringstream words(raw);
+        std::string verb;
+        if (!(words >> verb)) continue;
+        steps.push_back(ParseLine(words, verb, number));
+    }
+    return steps;
+}
+
+std::vector<DriverStep> LoadDriverScript(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) throw std::invalid_argument("cannot read script '" + path + "'");
+    std::stringstream text;
+    text << file.rdbuf();
+    return ParseDriverScript(text.str());
+}
+
+} // namespace engine

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "engine/driver/DriverScript.h"
+
+using engine::DriverStep;
+
+TEST(DriverScript, ReadsEveryStepAndSkipsComments) {
+    auto steps = engine::ParseDriverScript(
+        "# newcomer\nwait 1.5\ntap AcceptButton   # consent\n\ndrag Canvas/Card Canvas/Slot\npause\nresume\nquit\n");
+    ASSERT_EQ(steps.size(), 6u);
+    EXPECT_EQ(steps[0].kind, DriverStep::Kind::Wait);
+    EXPECT_FLOAT_EQ(steps[0].seconds, 1.5f);
+    EXPECT_EQ(steps[1].target, "AcceptButton");
+    EXPECT_EQ(steps[1].line, 3);
+    EXPECT_EQ(steps[2].target, "Canvas/Card");
+    EXPECT_EQ(steps[2].dragTarget, "Canvas/Slot");
+    EXPECT_EQ(steps[5].kind, DriverStep::Kind::Quit);
+}
+
+TEST(DriverScript, MalformedLinesNameTheLine) {
+    for (const char* bad : {"wait", "wait soon", "wait -1", "tap", "drag A", "jump", "quit now"}) {
+        try {
+            engine::ParseDriverScript(std::string("wait 1\n") + bad);
+            ADD_FAILURE() << bad;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("line 2"), std::string::npos) << e.what();
+        }
+    }
+}
