@@ -1,0 +1,10 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+float Graphic::EffectiveAlpha() const { return _color.a * CanvasGroup::EffectiveAlpha(Owner()); }
+
+} // namespace engine
