@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "garage/BathType.h"
+#include "garage/FilterType.h"
+
+namespace App::SetupsScript {
+
+// The row attached to every bath kind: its base health at level 0 and its mount slots in order,
+// each entry the slot's mount kind.
+class BathAttribute {
+public:
+    using FilterType = Dialogs::Merge::FilterType;
+
+    BathAttribute() = default;
+    // Keeps each of the nine mount kinds that is not NONE, in argument order.
+    BathAttribute(int64_t hp, FilterType f1, FilterType f2, FilterType f3, FilterType f4, FilterType f5,
+                  FilterType f6, FilterType f7, FilterType f8, FilterType f9);
+
+    int64_t HP() const { return _bathHP; }
+    const std::vector<FilterType>& Fasteners() const { return _fasteners; }
+
+private:
+    int64_t _bathHP = 0;
+    std::vector<FilterType> _fasteners;
+};
+
+// The row attached to a bath kind; none for a number that names no kind.
+const BathAttribute* FindBathAttribute(BathType type);
+
+} // namespace App::SetupsScript

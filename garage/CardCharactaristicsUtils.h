@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+#include "battle/WeaponType.h"
+#include "garage/BathType.h"
+
+namespace App::SetupsScript {
+
+// A card's numbers at a level: the kind's base value times 1.18 to the power of the level, each
+// characteristic with its own precision and rounding. Nothing of it is stored.
+class CardCharactaristicsUtils {
+public:
+    int32_t GetAttackValueByLevel(int level, WeaponType type) const;
+    int64_t GetArmorValueByLevel(int level, WeaponType type) const;
+    // The Mana of the kind's WeaponView row, whatever the level; waits for the weapon settings.
+    int32_t GetManaCostByLevel(int level, WeaponType type) const;
+    int32_t GetHealthPointValueByLevel(int level, WeaponType type) const;
+    int32_t GetHealingPoint(int level, WeaponType type) const;
+    // isPlayer does not change the value.
+    int64_t GetBathHPValueByLevel(int level, BathType type, bool isPlayer) const;
+};
+
+} // namespace App::SetupsScript
