@@ -1,7 +1,6 @@
 #include "battle/WeaponData.h"
 
 #include <array>
-#include <utility>
 
 namespace App::SetupsScript {
 namespace {
@@ -12,7 +11,7 @@ using W = WeaponType;
 
 // actionType, filterType, mount, attack, health, heal, accuracy, passive damage, power group,
 // mana cost, rounds, armour item, armour.
-constexpr std::array<std::pair<WeaponType, WeaponData>, 21> CATALOGUE{{
+constexpr std::array<Library::Utils::AttributeRow<WeaponType, WeaponData>, 21> CATALOGUE{{
     {W::NONE, {A::NONE, F::NONE, false, 0, 0, 0, 0, 0, 1, 0, 0, false, 0}},
     {W::BRUSH, {A::ATTACK_CLOSE_DISTANCE, F::CLOSE_DISTANCE, true, 25, 0, 0, 0, 0, 1, 2, 2, false, 0}},
     {W::PADDLE, {A::ATTACK_CLOSE_DISTANCE, F::CLOSE_DISTANCE, true, 9, 0, 0, 0, 0, 1, 3, 2, false, 0}},
@@ -38,10 +37,8 @@ constexpr std::array<std::pair<WeaponType, WeaponData>, 21> CATALOGUE{{
 
 } // namespace
 
-const WeaponData* FindWeaponData(WeaponType type) {
-    for (const auto& [kind, row] : CATALOGUE)
-        if (kind == type) return &row;
-    return nullptr;
+std::span<const Library::Utils::AttributeRow<WeaponType, WeaponData>> AttributeTable(WeaponType*, WeaponData*) {
+    return CATALOGUE;
 }
 
 } // namespace App::SetupsScript

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include "battle/WeaponType.h"
 #include "garage/FilterType.h"
 #include "garage/WeaponActionType.h"
+#include "ui/utils/ReflectionUtils.h"
 
 namespace App::SetupsScript {
 
@@ -51,7 +53,7 @@ private:
     int64_t _armor;
 };
 
-// The row attached to a weapon kind; none for a number that names no kind.
-const WeaponData* FindWeaponData(WeaponType type);
+// The catalogue: one row for every weapon kind.
+std::span<const Library::Utils::AttributeRow<WeaponType, WeaponData>> AttributeTable(WeaponType*, WeaponData*);
 
 } // namespace App::SetupsScript

@@ -1,6 +1,6 @@
 #include "garage/BathAttribute.h"
 
-#include <utility>
+#include <vector>
 
 namespace App::SetupsScript {
 
@@ -24,8 +24,10 @@ BathAttribute Boss(int64_t hp, F f1, F f2, F f3, F f4 = F::NONE) {
     return {hp, f1, f2, f3, f4, F::NONE, F::NONE, F::NONE, F::NONE, F::NONE};
 }
 
-const std::vector<std::pair<BathType, BathAttribute>>& Table() {
-    static const std::vector<std::pair<BathType, BathAttribute>> table{
+} // namespace
+
+std::span<const Library::Utils::AttributeRow<BathType, BathAttribute>> AttributeTable(BathType*, BathAttribute*) {
+    static const std::vector<Library::Utils::AttributeRow<BathType, BathAttribute>> table{
         {BathType::NONE, BathAttribute()},
         {BathType::BATH_TYPE_1, NineMounts(150)},
         {BathType::BATH_TYPE_2, NineMounts(135)},
@@ -45,14 +47,6 @@ const std::vector<std::pair<BathType, BathAttribute>>& Table() {
         {BathType::BOSS_6, Boss(150, F::DEFENCE, F::CLOSE_DISTANCE, F::CLOSE_DISTANCE, F::LONG_DISTANCE)},
     };
     return table;
-}
-
-} // namespace
-
-const BathAttribute* FindBathAttribute(BathType type) {
-    for (const auto& [kind, row] : Table())
-        if (kind == type) return &row;
-    return nullptr;
 }
 
 } // namespace App::SetupsScript

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "garage/BathType.h"
 #include "garage/FilterType.h"
+#include "ui/utils/ReflectionUtils.h"
 
 namespace App::SetupsScript {
 
@@ -26,7 +28,7 @@ private:
     std::vector<FilterType> _fasteners;
 };
 
-// The row attached to a bath kind; none for a number that names no kind.
-const BathAttribute* FindBathAttribute(BathType type);
+// The table: one row for every bath kind.
+std::span<const Library::Utils::AttributeRow<BathType, BathAttribute>> AttributeTable(BathType*, BathAttribute*);
 
 } // namespace App::SetupsScript

@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
-#include <string>
 
 #include "battle/WeaponData.h"
 #include "garage/BathAttribute.h"
@@ -26,10 +24,8 @@ int32_t ToInt32(double value) {
 // To a whole number, halves away from zero.
 int32_t Rounded(double value) { return ToInt32(std::round(value)); }
 
-const WeaponData& Row(WeaponType type) {
-    if (const auto* row = FindWeaponData(type)) return *row;
-    throw std::invalid_argument("no weapon catalogue row for WeaponType " + std::to_string(static_cast<int>(type)));
-}
+// Every weapon kind carries its catalogue row.
+const WeaponData& Row(WeaponType type) { return *Library::Utils::ReflectionUtils::GetAttribute<WeaponData>(type); }
 
 } // namespace
 
@@ -53,9 +49,8 @@ int32_t CardCharactaristicsUtils::GetHealingPoint(int level, WeaponType type) co
 }
 
 int64_t CardCharactaristicsUtils::GetBathHPValueByLevel(int level, BathType type, bool) const {
-    const auto* row = FindBathAttribute(type);
-    if (!row) throw std::invalid_argument("no BathAttribute row for BathType " + std::to_string(static_cast<int>(type)));
-    return Rounded(std::pow(GROWTH_SINGLE, level) * static_cast<double>(row->HP()));
+    const auto& row = *Library::Utils::ReflectionUtils::GetAttribute<BathAttribute>(type);
+    return Rounded(std::pow(GROWTH_SINGLE, level) * static_cast<double>(row.HP()));
 }
 
 } // namespace App::SetupsScript

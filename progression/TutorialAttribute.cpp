@@ -21,10 +21,13 @@ namespace {
 using S = TutorialStepType;
 using P = ::App::Tutorial::PointerType;
 
+} // namespace
+
 // next step, pointer, speech, default text, battle, mirror, shown event, completed event, mask,
 // close after first click, arrow delay flag, arrow delay, delayed tap.
-const std::vector<std::pair<TutorialStepType, TutorialAttribute>>& Table() {
-    static const std::vector<std::pair<TutorialStepType, TutorialAttribute>> table{
+std::span<const Library::Utils::AttributeRow<TutorialStepType, TutorialAttribute>> AttributeTable(TutorialStepType*,
+                                                                                                  TutorialAttribute*) {
+    static const std::vector<Library::Utils::AttributeRow<TutorialStepType, TutorialAttribute>> table{
         {S::NONE, {S::NONE, P::NONE, false, "", false, false, "", "", false, true, false, 0.0f, false}},
         {S::TUTORIAL_BATTLE, {S::SHOOT_HIM, P::NONE, false, "", true, false, "", "", false, true, false, 0.0f, false}},
         {S::SHOOT_HIM, {S::SHOOT_POINTER, P::NONE, true, "Стреляй в него!", true, false, "tutor_game_dialog-1_start", "tutor_game_dialog-1_complete", false, true, false, 0.0f, false}},
@@ -77,14 +80,6 @@ const std::vector<std::pair<TutorialStepType, TutorialAttribute>>& Table() {
         {S::END_BOSS_TUTOR, {S::NONE, P::NONE, false, "", false, true, "", "", false, true, false, 0.0f, false}},
     };
     return table;
-}
-
-} // namespace
-
-const TutorialAttribute* FindTutorialAttribute(TutorialStepType step) {
-    for (const auto& [value, row] : Table())
-        if (value == step) return &row;
-    return nullptr;
 }
 
 } // namespace App::Tutorial

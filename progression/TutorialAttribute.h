@@ -1,8 +1,10 @@
 #pragma once
+#include <span>
 #include <string>
 
 #include "progression/PointerType.h"
 #include "progression/TutorialStepType.h"
+#include "ui/utils/ReflectionUtils.h"
 
 namespace App::Tutorial {
 
@@ -45,7 +47,8 @@ private:
     bool _needDelayAfterClick;
 };
 
-// The row attached to a step; none for a number that names no step.
-const TutorialAttribute* FindTutorialAttribute(TutorialStepType step);
+// The step table: one row for every step.
+std::span<const Library::Utils::AttributeRow<TutorialStepType, TutorialAttribute>> AttributeTable(TutorialStepType*,
+                                                                                                  TutorialAttribute*);
 
 } // namespace App::Tutorial

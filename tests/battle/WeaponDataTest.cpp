@@ -4,17 +4,22 @@
 
 #include "battle/WeaponData.h"
 #include "engine/Enum.h"
+#include "ui/utils/ReflectionUtils.h"
 
 using App::Dialogs::Merge::FilterType;
-using App::SetupsScript::FindWeaponData;
+using App::SetupsScript::WeaponData;
 using App::SetupsScript::WeaponActionType;
 using App::SetupsScript::WeaponType;
+
+namespace {
+const WeaponData* FindWeaponData(WeaponType type) { return Library::Utils::ReflectionUtils::GetAttribute<WeaponData>(type); }
+} // namespace
 
 TEST(WeaponCatalogue, EveryKindHasOneRowAndTheUnusedNumbersNone) {
     for (WeaponType t : engine::EnumValues<WeaponType>()) EXPECT_NE(FindWeaponData(t), nullptr) << engine::EnumName(t);
     for (int unused : {14, 15, 20, 24}) {
         EXPECT_FALSE(engine::IsDefined(static_cast<WeaponType>(unused)));
-        EXPECT_EQ(FindWeaponData(static_cast<WeaponType>(unused)), nullptr);
+        EXPECT_THROW(FindWeaponData(static_cast<WeaponType>(unused)), std::invalid_argument);
     }
     EXPECT_EQ(static_cast<int>(WeaponType::MINA_BOMB), 23);
     EXPECT_EQ(engine::EnumName(WeaponType::BOTTLE_MACHINE_GUN), "BOTTLE_MACHINE_GUN");

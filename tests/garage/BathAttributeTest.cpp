@@ -6,7 +6,12 @@
 using App::Dialogs::Merge::FilterType;
 using App::SetupsScript::BathAttribute;
 using App::SetupsScript::BathType;
-using App::SetupsScript::FindBathAttribute;
+
+namespace {
+const BathAttribute* FindBathAttribute(BathType type) {
+    return Library::Utils::ReflectionUtils::GetAttribute<BathAttribute>(type);
+}
+} // namespace
 
 TEST(BathAttribute, TheNineArgumentFormKeepsTheMountsThatAreNotNone) {
     using F = FilterType;
@@ -31,5 +36,5 @@ TEST(BathAttribute, EveryBathKindCarriesItsRow) {
     EXPECT_EQ(FindBathAttribute(BathType::BOSS_5)->Fasteners(),
               (std::vector<F>{F::DEFENCE, F::CLOSE_DISTANCE, F::CLOSE_DISTANCE, F::CLOSE_DISTANCE}));
     EXPECT_EQ(FindBathAttribute(BathType::BOSS_6)->HP(), 150);
-    EXPECT_EQ(FindBathAttribute(static_cast<BathType>(17)), nullptr);
+    EXPECT_THROW(FindBathAttribute(static_cast<BathType>(17)), std::invalid_argument);
 }

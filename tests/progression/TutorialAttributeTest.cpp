@@ -3,9 +3,15 @@
 #include "engine/Enum.h"
 #include "progression/TutorialAttribute.h"
 
-using App::Tutorial::FindTutorialAttribute;
+using App::Tutorial::TutorialAttribute;
 using App::Tutorial::PointerType;
 using App::Tutorial::TutorialStepType;
+
+namespace {
+const TutorialAttribute* FindTutorialAttribute(TutorialStepType step) {
+    return Library::Utils::ReflectionUtils::GetAttribute<TutorialAttribute>(step);
+}
+} // namespace
 
 TEST(TutorialStepTable, FiftyStepsWithTheNextStepRule) {
     ASSERT_EQ(engine::EnumValues<TutorialStepType>().size(), 50u);
@@ -21,7 +27,7 @@ TEST(TutorialStepTable, FiftyStepsWithTheNextStepRule) {
         EXPECT_EQ(row->Dealy(), step == TutorialStepType::READY_BUTTON_HELP ? 2.0f : 0.0f);
         EXPECT_EQ(row->NeedDelayAfterClick(), step == TutorialStepType::TAKE_CHEST_HELP);
     }
-    EXPECT_EQ(FindTutorialAttribute(static_cast<TutorialStepType>(50)), nullptr);
+    EXPECT_THROW(FindTutorialAttribute(static_cast<TutorialStepType>(50)), std::invalid_argument);
     EXPECT_EQ(engine::EnumName(TutorialStepType::CLOSE_WEAPON_COLLECTION_DIALOG_POINTER_HELP),
               "CLOSE_WEAPON_COLLECTION_DIALOG_POINTER_HELP");
 }
