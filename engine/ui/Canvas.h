@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// The root of a UI tree. A root canvas (no canvas above it) covers the screen: its rectangle is
+// the screen's size with its pivot at the centre, and its object's transform places that plane in
+// the world (identity: world units are screen pixels, origin at the screen's centre).
+// Canvases with a higher sort order are drawn, and hit, above those with a lower one; at equal
+// order the later canvas in the hierarchy is above. A nested canvas shares its parent's order
+// unless it overrides the sorting. A disabled canvas shows and hits nothing.
+class Canvas : public Component {
+public:
+    int SortOrder() const { return _sortOrder; }
+    void SetSortOrder(int order) { _sortOrder = order; }
+    bool OverrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool overrides) { _overrideSorting = overrides; }
+
+    bool IsRootCanvas() const;
+    // The topmost canvas on `object` or above it, or nullptr.
+    static const Canvas* RootOf(const GameObject& object);
+
+    // Screen pixels (origin bottom-left) to and from world space, through this root canvas.
+    Vector3 ScreenToWorldPoint(Vector2 screen) const;
+    Vector2 WorldToScreenPoint(Vector3 world) const;
+
+private:
+    int _sortOrder = 0;
+    bool _overrideSorting = false;
+};
+
+} // namespace engine

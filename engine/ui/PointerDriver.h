@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+// Plays a player's finger for tests and the headless driver.
+// Press, MoveTo and Release take effect in the next frame, as a device reports them; the caller
+// steps the engine. Tap and Drag are whole gestures that step the engine themselves. A gesture
+// on an object aims at the centre of its screen rectangle, and whatever is topmost there gets
+// the touch, as it would for a player: a covered button is not reached.
+class PointerDriver {
+public:
+    explicit PointerDriver(Engine& engine, int pointerId = 0) : _engine(engine), _pointerId(pointerId) {}
+
+    void Press(Vector2 screen);
+    void MoveTo(Vector2 screen);
+    void Release();
+
+    // Press, one frame, release, one frame. Returns the object the touch hit, or nullptr.
+    GameObject* TapAt(Vector2 screen);
+    GameObject* Tap(const GameObject& target);
+    // Press at `from`, one frame; `frames` moves in equal steps, a frame each; release at `to`,
+    // one frame. `frames` below 1 throws std::invalid_argument.
+    void Drag(Vector2 from, Vector2 to, int frames);
+    void Drag(const GameObject& from, const GameObject& to, int frames);
+
+    // The centre of an object's screen rectangle. An object that is not shown (inactive, or
+    // without a rectangle on a canvas) throws std::invalid_argument.
+    static Vector2 CenterOf(const GameObject& target);
+
+private:
+    Engine& _engine;
+    int _pointerId;
+};
+
+} // namespace engine
