@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/Math.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+class CanvasGroup;
+class Graphic;
+
+// Fades and colour changes of UI elements, targeting the element (KillTweens finds them by it or by
+// its object; its destruction drops them). A graphic is an image or a text label.
+
+// The group's alpha.
+TweenPtr TweenAlpha(CanvasGroup& group, float to, float duration);
+// The alpha of the graphic's colour; the rest of the colour stays as it is meanwhile.
+TweenPtr TweenAlpha(Graphic& graphic, float to, float duration);
+TweenPtr TweenColor(Graphic& graphic, Color to, float duration);
+
+} // namespace engine
