@@ -6,8 +6,9 @@
 namespace engine {
 
 // The state of one pointer (finger or mouse) as the event system sees it, handed to the
-// handlers. It lives from press to release; handlers may change it: setting `delta` to zero
-// hides the movement from later handlers, resetting `pointerDrag` ends the drag without an
+// handlers; one per pointer, renewed at each press but for the click time and count (a series
+// of clicks spans presses). Handlers may change it: setting `delta` to
+// zero hides the movement from later handlers, resetting `pointerDrag` ends the drag without an
 // end-drag event.
 struct PointerEventData {
     int pointerId = 0;

@@ -49,11 +49,6 @@ GameObject* RectTransform::Create(std::string name, GameObject* parent) {
     return object;
 }
 
-RectTransform& RectTransform::Of(GameObject& object) {
-    if (auto* rect = object.GetComponent<RectTransform>()) return *rect;
-    return *object.AddComponent<RectTransform>();
-}
-
 void RectTransform::KeepAnchoredPositions(const std::vector<GameObject*>& roots, const std::function<void()>& change) {
     std::vector<std::pair<RectTransform*, Vector2>> kept;
     for (auto* root : roots) Collect(*root, kept);

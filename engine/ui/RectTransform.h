@@ -23,8 +23,6 @@ class RectTransform : public Component {
 public:
     // An object with a rectangle, under `parent` when given.
     static GameObject* Create(std::string name, GameObject* parent = nullptr);
-    // The object's rectangle, added when it has none.
-    static RectTransform& Of(GameObject& object);
 
     Vector2 AnchorMin() const { return _anchorMin; }
     void SetAnchorMin(Vector2 anchor);
