@@ -7,9 +7,8 @@ namespace engine {
 
 // The state of one pointer (finger or mouse) as the event system sees it, handed to the
 // handlers; one per pointer, renewed at each press but for the click time and count (a series
-// of clicks spans presses). Handlers may change it: setting `delta` to
-// zero hides the movement from later handlers, resetting `pointerDrag` ends the drag without an
-// end-drag event.
+// of clicks spans presses). Handlers may change it: setting `delta` to zero hides the movement
+// from later handlers, resetting `pointerDrag` ends the drag without an end-drag event.
 struct PointerEventData {
     int pointerId = 0;
     Vector2 position{};      // screen pixels, origin bottom-left

@@ -294,3 +294,27 @@ TEST_F(PointerEventsTest, TwoFingersPressTwoButtons) {
     eng.Step();
     EXPECT_EQ(log, (Log{"click Right", "click Left"}));
 }
+
+TEST_F(PointerEventsTest, OtherRaycastersRankByPriority) {
+    // A stand-in for the 2D world's sprites: hits `target` everywhere with the given priority.
+    struct WorldRaycaster : IPointerRaycaster {
+        WorldRaycaster(GameObject* t, int p) : target(t), priority(p) {}
+        GameObject* target;
+        int priority;
+        void Raycast(Vector2 screen, std::vector<RaycastResult>& hits) const override {
+            hits.push_back({target, screen, priority, 0, 0});
+        }
+    };
+    auto* sprite = GameObject::Create("Sprite");
+    sprite->AddComponent<PressRecorder>(log);
+    MakeButton("Button", canvas);
+    WorldRaycaster world{sprite, -1};
+    auto& events = EventSystem::Current();
+    events.AddRaycaster(world);
+    finger.TapAt({540, 960});
+    finger.TapAt({10, 10}); // no UI there
+    EXPECT_EQ(log, (Log{"click Button", "down Sprite", "up Sprite", "click Sprite"}));
+    EXPECT_EQ(events.RaycastAll({540, 960}).size(), 2u);
+    events.RemoveRaycaster(world);
+    EXPECT_EQ(events.RaycastAll({10, 10}).size(), 0u);
+}
