@@ -5,7 +5,7 @@
 
 namespace App::DAO {
 
-BathData::BathData(const BathData& other) : ICardInfo(), VorrelBathType(other.VorrelBathType), Level(other.Level) {}
+BathData::BathData(const BathData& other) : StoredRecord(), ICardInfo(), VorrelBathType(other.VorrelBathType), Level(other.Level) {}
 
 BathData::BathData(const ICardInfo& card)
     : ID(card.GetId()), VorrelBathType(static_cast<SetupsScript::BathType>(card.GetCardType())), Level(card.GetLevel()),
@@ -33,6 +33,12 @@ int BathData::CompareTo(const BathData* other) const {
     return FirstDifference({Compare(ID, other->ID),
                             Compare(static_cast<int>(VorrelBathType), static_cast<int>(other->VorrelBathType)),
                             Compare(Level, other->Level)});
+}
+
+std::vector<Library::Data::Property> BathData::Properties() {
+    using Library::Data::Property;
+    return {Property::Key("ID", &BathData::ID), Property::Of("VorrelBathType", &BathData::VorrelBathType),
+            Property::Of("Level", &BathData::Level), Property::Field("InUseForBattle", &BathData::InUseForBattle)};
 }
 
 } // namespace App::DAO

@@ -1,15 +1,21 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "foundation/data/Property.h"
+#include "foundation/data/Record.h"
 #include "garage/BathType.h"
 #include "garage/ICardInfo.h"
 
 namespace App::DAO {
 
 // The bath the player takes into battle (table "BathData", one row); also a bath card.
-class BathData : public ICardInfo {
+class BathData : public Library::Data::StoredRecord<BathData>, public ICardInfo {
 public:
+    static constexpr std::string_view FULL_NAME = "App.DAO.BathData";
+
     int32_t ID = 0;
     SetupsScript::BathType VorrelBathType = SetupsScript::BathType::NONE;
     int32_t Level = 0;
@@ -42,6 +48,8 @@ public:
     std::string ToString() const;
     // 0 for this same object, 1 for none; else by ID, bath kind, Level (-1, 0 or 1).
     int CompareTo(const BathData* other) const;
+
+    static std::vector<Library::Data::Property> Properties();
 };
 
 } // namespace App::DAO

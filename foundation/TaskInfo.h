@@ -1,13 +1,19 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
+#include "foundation/data/Property.h"
+#include "foundation/data/Record.h"
 #include "progression/TaskTypes.h"
 
 namespace App::DAO {
 
 // One daily task or achievement (table "TaskInfo"), keyed by the task kind.
-class TaskInfo {
+class TaskInfo final : public Library::Data::StoredRecord<TaskInfo> {
 public:
+    static constexpr std::string_view FULL_NAME = "App.DAO.TaskInfo";
+
     Achievements::TaskType type = Achievements::TaskType::NONE;
     Achievements::TaskGroup taskGroup = Achievements::TaskGroup::NONE;
     Achievements::TaskTimeSpan taskTimeSpan = Achievements::TaskTimeSpan::NONE;
@@ -28,6 +34,8 @@ public:
     void SetDailyTaskCompleted();
     // 0 for this same object, 1 for none; else by progress, then task kind (-1, 0 or 1).
     int CompareTo(const TaskInfo* other) const;
+
+    static std::vector<Library::Data::Property> Properties();
 };
 
 } // namespace App::DAO

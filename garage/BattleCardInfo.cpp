@@ -31,4 +31,10 @@ int BattleCardInfo::CompareTo(const ICardInfo* other) const {
     return deckCard ? Compare(static_cast<int>(type), static_cast<int>(deckCard->type)) : 0;
 }
 
+std::vector<Library::Data::Property> BattleCardInfo::Properties() {
+    using Library::Data::Property;
+    return {Property::Key("ID", &BattleCardInfo::ID), Property::Of("Level", &BattleCardInfo::Level),
+            Property::Of("WeaponType", &BattleCardInfo::WeaponType), Property::Of("type", &BattleCardInfo::type)};
+}
+
 } // namespace App::Cards

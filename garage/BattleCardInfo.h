@@ -1,8 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "battle/WeaponType.h"
+#include "foundation/data/Property.h"
+#include "foundation/data/Record.h"
 #include "garage/ICardInfo.h"
 #include "garage/WeaponActionType.h"
 
@@ -12,8 +16,10 @@ class CardInfo;
 
 // A weapon card of the battle deck; one row of the table "BattleCardInfo", with the columns of
 // CardInfo.
-class BattleCardInfo final : public ICardInfo {
+class BattleCardInfo final : public Library::Data::StoredRecord<BattleCardInfo>, public ICardInfo {
 public:
+    static constexpr std::string_view FULL_NAME = "App.Cards.BattleCardInfo";
+
     int32_t ID = 0; // the key; 0 until the record is first written
     int32_t Level = 0;
     SetupsScript::WeaponType WeaponType = SetupsScript::WeaponType::NONE;
@@ -40,6 +46,8 @@ public:
     // 0 for this same object, 1 for none; else by ID, level, card type (-1, 0 or 1). Two distinct
     // cards equal in all three are then ordered by action type.
     int CompareTo(const ICardInfo* other) const;
+
+    static std::vector<Library::Data::Property> Properties();
 };
 
 } // namespace App::Cards

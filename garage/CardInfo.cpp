@@ -27,4 +27,10 @@ int CardInfo::CompareTo(const CardInfo* other) const {
                             Compare(static_cast<int>(type), static_cast<int>(other->type))});
 }
 
+std::vector<Library::Data::Property> CardInfo::Properties() {
+    using Library::Data::Property;
+    return {Property::Key("ID", &CardInfo::ID), Property::Of("Level", &CardInfo::Level),
+            Property::Of("WeaponType", &CardInfo::WeaponType), Property::Of("type", &CardInfo::type)};
+}
+
 } // namespace App::Cards

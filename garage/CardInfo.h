@@ -1,8 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "battle/WeaponType.h"
+#include "foundation/data/Property.h"
+#include "foundation/data/Record.h"
 #include "garage/ICardInfo.h"
 #include "garage/WeaponActionType.h"
 
@@ -12,8 +16,10 @@ class BattleCardInfo;
 
 // A weapon card of the collection; one row of the table "CardInfo". A card keeps its ID when it
 // moves between the collection and the deck, so an ID names one weapon card among both.
-class CardInfo final : public ICardInfo {
+class CardInfo final : public Library::Data::StoredRecord<CardInfo>, public ICardInfo {
 public:
+    static constexpr std::string_view FULL_NAME = "App.Cards.CardInfo";
+
     int32_t ID = 0; // the key; 0 until the record is first written
     int32_t Level = 0;
     SetupsScript::WeaponType WeaponType = SetupsScript::WeaponType::NONE;
@@ -40,6 +46,8 @@ public:
     std::string ToString() const;
     // 0 for this same object, 1 for none; else by ID, Level, WeaponType, type (-1, 0 or 1).
     int CompareTo(const CardInfo* other) const;
+
+    static std::vector<Library::Data::Property> Properties();
 };
 
 } // namespace App::Cards

@@ -1,0 +1,30 @@
+#include "garage/CardsBorderSetup.h"
+
+#include "engine/assets/JsonFields.h"
+
+namespace App::SetupsScript {
+namespace {
+const std::string* ByLevel(const std::vector<CardsBorder>& borders, int level) {
+    for (const auto& row : borders)
+        if (row.level == level) return &row.border;
+    return nullptr;
+}
+} // namespace
+
+const std::string* CardsBorderSetup::GetBathCardBorderByLevel(int level) const { return ByLevel(bathBorders, level); }
+
+const std::string* CardsBorderSetup::GetBasicCardBorderByLevel(int level) const {
+    return ByLevel(basicCardBorders, level);
+}
+
+void from_json(const nlohmann::json& json, CardsBorder& border) {
+    engine::ReadField(json, "level", border.level);
+    engine::ReadField(json, "border", border.border);
+}
+
+void from_json(const nlohmann::json& json, CardsBorderSetup& setup) {
+    engine::ReadField(json, "bathBorders", setup.bathBorders);
+    engine::ReadField(json, "basicCardBorders", setup.basicCardBorders);
+}
+
+} // namespace App::SetupsScript

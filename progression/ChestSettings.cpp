@@ -1,0 +1,79 @@
+#include "progression/ChestSettings.h"
+
+#include "engine/Random.h"
+#include "engine/assets/JsonFields.h"
+
+namespace App::Chests {
+namespace {
+
+template <class Row>
+int WeightedWalk(float roll, const std::vector<Row>& rows) {
+    int64_t sum = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        sum += rows[i].chance;
+        if (static_cast<float>(sum) > roll) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+template <class Row>
+int Pick(const std::vector<Row>& rows) {
+    int64_t total = 0;
+    for (const auto& row : rows) total += row.chance;
+    return WeightedWalk(engine::Random::Range(0.0f, static_cast<float>(total)), rows);
+}
+
+} // namespace
+
+int Chest::Count(float roll, const std::vector<ChestGroup>& rows) { return WeightedWalk(roll, rows); }
+
+int Chest::CountLevel(float roll, const std::vector<LevelMod>& rows) { return WeightedWalk(roll, rows); }
+
+const ChestGroup& Chest::RandomizeGroup() const { return _chestGroups.at(Pick(_chestGroups)); }
+
+int Chest::RandomizeLevel() const { return _levelMods.at(Pick(_levelMods)).level; }
+
+const Chest* ChestSetting::GetChestSetting(ChestType type) const {
+    for (const auto& chest : chests)
+        if (chest.type == type) return &chest;
+    return nullptr;
+}
+
+const ChestLootGroup* ChestSettings::GetChestLootGroup(ChestWeaponGroupType type) const {
+    for (const auto& group : groups)
+        if (group.ChestWeaponGroupType() == type) return &group;
+    return nullptr;
+}
+
+void from_json(const nlohmann::json& json, ChestLootGroup& group) {
+    engine::ReadField(json, "_chestWeaponGroupType", group._chestWeaponGroupType);
+    engine::ReadField(json, "weaponsGroup", group.weaponsGroup);
+    engine::ReadField(json, "bathsGroup", group.bathsGroup);
+}
+
+void from_json(const nlohmann::json& json, ChestGroup& group) {
+    engine::ReadField(json, "type", group.type);
+    engine::ReadField(json, "chance", group.chance);
+}
+
+void from_json(const nlohmann::json& json, LevelMod& mod) {
+    engine::ReadField(json, "level", mod.level);
+    engine::ReadField(json, "chance", mod.chance);
+}
+
+void from_json(const nlohmann::json& json, Chest& chest) {
+    engine::ReadField(json, "type", chest.type);
+    engine::ReadField(json, "_chestGroups", chest._chestGroups);
+    engine::ReadField(json, "_levelMods", chest._levelMods);
+    if (chest._chestGroups.empty()) throw engine::DataError("", "_chestGroups", "a chest needs at least one group");
+    if (chest._levelMods.empty()) throw engine::DataError("", "_levelMods", "a chest needs at least one level");
+}
+
+void from_json(const nlohmann::json& json, ChestSetting& setting) { engine::ReadField(json, "chests", setting.chests); }
+
+void from_json(const nlohmann::json& json, ChestSettings& settings) {
+    engine::ReadField(json, "groups", settings.groups);
+    engine::ReadField(json, "chests", settings.chests);
+}
+
+} // namespace App::Chests

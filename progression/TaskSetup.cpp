@@ -1,0 +1,91 @@
+#include "progression/TaskSetup.h"
+
+#include <set>
+
+#include "engine/Random.h"
+#include "engine/assets/JsonFields.h"
+
+namespace App::Achievements {
+
+std::vector<const TaskInformation*> TaskSetup::GetDailyTasks() const {
+    std::vector<const TaskInformation*> candidates;
+    for (const auto& task : tasks)
+        if (task.GetTaskTimeSpan() == TaskTimeSpan::DAY) candidates.push_back(&task);
+    std::vector<const TaskInformation*> drawn;
+    for (int i = 0; i < 3 && !candidates.empty(); ++i) {
+        float total = 0;
+        for (const auto* task : candidates) total += task->TaskPropability();
+        const int index = Count(engine::Random::Range(0.0f, total), candidates);
+        drawn.push_back(candidates[index]);
+        candidates.erase(candidates.begin() + index);
+    }
+    return drawn;
+}
+
+std::vector<const TaskInformation*> TaskSetup::GetEternalTasks() const {
+    std::vector<const TaskInformation*> eternal;
+    for (const auto& task : tasks)
+        if (task.GetTaskTimeSpan() == TaskTimeSpan::ETERNAL) eternal.push_back(&task);
+    return eternal;
+}
+
+const TaskInformation* TaskSetup::GetTaskByType(TaskType type) const {
+    for (const auto& task : tasks)
+        if (task.GetTaskType() == type) return &task;
+    return nullptr;
+}
+
+int TaskSetup::Count(float rand, const std::vector<const TaskInformation*>& rows) {
+    float sum = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        sum += rows[i]->TaskPropability();
+        if (sum > rand) return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void from_json(const nlohmann::json& json, PrizeInfo& prize) {
+    engine::ReadField(json, "_prize", prize._prize);
+    engine::ReadField(json, "_amount", prize._amount);
+    engine::ReadField(json, "_prizeIcon", prize._prizeIcon);
+}
+
+void from_json(const nlohmann::json& json, TaskInformation& task) {
+    engine::ReadField(json, "_taskGroup", task._taskGroup);
+    engine::ReadField(json, "_type", task._type);
+    engine::ReadField(json, "_timeSpan", task._timeSpan);
+    engine::ReadField(json, "_defaultPrize", task._defaultPrize);
+    engine::ReadField(json, "_startCompleteValue", task._startCompleteValue);
+    engine::ReadField(json, "_descriptionKey", task._descriptionKey);
+    engine::ReadField(json, "_taskIcon", task._taskIcon);
+    engine::ReadField(json, "_taskPropability", task._taskPropability);
+    engine::ReadField(json, "_completeValueCoefficient", task._completeValueCoefficient);
+    engine::ReadField(json, "_prizeAmountCoefficient", task._prizeAmountCoefficient);
+    if (task._defaultPrize.empty()) throw engine::DataError("", "_defaultPrize", "a task needs a prize");
+}
+
+void from_json(const nlohmann::json& json, TaskSetup& setup) {
+    engine::ReadField(json, "tasks", setup.tasks);
+    std::set<TaskType> kinds;
+    int daily = 0;
+    for (size_t i = 0; i < setup.tasks.size(); ++i) {
+        const auto& task = setup.tasks[i];
+        if (!kinds.insert(task.GetTaskType()).second)
+            throw engine::DataError("", "tasks[" + std::to_string(i) + "]._type",
+                                    engine::EnumName(task.GetTaskType()) + " is in two rows");
+        if (task.GetTaskTimeSpan() == TaskTimeSpan::DAY) ++daily;
+    }
+    if (daily < 3) throw engine::DataError("", "tasks", "the catalogue needs at least three DAY tasks");
+}
+
+void from_json(const nlohmann::json& json, TaskPrizeInformation& prize) {
+    engine::ReadField(json, "prizeType", prize.prizeType);
+    engine::ReadField(json, "prizeAmount", prize.prizeAmount);
+    engine::ReadField(json, "prizeIcon", prize.prizeIcon);
+}
+
+void from_json(const nlohmann::json& json, DailyTaskPrizeSetup& setup) {
+    engine::ReadField(json, "taskPrizes", setup.taskPrizes);
+}
+
+} // namespace App::Achievements
