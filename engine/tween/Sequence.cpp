@@ -101,27 +101,47 @@ void Sequence::Render(int64_t loop, double position, bool backward, bool callbac
         const float eased = Evaluate(GetEase(), static_cast<float>(head / length));
         head = length * std::clamp(static_cast<double>(eased), 0.0, 1.0);
     }
-    if (loop != _loop) {
+    if (loop > _loop) {
         // Finish the loop left behind, then go back to the start (restart) or turn round (yo-yo).
         // A frame that jumps over whole loops plays only the one it lands in.
-        const bool wasBackward = GetLoopType() == LoopType::Yoyo && _loop % 2 == 1;
-        const double end = wasBackward ? 0 : length;
+        const double end = LoopEnd(_loop);
         MoveHead(_head, end, callbacks);
         if (Killed()) return;
-        _loop = loop;
         if (GetLoopType() == LoopType::Restart) {
             RewindParts();
             _head = BEFORE_START;
         } else {
-            const double start = backward ? length : 0;
+            const double start = LoopStart(loop);
             if (start != end) MoveHead(end, start, callbacks);
-            if (Killed()) return;
             _head = start;
         }
+        _loop = loop;
+    } else if (loop < _loop) {
+        // A parent runs this sequence back into an earlier loop: to where the loop left began,
+        // then to the end of the one before.
+        const double start = LoopStart(_loop);
+        MoveHead(_head, start, callbacks);
+        if (Killed()) return;
+        if (GetLoopType() == LoopType::Restart) {
+            MoveHead(BEFORE_START, length, false);
+            _head = length;
+        } else {
+            const double end = LoopEnd(loop);
+            if (end != start) MoveHead(start, end, callbacks);
+            _head = end;
+        }
+        _loop = loop;
     }
+    if (Killed()) return;
     MoveHead(_head, head, callbacks);
     _head = head;
 }
+
+double Sequence::LoopStart(int64_t loop) const {
+    return GetLoopType() == LoopType::Yoyo && loop % 2 == 1 ? ExactDuration() : 0;
+}
+
+double Sequence::LoopEnd(int64_t loop) const { return ExactDuration() - LoopStart(loop); }
 
 void Sequence::MoveHead(double from, double to, bool callbacks) {
     if (to >= from) {

@@ -56,6 +56,9 @@ private:
     // Moves the play head from `from` to `to` on the timeline, in either direction.
     void MoveHead(double from, double to, bool callbacks);
     void RewindParts();
+    // Where the play head is at the start and at the end of a loop: yo-yo loops alternate.
+    double LoopStart(int64_t loop) const;
+    double LoopEnd(int64_t loop) const;
 
     // Before the first part, so that a callback at 0 runs on the first pass.
     static constexpr double BEFORE_START = -1;

@@ -261,3 +261,26 @@ TEST_F(SequenceFixture, ADelayedCallIsASequenceOnRealTime) {
     eng.RunFrames(3);
     EXPECT_EQ(calls, std::vector<std::string>{"called@2"});
 }
+
+TEST_F(SequenceFixture, CallbacksAtTheTurningPointsOfAYoyoRunOncePerTurn) {
+    auto sequence = MakeSequence();
+    sequence->InsertCallback(0, Record("zero")).Append(Linear(a, 1, 0.25f)).AppendCallback(Record("end"));
+    sequence->SetLoops(3, LoopType::Yoyo);
+    eng.RunFrames(8);
+    EXPECT_EQ(calls, (std::vector<std::string>{"zero@1", "end@2", "zero@4", "end@6"}));
+    EXPECT_EQ(a, 1);
+}
+
+TEST_F(SequenceFixture, AYoyoParentRunsALoopingChildBackwards) {
+    auto inner = MakeSequence();
+    inner->Append(Linear(a, 1, 0.25f)).SetLoops(2, LoopType::Restart);
+    auto outer = MakeSequence();
+    outer->Append(inner).SetLoops(2, LoopType::Yoyo);
+    std::vector<float> seen;
+    for (int i = 0; i < 8; ++i) {
+        eng.Step();
+        seen.push_back(a);
+    }
+    // Forward: two restarting passes; back: the second pass backwards, then the first.
+    EXPECT_EQ(seen, (std::vector<float>{0.5f, 0, 0.5f, 1, 0.5f, 0, 0.5f, 0}));
+}
