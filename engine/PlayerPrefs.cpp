@@ -1,0 +1,195 @@
+#include "engine/PlayerPrefs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+#include <variant>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Value = std::variant<int, float, std::string>;
+
+constexpr const char* KIND_INT = "int";
+constexpr const char* KIND_FLOAT = "float";
+constexpr const char* KIND_STRING = "string";
+
+void RequireUtf8(const std::string& text, const char* what) {
+    try {
+        (void)nlohmann::json(text).dump();
+    } catch (const nlohmann::json::exception&) {
+        throw std::invalid_argument(std::string("Preference ") + what + " is not valid UTF-8");
+    }
+}
+
+// Writes the whole file beside the old one, flushes it to the disk and renames it over the old one.
+void WriteAtomically(const fs::path& path, const std::string& content) {
+    const fs::path temp = path.string() + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::runtime_error("cannot open " + temp.string() + ": " + std::strerror(errno));
+    size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            throw std::runtime_error("cannot write " + temp.string() + ": " + std::strerror(error));
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        throw std::runtime_error("cannot flush " + temp.string() + ": " + std::strerror(error));
+    }
+    ::close(fd);
+    if (::rename(temp.c_str(), path.c_str()) != 0)
+        throw std::runtime_error("cannot replace " + path.string() + ": " + std::strerror(errno));
+    // The rename itself lives in the folder's entry: flush that too.
+    const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+class PrefsModule : public IEngineModule {
+public:
+    // Has no frame work; last in order, so that making it mid-frame moves no other module.
+    static constexpr int ORDER = INT_MAX;
+
+    explicit PrefsModule(Engine& engine) : _path(fs::path(engine.GetSettings().dataFolder) / PlayerPrefs::FILE_NAME) {
+        Load();
+    }
+    ~PrefsModule() override { Save(); }
+
+    const Value* Find(const std::string& key) const {
+        auto it = _values.find(key);
+        return it == _values.end() ? nullptr : &it->second;
+    }
+    void Put(const std::string& key, Value value) {
+        _values[key] = std::move(value);
+        _dirty = true;
+    }
+    void Erase(const std::string& key) { _dirty |= _values.erase(key) > 0; }
+    void Clear() {
+        _dirty |= !_values.empty();
+        _values.clear();
+    }
+
+    void Save() {
+        if (!_dirty) return;
+        try {
+            WriteAtomically(_path, Serialize());
+            _dirty = false;
+        } catch (const std::exception& error) {
+            Log::Error(std::string("[PlayerPrefs] Preferences not saved: ") + error.what());
+        }
+    }
+
+private:
+    std::string Serialize() const {
+        nlohmann::json root = nlohmann::json::object();
+        for (const auto& [key, value] : _values) {
+            if (const int* i = std::get_if<int>(&value)) root[key] = {{KIND_INT, *i}};
+            else if (const float* f = std::get_if<float>(&value)) root[key] = {{KIND_FLOAT, *f}};
+            else root[key] = {{KIND_STRING, std::get<std::string>(value)}};
+        }
+        return root.dump(2) + "\n";
+    }
+
+    static Value ReadEntry(const nlohmann::json& entry) {
+        if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("an entry is not one typed value");
+        const std::string& kind = entry.begin().key();
+        const nlohmann::json& value = entry.begin().value();
+        if (kind == KIND_INT && value.is_number_integer()) {
+            const auto wide = value.get<int64_t>();
+            if (wide < INT_MIN || wide > INT_MAX) throw std::runtime_error("an int is out of range");
+            return static_cast<int>(wide);
+        }
+        if (kind == KIND_FLOAT && value.is_number()) return static_cast<float>(value.get<double>());
+        if (kind == KIND_STRING && value.is_string()) return value.get<std::string>();
+        throw std::runtime_error("an entry has an unknown kind '" + kind + "'");
+    }
+
+    void Load() {
+        std::error_code ignored;
+        if (!fs::exists(_path, ignored)) return;
+        std::ifstream in(_path, std::ios::binary);
+        std::stringstream content;
+        content << in.rdbuf();
+        try {
+            const nlohmann::json root = nlohmann::json::parse(content.str());
+            if (!root.is_object()) throw std::runtime_error("the file is not an object of keys");
+            std::map<std::string, Value> values;
+            for (const auto& [key, entry] : root.items()) values[key] = ReadEntry(entry);
+            _values = std::move(values);
+        } catch (const std::exception& error) {
+            const fs::path damaged = _path.string() + ".damaged";
+            fs::rename(_path, damaged, ignored);
+            Log::Warning("[PlayerPrefs] Damaged preferences file " + _path.string() + " read as empty (" +
+                         error.what() + "); kept as " + damaged.string());
+        }
+    }
+
+    fs::path _path;
+    std::map<std::string, Value> _values;
+    bool _dirty = false;
+};
+
+PrefsModule& Prefs() { return Engine::Current().Module<PrefsModule>(); }
+
+template <class T>
+T Get(const std::string& key, T defaultValue) {
+    const Value* value = Prefs().Find(key);
+    if (!value) return defaultValue;
+    if (const T* typed = std::get_if<T>(value)) return *typed;
+    return defaultValue;
+}
+
+} // namespace
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) { return Get<int>(key, defaultValue); }
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) { return Get<float>(key, defaultValue); }
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+    return Get<std::string>(key, defaultValue);
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    RequireUtf8(key, "key");
+    Prefs().Put(key, value);
+}
+
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    RequireUtf8(key, "key");
+    if (!std::isfinite(value)) throw std::invalid_argument("Preference '" + key + "' cannot store a value that is not finite");
+    Prefs().Put(key, value);
+}
+
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    RequireUtf8(key, "key");
+    RequireUtf8(value, "value");
+    Prefs().Put(key, value);
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) { return Prefs().Find(key) != nullptr; }
+void PlayerPrefs::DeleteKey(const std::string& key) { Prefs().Erase(key); }
+void PlayerPrefs::DeleteAll() { Prefs().Clear(); }
+void PlayerPrefs::Save() { Prefs().Save(); }
+
+} // namespace engine
