@@ -1,0 +1,92 @@
+#pragma once
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Enum.h"
+#include "engine/assets/DataFile.h"
+
+// Readers for the from_json of data records, so that a bad value names its member path:
+//   void from_json(const nlohmann::json& j, BathSetup& s) { engine::ReadField(j, "baths", s.baths); }
+// fails with "member 'baths[2].health': type must be number, but is string".
+// Vectors are read element by element, VORREL_ENUM enumerations by member name ("MINI"),
+// everything else through nlohmann (and the type's own from_json).
+
+namespace engine {
+
+template <class T>
+void ReadValue(const nlohmann::json& json, T& value);
+
+// A required member of a JSON object.
+template <class T>
+void ReadField(const nlohmann::json& object, const std::string& name, T& value);
+
+// A member that may be absent: `value` keeps what it holds then.
+template <class T>
+void ReadOptionalField(const nlohmann::json& object, const std::string& name, T& value);
+
+// ---- templates ----
+
+namespace detail {
+template <class>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+inline void ExpectObject(const nlohmann::json& json) {
+    if (!json.is_object()) throw DataError("", "", std::string("expected an object, but is ") + json.type_name());
+}
+} // namespace detail
+
+template <class T>
+void ReadValue(const nlohmann::json& json, T& value) {
+    if constexpr (detail::IsVector<T>::value) {
+        if (!json.is_array()) throw DataError("", "", std::string("expected an array, but is ") + json.type_name());
+        T elements;
+        for (size_t i = 0; i < json.size(); ++i) {
+            const std::string index = "[" + std::to_string(i) + "]";
+            typename T::value_type element{};
+            try {
+                ReadValue(json[i], element);
+            } catch (const DataError& error) {
+                throw error.InMember(index);
+            } catch (const nlohmann::json::exception& error) {
+                throw DataError("", index, JsonErrorText(error));
+            }
+            elements.push_back(std::move(element));
+        }
+        value = std::move(elements);
+    } else if constexpr (NamedEnum<T>) {
+        const std::string type(EnumTypeName<T>());
+        if (!json.is_string()) throw DataError("", "", "expected a name of " + type + ", but is " + json.type_name());
+        auto parsed = TryParseEnum<T>(json.template get_ref<const std::string&>());
+        if (!parsed) throw DataError("", "", "'" + json.template get<std::string>() + "' is not a member of " + type);
+        value = *parsed;
+    } else {
+        json.get_to(value);
+    }
+}
+
+template <class T>
+void ReadField(const nlohmann::json& object, const std::string& name, T& value) {
+    detail::ExpectObject(object);
+    auto member = object.find(name);
+    if (member == object.end()) throw DataError("", name, "missing");
+    try {
+        ReadValue(*member, value);
+    } catch (const DataError& error) {
+        throw error.InMember(name);
+    } catch (const nlohmann::json::exception& error) {
+        throw DataError("", name, JsonErrorText(error));
+    }
+}
+
+template <class T>
+void ReadOptionalField(const nlohmann::json& object, const std::string& name, T& value) {
+    detail::ExpectObject(object);
+    if (object.contains(name)) ReadField(object, name, value);
+}
+
+} // namespace engine

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/Enum.h"
+#include "engine/assets/Settings.h"
+
+using namespace engine;
+
+namespace settings_test {
+
+VORREL_ENUM(BathKind, int, SMALL, LARGE)
+
+struct BathRow {
+    BathKind kind = BathKind::SMALL;
+    int health = 0;
+};
+void from_json(const nlohmann::json& j, BathRow& row) {
+    ReadField(j, "kind", row.kind);
+    ReadField(j, "health", row.health);
+}
+
+struct BathSetup {
+    std::string title;
+    std::vector<BathRow> baths;
+    float scale = 1;
+};
+void from_json(const nlohmann::json& j, BathSetup& setup) {
+    ReadField(j, "title", setup.title);
+    ReadField(j, "baths", setup.baths);
+    ReadOptionalField(j, "scale", setup.scale);
+}
+
+struct OtherSetup {
+    int value = 0;
+};
+void from_json(const nlohmann::json& j, OtherSetup& setup) { ReadField(j, "value", setup.value); }
+
+const char* const GOOD = R"({"title": "Baths", "baths": [{"kind": "SMALL", "health": 10}, {"kind": "LARGE", "health": 25}]})";
+
+} // namespace settings_test
+
+using namespace settings_test;
+
+// An engine whose content folder is a fresh temporary one.
+class SettingsTest : public testing::Test {
+protected:
+    SettingsTest()
+        : _folder(std::filesystem::temp_directory_path() /
+                  ("vorrel-settings-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        std::filesystem::create_directories(_folder / "settings");
+    }
+    ~SettingsTest() override { std::filesystem::remove_all(_folder); }
+
+    Engine::Settings ContentHere() const {
+        Engine::Settings settings;
+        settings.contentFolder = _folder.string();
+        return settings;
+    }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(_folder / "settings" / (name + ".json")) << text;
+    }
+
+    std::filesystem::path _folder;
+};
+
+TEST_F(SettingsTest, RecordIsReadOnceAndKeptForTheEngine) {
+    Write("BathSetup", GOOD);
+    {
+        Engine eng(ContentHere());
+        const BathSetup& setup = Settings::Load<BathSetup>("BathSetup");
+        EXPECT_EQ(setup.title, "Baths");
+        ASSERT_EQ(setup.baths.size(), 2u);
+        EXPECT_EQ(setup.baths[1].kind, BathKind::LARGE);
+        EXPECT_EQ(setup.baths[1].health, 25);
+        EXPECT_EQ(setup.scale, 1) << "an absent optional member keeps its default";
+
+        Write("BathSetup", R"({"title": "Changed", "baths": []})");
+        EXPECT_EQ(&Settings::Load<BathSetup>("BathSetup"), &setup);
+        EXPECT_EQ(setup.title, "Baths");
+        EXPECT_THROW(Settings::Load<OtherSetup>("BathSetup"), std::logic_error) << "one name, one record type";
+    }
+    Engine next(ContentHere());
+    EXPECT_EQ(Settings::Load<BathSetup>("BathSetup").title, "Changed") << "a new engine reads again";
+}
+
+TEST_F(SettingsTest, BadFilesAreErrorsNamingTheFileAndTheMember) {
+    struct Case {
+        const char* what;
+        const char* text; // null: no file
+        std::string message; // after "<path>: "
+    };
+    const std::vector<Case> cases = {
+        {"no file", nullptr, "no such file"},
+        {"bad syntax", R"({"title": )",
+         "parse error at line 1, column 11: syntax error while parsing value - unexpected end of input; expected "
+         "'[', '{', or a literal"},
+        {"missing member", R"({"baths": []})", "member 'title': missing"},
+        {"wrong type in a row", R"({"title": "t", "baths": [{"kind": "SMALL", "health": 1}, {"kind": "LARGE", "health": "x"}]})",
+         "member 'baths[1].health': type must be number, but is string"},
+        {"unknown enum name", R"({"title": "t", "baths": [{"kind": "HUGE", "health": 1}]})",
+         "member 'baths[0].kind': 'HUGE' is not a member of BathKind"},
+        {"array expected", R"({"title": "t", "baths": {}})", "member 'baths': expected an array, but is object"},
+        {"optional member of the wrong type", R"({"title": "t", "baths": [], "scale": true})",
+         "member 'scale': type must be number, but is boolean"},
+        {"not an object", R"([1, 2])", "expected an object, but is array"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(_folder / "settings" / "BathSetup.json");
+        if (c.text) Write("BathSetup", c.text);
+        Engine eng(ContentHere());
+        try {
+            Settings::Load<BathSetup>("BathSetup");
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.what(), Settings::PathOf("BathSetup") + ": " + c.message) << c.what;
+            EXPECT_EQ(e.File(), Settings::PathOf("BathSetup"));
+        }
+    }
+}
+
+TEST_F(SettingsTest, FailedLoadIsNotKept) {
+    Engine eng(ContentHere());
+    Write("OtherSetup", R"({"value": "three"})");
+    EXPECT_THROW(Settings::Load<OtherSetup>("OtherSetup"), DataError);
+    Write("OtherSetup", R"({"value": 3})");
+    EXPECT_EQ(Settings::Load<OtherSetup>("OtherSetup").value, 3);
+}
