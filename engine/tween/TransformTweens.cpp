@@ -128,14 +128,14 @@ TweenPtr TweenPunchRotation(Transform& transform, float degrees, float duration,
 
 TweenPtr TweenShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
                             bool fadeOut) {
-    auto path = std::make_shared<ShakePath>(strength, vibrato, randomness, fadeOut, TweenManager::Get().Random());
+    auto path = std::make_shared<ShakePath>(strength, vibrato, randomness, fadeOut, TweenManager::Get().ShakeRandom());
     return Wobbling<Vector3>(VectorTween(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, {}, duration),
                              [path](float p) { return path->At(p); });
 }
 TweenPtr TweenShakeRotation(Transform& transform, float duration, float degrees, int vibrato, float randomness,
                             bool fadeOut) {
     auto path =
-        std::make_shared<ShakePath>(Vector3(degrees, 0, 0), vibrato, randomness, fadeOut, TweenManager::Get().Random());
+        std::make_shared<ShakePath>(Vector3(degrees, 0, 0), vibrato, randomness, fadeOut, TweenManager::Get().ShakeRandom());
     return Wobbling<float>(AngleTween(transform, &Transform::LocalRotation, &Transform::SetLocalRotation, 0, duration),
                            [path](float p) { return path->At(p).x; });
 }

@@ -28,7 +28,7 @@ TweenPtr TweenScaleZ(Transform& transform, float to, float duration);
 TweenPtr TweenRotation(Transform& transform, float degrees, float duration);
 TweenPtr TweenLocalRotation(Transform& transform, float degrees, float duration);
 
-// Moves that leave the value where it was: a punch swings out towards `strength` and back,
+// Moves in local space that leave the value where it was: a punch swings out towards `strength` and back,
 // `vibrato` swings in all, each smaller than the one before; `elasticity` (0..1) is how far the
 // backward swings go past the rest. A shake jumps between `vibrato` random offsets within
 // `strength` on each axis (`randomness` 0..180: 0 alternates full swings, 180 draws their size

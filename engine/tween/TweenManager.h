@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
-#include <random>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -33,13 +33,14 @@ public:
     // Running tweens and sequences, not counting those inside sequences.
     int ActiveCount() const;
 
-    // Randomness of shakes, seeded from the engine's settings so that runs repeat.
-    std::mt19937& Random() { return _random; }
+    // Randomness of shakes: seeded from the engine's settings so that runs repeat, and apart from
+    // the game's own draws, which shakes therefore do not shift.
+    RandomGenerator& ShakeRandom() { return _random; }
 
 private:
     Engine& _engine;
     std::vector<TweenPtr> _tweens;
-    std::mt19937 _random;
+    RandomGenerator _random;
 };
 
 // Calls `action` once after `seconds` of real time (game time after SetUpdate(true)).

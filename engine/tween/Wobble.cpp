@@ -19,12 +19,11 @@ float JumpWave(float progress, int jumps) {
     return std::abs(std::sin(std::numbers::pi_v<float> * std::max(1, jumps) * std::clamp(progress, 0.0f, 1.0f)));
 }
 
-ShakePath::ShakePath(Vector3 strength, int vibrato, float randomness, bool fadeOut, std::mt19937& random) {
+ShakePath::ShakePath(Vector3 strength, int vibrato, float randomness, bool fadeOut, RandomGenerator& random) {
     const int count = std::max(1, vibrato);
     const float freedom = std::clamp(randomness, 0.0f, 180.0f) / 180;
-    std::uniform_real_distribution<float> unit(0, 1);
-    float sign = unit(random) < 0.5f ? -1 : 1;
-    auto axis = [&](float s, float size) { return s * size * sign * (1 - freedom * unit(random)); };
+    float sign = random.Value() < 0.5f ? -1 : 1;
+    auto axis = [&](float s, float size) { return s * size * sign * (1 - freedom * random.Value()); };
     _points.push_back({});
     for (int i = 0; i < count; ++i) {
         const float size = fadeOut ? static_cast<float>(count - i) / count : 1;

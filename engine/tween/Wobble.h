@@ -1,8 +1,8 @@
 #pragma once
-#include <random>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Random.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ float JumpWave(float progress, int jumps);
 // A shake: `vibrato` offsets drawn once, visited in turn and joined by straight lines.
 class ShakePath {
 public:
-    ShakePath(Vector3 strength, int vibrato, float randomness, bool fadeOut, std::mt19937& random);
+    ShakePath(Vector3 strength, int vibrato, float randomness, bool fadeOut, RandomGenerator& random);
     Vector3 At(float progress) const;
 
 private:

@@ -168,3 +168,18 @@ TEST_F(ShortcutsFixture, AJumpArrivesAndHopsOnTheWay) {
     eng.RunFrames(4);
     EXPECT_EQ(t.Position(), Vector3(10, 0, 0));
 }
+
+TEST(TweenShake, TheSameSeedShakesTheSameWay) {
+    auto shake = [](uint32_t seed) {
+        Engine::Settings settings;
+        settings.randomSeed = seed;
+        Engine eng(settings);
+        Transform& t = GameObject::Create("Panel")->GetTransform();
+        std::vector<float> path;
+        TweenShakePosition(t, 0.5f, {1, 1, 0}, 6)->OnUpdate([&] { path.push_back(t.LocalPosition().x); });
+        eng.RunFrames(30);
+        return path;
+    };
+    EXPECT_EQ(shake(7), shake(7));
+    EXPECT_NE(shake(7), shake(8));
+}
