@@ -4,8 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/data/Property.h"
-#include "foundation/data/Record.h"
+#include "foundation/data/RecordType.h"
 #include "garage/BathType.h"
 #include "garage/ICardInfo.h"
 

@@ -3,8 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/data/Property.h"
-#include "foundation/data/Record.h"
+#include "foundation/data/RecordType.h"
 #include "progression/ChestTypes.h"
 
 namespace App::DAO {

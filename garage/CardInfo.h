@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "battle/WeaponType.h"
-#include "foundation/data/Property.h"
-#include "foundation/data/Record.h"
+#include "foundation/data/RecordType.h"
 #include "garage/ICardInfo.h"
 #include "garage/WeaponActionType.h"
 
