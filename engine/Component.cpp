@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/RoutineScheduler.h"
 
 namespace engine {
 
@@ -40,10 +41,23 @@ void Component::Activate() {
 
 void Component::Deactivate() {
     ++_deactivations;
+    StopAllRoutines();
     if (_onEnableCalled) {
         _onEnableCalled = false;
         OnDisable();
     }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return RoutineScheduler::Get().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+    if (_routines) RoutineScheduler::Get().Stop(*this, handle);
+}
+
+void Component::StopAllRoutines() {
+    if (_routines) RoutineScheduler::Get().StopAll(*this);
 }
 
 void Component::RunStart() {

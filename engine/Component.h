@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
 namespace engine {
 
@@ -27,6 +28,12 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // Routines run on this component (see Routine.h); they stop when the object is deactivated or destroyed.
+    // On an inactive or destroyed object nothing starts: a warning is logged and the handle is empty.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& handle); // a routine of another component is left alone
+    void StopAllRoutines();
+
 protected:
     Component() = default;
 
@@ -42,6 +49,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class RoutineScheduler;
 
     void Activate();   // object became active in hierarchy
     void Deactivate(); // object became inactive in hierarchy
@@ -55,6 +63,7 @@ private:
     bool _started = false;
     bool _startQueued = false;
     unsigned _deactivations = 0;
+    RoutineRecord* _routines = nullptr; // the first of the routines running here
 };
 
 } // namespace engine
