@@ -1,0 +1,238 @@
+#include "engine/physics/Collider2D.h"
+
+#include <cmath>
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include "engine/GameObject.h"
+#include "engine/physics/PhysicsModule.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PolygonDecomposition.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+constexpr float MIN_RADIUS = 0.5f * b2_linearSlop;
+
+// Box2D merges points closer than half its slop and cannot take a polygon of no area.
+bool UsablePolygon(const std::vector<Vector2>& points) {
+    if (points.size() < 3 || points.size() > MAX_POLYGON_VERTICES) return false;
+    for (size_t i = 0; i < points.size(); ++i)
+        for (size_t j = i + 1; j < points.size(); ++j)
+            if (Vector2::Distance(points[i], points[j]) <= 0.5f * b2_linearSlop) return false;
+    return std::fabs(SignedArea2(points)) > 1e-6f;
+}
+
+Vector2 Rotate(Vector2 v, float cos, float sin) { return {v.x * cos - v.y * sin, v.x * sin + v.y * cos}; }
+
+} // namespace
+
+Collider2D::~Collider2D() { Detach(); }
+
+void Collider2D::OnEnable() {
+    _active = true;
+    Attach();
+}
+
+void Collider2D::OnDisable() {
+    _active = false;
+    Detach();
+}
+
+void Collider2D::SetOffset(Vector2 offset) {
+    _offset = offset;
+    ShapeChanged();
+}
+
+void Collider2D::SetIsTrigger(bool isTrigger) {
+    if (_isTrigger == isTrigger) return;
+    _isTrigger = isTrigger;
+    ShapeChanged();
+}
+
+void Collider2D::SetMaterial(PhysicsMaterial2D material) {
+    _material = material;
+    ShapeChanged();
+}
+
+void Collider2D::ShapeChanged() {
+    if (!_attached) return;
+    DestroyFixtures();
+    CreateFixtures();
+}
+
+Rigidbody2D* Collider2D::FindCarrier() const {
+    for (const GameObject* o = GetGameObject(); o; o = o->Parent())
+        for (const auto& component : o->Components())
+            if (auto* body = dynamic_cast<Rigidbody2D*>(component.get()); body && !body->IsDestroyed() && !body->_dying)
+                return body;
+    return nullptr;
+}
+
+b2Body* Collider2D::CarrierBody() const { return _rigidbody ? _rigidbody->_body : _staticBody; }
+
+void Collider2D::Attach() {
+    if (_attached || !_active || IsDestroyed() || !GetGameObject()) return;
+    _rigidbody = FindCarrier();
+    if (_rigidbody) {
+        if (!_rigidbody->EnsureBody()) {
+            _rigidbody = nullptr;
+            return;
+        }
+        _world = _rigidbody->_world;
+        _rigidbody->_colliders.push_back(this);
+    } else {
+        _world = PhysicsModule::Get().WorldOf(Owner().GetScene());
+        if (!_world) return;
+        _syncedPosition = GetTransform().Position();
+        _syncedRotation = GetTransform().Rotation();
+        b2BodyDef def;
+        def.position = {_syncedPosition.x, _syncedPosition.y};
+        def.angle = _syncedRotation * DEG_TO_RAD;
+        _staticBody = _world->Box2D().CreateBody(&def);
+    }
+    _attached = true;
+    _layer = Owner().Layer();
+    _world->Add(this);
+    CreateFixtures();
+}
+
+void Collider2D::Detach() {
+    if (!_attached) return;
+    DestroyFixtures();
+    if (_rigidbody) std::erase(_rigidbody->_colliders, this);
+    if (_staticBody) _world->Box2D().DestroyBody(_staticBody);
+    _world->Remove(this);
+    _world = nullptr;
+    _rigidbody = nullptr;
+    _staticBody = nullptr;
+    _attached = false;
+}
+
+void Collider2D::Reattach() {
+    Detach();
+    Attach();
+}
+
+void Collider2D::ForgetWorld() {
+    _fixtures.clear();
+    _world = nullptr;
+    _rigidbody = nullptr;
+    _staticBody = nullptr;
+    _attached = false;
+}
+
+Affine2 Collider2D::ToCarrierFrame() const {
+    const Transform& own = GetTransform();
+    const Transform& carrier = _rigidbody ? _rigidbody->GetTransform() : own;
+    Vector3 origin = own.TransformPoint({0, 0, 0});
+    Vector2 axisX = (own.TransformPoint({1, 0, 0}) - origin).XY();
+    Vector2 axisY = (own.TransformPoint({0, 1, 0}) - origin).XY();
+    float angle = -carrier.Rotation() * DEG_TO_RAD;
+    float cos = std::cos(angle), sin = std::sin(angle);
+    Vector2 offset = (origin - carrier.Position()).XY();
+    return {Rotate(offset, cos, sin), Rotate(axisX, cos, sin), Rotate(axisY, cos, sin)};
+}
+
+void Collider2D::CreateFixtures() {
+    b2Body* body = CarrierBody();
+    _toBody = ToCarrierFrame();
+    std::vector<ColliderShape> shapes;
+    BuildShapes(_toBody, shapes);
+    b2FixtureDef def;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    def.friction = _material.friction;
+    def.restitution = _material.bounciness;
+    def.density = 1;
+    def.isSensor = _isTrigger;
+    for (const auto& shape : shapes) {
+        if (shape.points.empty()) {
+            if (shape.radius < MIN_RADIUS) continue;
+            b2CircleShape circle;
+            circle.m_p = {shape.center.x, shape.center.y};
+            circle.m_radius = shape.radius;
+            def.shape = &circle;
+            _fixtures.push_back(body->CreateFixture(&def));
+        } else {
+            if (!UsablePolygon(shape.points)) continue;
+            std::vector<b2Vec2> points;
+            for (auto p : shape.points) points.push_back({p.x, p.y});
+            b2PolygonShape polygon;
+            polygon.Set(points.data(), static_cast<int32>(points.size()));
+            def.shape = &polygon;
+            _fixtures.push_back(body->CreateFixture(&def));
+        }
+    }
+    if (_rigidbody) _rigidbody->UpdateMass();
+    if (body->GetType() != b2_staticBody) body->SetAwake(true);
+    for (auto* fixture : _fixtures) _world->WakeNear(fixture);
+}
+
+void Collider2D::DestroyFixtures() {
+    b2Body* body = CarrierBody();
+    auto fixtures = std::move(_fixtures);
+    _fixtures.clear();
+    if (!fixtures.empty()) PhysicsWorld::WakeAround(body);
+    for (auto* fixture : fixtures) body->DestroyFixture(fixture);
+    if (_rigidbody) _rigidbody->UpdateMass();
+}
+
+void Collider2D::Refilter() {
+    if (_fixtures.empty()) return;
+    PhysicsWorld::WakeAround(CarrierBody());
+    for (auto* fixture : _fixtures) fixture->Refilter();
+}
+
+void Collider2D::SyncFromTransform() {
+    bool carrierChanged = FindCarrier() != _rigidbody;
+    bool sceneChanged = !_rigidbody && Owner().GetScene() != _world->GetScene();
+    if (carrierChanged || sceneChanged) {
+        Reattach();
+        return;
+    }
+    if (Owner().Layer() != _layer) {
+        _layer = Owner().Layer();
+        Refilter();
+    }
+    if (_staticBody) {
+        Vector3 position = GetTransform().Position();
+        float rotation = GetTransform().Rotation();
+        if (position.x != _syncedPosition.x || position.y != _syncedPosition.y || rotation != _syncedRotation) {
+            _syncedPosition = position;
+            _syncedRotation = rotation;
+            PhysicsWorld::WakeAround(_staticBody);
+            _staticBody->SetTransform({position.x, position.y}, rotation * DEG_TO_RAD);
+            for (auto* fixture : _fixtures) _world->WakeNear(fixture);
+        }
+    }
+    if (!ToCarrierFrame().NearlyEquals(_toBody)) ShapeChanged();
+}
+
+Vector2 Collider2D::ClosestPoint(Vector2 position) const {
+    if (_fixtures.empty()) return position;
+    b2Vec2 point{position.x, position.y};
+    b2DistanceInput input;
+    input.proxyB.Set(&point, 1, 0);
+    input.transformA = CarrierBody()->GetTransform();
+    input.transformB.SetIdentity();
+    input.useRadii = true;
+    float best = -1;
+    Vector2 closest = position;
+    for (auto* fixture : _fixtures) {
+        input.proxyA.Set(fixture->GetShape(), 0);
+        b2SimplexCache cache;
+        cache.count = 0;
+        b2DistanceOutput output;
+        b2Distance(&output, &cache, &input);
+        if (output.distance <= 0) return position;
+        if (best < 0 || output.distance < best) {
+            best = output.distance;
+            closest = {output.pointA.x, output.pointA.y};
+        }
+    }
+    return closest;
+}
+
+} // namespace engine

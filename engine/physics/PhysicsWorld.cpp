@@ -1,0 +1,124 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/CollisionLayers.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld(Scene* scene, const CollisionLayers& layers, Vector2 gravity)
+    : _filter(layers), _world(std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y))), _scene(scene) {
+    _world->SetContactFilter(&_filter);
+    _world->SetContactListener(&_contacts);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto* body : _bodies) body->ForgetWorld();
+    for (auto* collider : _colliders) collider->ForgetWorld();
+    _bodies.clear();
+    _colliders.clear();
+    _world->SetContactListener(nullptr);
+    _contacts.Clear(); // may free objects; none of them is hooked to this world any more
+}
+
+Collider2D* PhysicsWorld::ColliderOf(const b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+void PhysicsWorld::WakeAround(b2Body* body) {
+    if (body->GetType() != b2_staticBody) body->SetAwake(true);
+    for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next)
+        if (edge->other->GetType() != b2_staticBody) edge->other->SetAwake(true);
+}
+
+void PhysicsWorld::WakeNear(const b2Fixture* fixture) {
+    if (!fixture->GetBody()->IsEnabled()) return;
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* other) override {
+            if (other->GetBody()->GetType() != b2_staticBody) other->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    _world->QueryAABB(&waker, fixture->GetAABB(0));
+}
+
+bool PhysicsWorld::LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    return _layers.Collide(ColliderOf(a)->_layer, ColliderOf(b)->_layer);
+}
+
+void PhysicsWorld::SetGravity(Vector2 gravity) { _world->SetGravity({gravity.x, gravity.y}); }
+
+void PhysicsWorld::Add(Rigidbody2D* body) { _bodies.push_back(body); }
+void PhysicsWorld::Remove(Rigidbody2D* body) { std::erase(_bodies, body); }
+void PhysicsWorld::Add(Collider2D* collider) { _colliders.push_back(collider); }
+void PhysicsWorld::Remove(Collider2D* collider) { std::erase(_colliders, collider); }
+
+void PhysicsWorld::SyncTransforms() {
+    // Syncing may move bodies and colliders to other worlds or bodies: walk copies.
+    std::vector<Rigidbody2D*> leaving;
+    for (auto* body : std::vector(_bodies)) {
+        if (body->InWrongWorld()) leaving.push_back(body);
+        else body->SyncFromTransform();
+    }
+    for (auto* collider : std::vector(_colliders)) collider->SyncFromTransform();
+    for (auto* body : leaving) body->MoveToWorldOfScene();
+}
+
+void PhysicsWorld::Step(float dt) {
+    SyncTransforms();
+    for (auto* body : _bodies) body->BeginMove(dt);
+    _world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    for (auto* body : _bodies) body->SyncToTransform();
+    _contacts.Deliver();
+}
+
+void PhysicsWorld::Refilter(int layerA, int layerB) {
+    for (auto* collider : _colliders)
+        if (collider->_layer == layerA || collider->_layer == layerB) collider->Refilter();
+}
+
+void PhysicsWorld::Overlap(const b2Shape& shape, const b2Transform& at, int layerMask,
+                           const std::function<bool(Collider2D*)>& visit) {
+    struct Query : b2QueryCallback {
+        const b2Shape& shape;
+        const b2Transform& at;
+        int mask;
+        const std::function<bool(Collider2D*)>& visit;
+        std::vector<Collider2D*> seen;
+        Query(const b2Shape& s, const b2Transform& t, int m, const std::function<bool(Collider2D*)>& v)
+            : shape(s), at(t), mask(m), visit(v) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            auto* collider = ColliderOf(fixture);
+            if (!LayerMask::Contains(mask, collider->Owner().Layer())) return true;
+            if (std::find(seen.begin(), seen.end(), collider) != seen.end()) return true;
+            if (!b2TestOverlap(fixture->GetShape(), 0, &shape, 0, fixture->GetBody()->GetTransform(), at)) return true;
+            seen.push_back(collider);
+            return visit(collider);
+        }
+    } query(shape, at, layerMask, visit);
+    b2AABB box;
+    shape.ComputeAABB(&box, at, 0);
+    _world->QueryAABB(&query, box);
+}
+
+PhysicsWorld::RayHit PhysicsWorld::Raycast(Vector2 from, Vector2 to, int layerMask) {
+    struct Ray : b2RayCastCallback {
+        int mask;
+        RayHit hit;
+        explicit Ray(int m) : mask(m) {}
+        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+            auto* collider = ColliderOf(fixture);
+            if (!LayerMask::Contains(mask, collider->Owner().Layer())) return -1; // not there for this ray
+            hit = {collider, {point.x, point.y}, {normal.x, normal.y}, fraction};
+            return fraction; // only nearer hits from now on
+        }
+    } ray(layerMask);
+    if (Vector2::Distance(from, to) > 0) _world->RayCast(&ray, {from.x, from.y}, {to.x, to.y});
+    return ray.hit;
+}
+
+} // namespace engine

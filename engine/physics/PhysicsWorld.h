@@ -1,0 +1,81 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <box2d/box2d.h>
+
+#include "engine/Math.h"
+#include "engine/physics/ContactTracker.h"
+
+namespace engine {
+
+class Collider2D;
+class CollisionLayers;
+class Rigidbody2D;
+class Scene;
+
+// The simulation of one scene: Box2D's world, the bodies and colliders in it, and their contacts.
+class PhysicsWorld {
+public:
+    static constexpr int VELOCITY_ITERATIONS = 8;
+    static constexpr int POSITION_ITERATIONS = 3;
+
+    PhysicsWorld(Scene* scene, const CollisionLayers& layers, Vector2 gravity);
+    // Unhooks every body and collider still in it (their scene is going away).
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    b2World& Box2D() { return *_world; }
+    Scene* GetScene() const { return _scene; }
+    void SetGravity(Vector2 gravity);
+
+    // Takes in what code changed, simulates, moves the objects, then delivers the contacts.
+    void Step(float dt);
+    // Takes in the transforms, sizes, layers and scenes that code changed.
+    void SyncTransforms();
+    // Lets Box2D re-check the pairs of colliders on these layers.
+    void Refilter(int layerA, int layerB);
+
+    void Add(Rigidbody2D* body);
+    void Remove(Rigidbody2D* body);
+    void Add(Collider2D* collider);
+    void Remove(Collider2D* collider);
+
+    // Calls `visit` once per collider on a layer of `layerMask` that overlaps `shape`; false stops.
+    void Overlap(const b2Shape& shape, const b2Transform& at, int layerMask,
+                 const std::function<bool(Collider2D*)>& visit);
+    struct RayHit {
+        Collider2D* collider = nullptr;
+        Vector2 point, normal;
+        float fraction = 1;
+    };
+    // The nearest collider on a layer of `layerMask` that the segment enters.
+    RayHit Raycast(Vector2 from, Vector2 to, int layerMask);
+
+    static Collider2D* ColliderOf(const b2Fixture* fixture);
+    // Wakes the body and the bodies touching it, so none rests on something that changes.
+    static void WakeAround(b2Body* body);
+    // Wakes the bodies near a new fixture, so that they notice it.
+    void WakeNear(const b2Fixture* fixture);
+
+private:
+    class LayerFilter : public b2ContactFilter {
+    public:
+        explicit LayerFilter(const CollisionLayers& layers) : _layers(layers) {}
+        bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+    private:
+        const CollisionLayers& _layers;
+    };
+
+    LayerFilter _filter;
+    ContactTracker _contacts;
+    std::unique_ptr<b2World> _world; // after the filter and listener it calls
+    std::vector<Rigidbody2D*> _bodies;
+    Scene* _scene;
+    std::vector<Collider2D*> _colliders;
+};
+
+} // namespace engine
