@@ -82,6 +82,13 @@ void Engine::Bury(std::shared_ptr<Object> object) {
     _graveyard.push_back(std::move(object));
 }
 
+void Engine::ForEachModule(void (IEngineModule::*hook)()) {
+    // Over a snapshot: a module made during a hook joins from the next phase on.
+    _moduleSnapshot.clear();
+    for (const auto& m : _modules) _moduleSnapshot.push_back(m.module.get());
+    for (size_t i = 0; i < _moduleSnapshot.size(); ++i) (_moduleSnapshot[i]->*hook)();
+}
+
 void Engine::RunStarts() {
     // Starts queued by a Start run in the same pass.
     for (size_t i = 0; i < _startQueue.size(); ++i) {
@@ -105,7 +112,7 @@ void Engine::ForEachLive(F&& call) {
 void Engine::RunFixedStep() {
     _time._inFixedStep = true;
     ForEachLive([](Component* c) { c->FixedUpdate(); });
-    for (size_t i = 0; i < _modules.size(); ++i) _modules[i].module->FixedStep();
+    ForEachModule(&IEngineModule::FixedStep);
     _time._inFixedStep = false;
 }
 
@@ -167,15 +174,15 @@ void Engine::Step() {
     }
 
     ForEachLive([](Component* c) { c->Update(); });
-    for (size_t i = 0; i < _modules.size(); ++i) _modules[i].module->Update();
+    ForEachModule(&IEngineModule::Update);
     ForEachLive([](Component* c) { c->LateUpdate(); });
-    for (size_t i = 0; i < _modules.size(); ++i) _modules[i].module->LateUpdate();
+    ForEachModule(&IEngineModule::LateUpdate);
 
     ProcessDestroyQueue();
     _scenes->ProcessPendingLoads();
     ProcessDestroyQueue();
     Compact();
-    for (size_t i = 0; i < _modules.size(); ++i) _modules[i].module->EndOfFrame();
+    ForEachModule(&IEngineModule::EndOfFrame);
 }
 
 void Engine::RunFrames(int frames) {

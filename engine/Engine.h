@@ -83,6 +83,7 @@ private:
     IEngineModule* FindModule(std::type_index type) const;
     void AddModule(std::type_index type, int order, std::unique_ptr<IEngineModule> module);
 
+    void ForEachModule(void (IEngineModule::*hook)());
     void RunStarts();
     void RunFixedStep();
     template <class F>
@@ -101,6 +102,7 @@ private:
         std::unique_ptr<IEngineModule> module;
     };
     std::vector<ModuleEntry> _modules;
+    std::vector<IEngineModule*> _moduleSnapshot;
     std::vector<Component*> _components;
     std::vector<Component*> _startQueue;
     std::vector<Object*> _destroyQueue;

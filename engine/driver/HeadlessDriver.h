@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/driver/DriverScript.h"
+
+namespace engine {
+
+class GameObject;
+
+// Plays a driver script against a running engine, as a player would: waits pass game frames,
+// taps and drags go through the pointer system to whatever is topmost, pause and resume reach the
+// application's listeners. A tap or drag waits (up to TARGET_TIMEOUT seconds of frames) for its
+// object to appear; one that never does is an error naming the step's line.
+class HeadlessDriver {
+public:
+    static constexpr float TARGET_TIMEOUT = 30.0f;
+    static constexpr int DRAG_FRAMES = 10;
+
+    HeadlessDriver(Engine& engine, std::vector<DriverStep> steps);
+
+    // Runs every step; returns when the script ends or quits (or the engine was asked to quit).
+    void Run();
+
+    // The first active object with this path ("Root/Child") or, for a plain name, this name.
+    static GameObject* FindTarget(const std::string& pathOrName);
+
+private:
+    GameObject& AwaitTarget(const DriverStep& step, const std::string& name);
+
+    Engine& _engine;
+    std::vector<DriverStep> _steps;
+};
+
+} // namespace engine
