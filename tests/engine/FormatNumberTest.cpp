@@ -157,6 +157,7 @@ TEST(FormatNumberTest, CultureSeparators) {
     EXPECT_EQ(ToString(1234567, "#,##0", Culture::Get("ru-RU")), "1\u00A0234\u00A0567");
     EXPECT_EQ(ToString(1.5, "", Culture::Get("en-US")), "1.5");
     EXPECT_THROW(Culture::Get("xx-XX"), std::invalid_argument);
+    EXPECT_EQ(&Culture::Device(), &Culture::Invariant()); // no engine runs, so no device
 }
 
 TEST(FormatNumberTest, FormatsThatDoNotFitThrow) {
