@@ -3,6 +3,7 @@
 #include "engine/tween/Tweener.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -31,6 +32,39 @@ TweenPtr TweenColor(Graphic& graphic, Color to, float duration) {
     auto tween = TweenValue<Color>([g] { return g->GetColor(); }, [g](Color c) { g->SetColor(c); }, to, duration);
     tween->SetTarget(graphic);
     return tween;
+}
+
+TweenPtr TweenAnchoredPosition(RectTransform& rect, Vector2 to, float duration) {
+    RectTransform* r = &rect;
+    auto tween = TweenValue<Vector2>([r] { return r->AnchoredPosition(); },
+                                     [r](Vector2 p) { r->SetAnchoredPosition(p); }, to, duration);
+    tween->SetTarget(rect);
+    return tween;
+}
+
+namespace {
+
+TweenPtr AnchoredAxis(RectTransform& rect, float Vector2::*axis, float to, float duration) {
+    RectTransform* r = &rect;
+    auto tween = TweenValue<float>([r, axis] { return r->AnchoredPosition().*axis; },
+                                   [r, axis](float v) {
+                                       Vector2 p = r->AnchoredPosition();
+                                       p.*axis = v;
+                                       r->SetAnchoredPosition(p);
+                                   },
+                                   to, duration);
+    tween->SetTarget(rect);
+    return tween;
+}
+
+} // namespace
+
+TweenPtr TweenAnchoredPositionX(RectTransform& rect, float to, float duration) {
+    return AnchoredAxis(rect, &Vector2::x, to, duration);
+}
+
+TweenPtr TweenAnchoredPositionY(RectTransform& rect, float to, float duration) {
+    return AnchoredAxis(rect, &Vector2::y, to, duration);
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace engine;
 
@@ -90,6 +91,21 @@ TEST_F(ShortcutsFixture, FadesAndColoursOfGroupsAndImages) {
     TweenColor(*image, {0, 1, 0, 1}, 0.25f);
     eng.RunFrames(2);
     EXPECT_EQ(image->GetColor(), (Color{0, 1, 0, 1}));
+}
+
+TEST_F(ShortcutsFixture, AnchoredPositionsOfRectangles) {
+    auto* panel = RectTransform::Create("Panel");
+    auto* rect = RectTransform::Create("Card", panel)->GetComponent<RectTransform>();
+    rect->SetAnchoredPosition({0, -35});
+    TweenAnchoredPosition(*rect, {-4.6f, 8.9f}, 0.5f);
+    eng.RunFrames(4);
+    EXPECT_EQ(rect->AnchoredPosition(), Vector2(-4.6f, 8.9f));
+    TweenAnchoredPositionX(*rect, 100, 0.25f);
+    TweenAnchoredPositionY(*rect, 1, 0.25f)->SetRelative();
+    eng.RunFrames(2);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().x, 100);
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, 9.9f);
+    EXPECT_EQ(KillTweens(rect), 0);
 }
 
 TEST_F(ShortcutsFixture, UiTweensAreFoundByTheirElementAndByTheirObject) {
