@@ -1,0 +1,89 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+#include "foundation/data/IDataContainer.h"
+#include "foundation/data/SqliteDatabase.h"
+
+namespace Library::Data {
+
+// The record container over SQLite. Every write builds one statement, with its values as bound
+// parameters, and queues it; one background writer runs the queue every 100 ms, each pass inside
+// one transaction. A failing statement is logged and skipped; the rest still run.
+//
+// Locks: _pauseLockObject guards statement execution, _lockObject the queue; a thread that needs
+// both takes _pauseLockObject first, on every path.
+class SqliteDataContainer final : public IDataContainer {
+public:
+    struct Command {
+        std::string Sql;
+        std::vector<SqlValue> Params;
+    };
+
+    static constexpr int WRITER_PASS_MS = 100;
+
+    // Creates the missing tables (an error there throws and nothing starts), then starts the writer.
+    SqliteDataContainer(SqliteDatabase& database, std::vector<const RecordType*> dataTypes);
+    // Ends the writer if OnDestroy has not, and writes anything still queued.
+    ~SqliteDataContainer() override;
+
+    SqliteDatabase& Database() const { return _database; }
+
+    void DeleteDataFromTable(const Record& dataObject) override;
+    void Save(const Record& dataObject) override;
+    void Delete(const Record& dataObject) override;
+    void DeleteAll(const Record& dataObject, bool greater,
+                   const std::vector<std::pair<std::string, SqlValue>>& additionalParams = {}) override;
+    std::vector<std::shared_ptr<Record>> GetData(const RecordType& type) override;
+    void Clear() override;
+    void OnDestroy() override;
+    void OnPause() override;
+    void BeginGroup() override;
+    void EndGroup() override;
+
+    // Adds a column to the type's table when it lacks one of that name; run at once.
+    // colType and defaultVal are SQL text written by the caller (a type name and a literal).
+    void AddColumnIfNeed(const RecordType& type, const std::string& colName, const std::string& colType,
+                         const std::string& defaultVal);
+    void AddIntColumnIfNeed(const RecordType& type, const std::string& colName);
+    void AddStringColumnIfNeed(const RecordType& type, const std::string& colName);
+
+private:
+    // Statement texts of one record type, built once.
+    struct Statements {
+        std::string save;
+        std::string remove;
+        std::string removeGreater;
+        std::string removeLess;
+        std::string empty;
+    };
+
+    const Statements& StatementsOf(const RecordType& type);
+    void Enqueue(Command command);
+    void WriterLoop();
+    void StopWriter();
+    bool QueueEmpty();
+    // Runs the commands in order inside one transaction; call with _pauseLockObject held.
+    void Run(std::deque<Command>& commands);
+    void RunAlone(const Command& command);
+
+    SqliteDatabase& _database;
+    const std::vector<const RecordType*> _dataTypes;
+    std::unordered_map<const RecordType*, Statements> _statements; // main thread only
+
+    std::mutex _lockObject;
+    std::mutex _pauseLockObject;
+    std::condition_variable _wake; // cuts the writer's sleep short once the store ends
+    std::deque<Command> _commandsQueue;
+    std::atomic<bool> _destroying = false;
+    std::thread _thread;
+
+    int _groupDepth = 0; // main thread only
+    std::vector<Command> _groupCommands;
+};
+
+} // namespace Library::Data
