@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -11,7 +12,8 @@
 // Readers for the from_json of data records, so that a bad value names its member path:
 //   void from_json(const nlohmann::json& j, BathSetup& s) { engine::ReadField(j, "baths", s.baths); }
 // fails with "member 'baths[2].health': type must be number, but is string".
-// Vectors are read element by element, VORREL_ENUM enumerations by member name ("MINI"),
+// Vectors are read element by element, VORREL_ENUM enumerations by member name ("MINI"), numbers
+// strictly (no booleans as numbers, no fractions or out-of-range values into integers),
 // everything else through nlohmann (and the type's own from_json).
 
 namespace engine {
@@ -37,6 +39,18 @@ struct IsVector<std::vector<T, A>> : std::true_type {};
 
 inline void ExpectObject(const nlohmann::json& json) {
     if (!json.is_object()) throw DataError("", "", std::string("expected an object, but is ") + json.type_name());
+}
+
+template <class T>
+void ReadNumber(const nlohmann::json& json, T& value) {
+    if (!json.is_number()) throw DataError("", "", std::string("type must be number, but is ") + json.type_name());
+    if constexpr (std::is_integral_v<T>) {
+        if (json.is_number_float()) throw DataError("", "", "expected a whole number, but is " + json.dump());
+        bool fits = json.is_number_unsigned() ? std::in_range<T>(json.template get<uint64_t>())
+                                              : std::in_range<T>(json.template get<int64_t>());
+        if (!fits) throw DataError("", "", json.dump() + " is out of range");
+    }
+    value = json.template get<T>();
 }
 } // namespace detail
 
@@ -64,6 +78,8 @@ void ReadValue(const nlohmann::json& json, T& value) {
         auto parsed = TryParseEnum<T>(json.template get_ref<const std::string&>());
         if (!parsed) throw DataError("", "", "'" + json.template get<std::string>() + "' is not a member of " + type);
         value = *parsed;
+    } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        detail::ReadNumber(json, value);
     } else {
         json.get_to(value);
     }

@@ -1,12 +1,16 @@
 #include "engine/container/SignalBus.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
 #include "engine/container/TypeName.h"
 
 namespace engine {
+namespace {
+std::atomic<uint64_t> g_nextId{1}; // unique in the process, so a subscription of another bus matches none here
+}
 
 SignalBus::SignalBus() : _thread(std::this_thread::get_id()) {}
 
@@ -36,7 +40,7 @@ uint64_t SignalBus::Add(const std::type_info& type, const Object* owner, Handler
         throw std::invalid_argument("A subscriber to '" + TypeName(type) + "' is owned by '" + owner->Name() +
                                     "', which the engine does not hold");
     std::erase_if(subscribers, [](const auto& s) { return !s->Live(); });
-    uint64_t id = _nextId++;
+    uint64_t id = g_nextId++;
     subscribers.push_back(std::make_shared<Subscriber>(
         Subscriber{id, owner != nullptr, Ref<const Object>(owner), std::move(handler)}));
     return id;

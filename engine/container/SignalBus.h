@@ -76,7 +76,6 @@ private:
     void Deliver(const std::type_info& type, const void* signal);
 
     std::unordered_map<std::type_index, Subscribers> _signals;
-    uint64_t _nextId = 1;
     std::thread::id _thread;
 };
 

@@ -106,6 +106,10 @@ TEST_F(SettingsTest, BadFilesAreErrorsNamingTheFileAndTheMember) {
         {"array expected", R"({"title": "t", "baths": {}})", "member 'baths': expected an array, but is object"},
         {"optional member of the wrong type", R"({"title": "t", "baths": [], "scale": true})",
          "member 'scale': type must be number, but is boolean"},
+        {"fraction into a whole number", R"({"title": "t", "baths": [{"kind": "SMALL", "health": 2.5}]})",
+         "member 'baths[0].health': expected a whole number, but is 2.5"},
+        {"number out of range", R"({"title": "t", "baths": [{"kind": "SMALL", "health": 3000000000}]})",
+         "member 'baths[0].health': 3000000000 is out of range"},
         {"not an object", R"([1, 2])", "expected an object, but is array"},
     };
     for (const auto& c : cases) {

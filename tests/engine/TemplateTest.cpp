@@ -33,6 +33,9 @@ struct Part : Component, Injectable<Part<NAME>> {
     void Awake() override { g_log.push_back(std::string(1, NAME) + ".Awake"); }
 };
 struct View : Part<'V'>, IView {};
+struct HubUser : Component, Injectable<HubUser> {
+    void Construct(SignalHub&) {}
+};
 
 struct Curtain : Component {
     float fadeTime = 1;
@@ -167,15 +170,15 @@ TEST_F(TemplateTest, ProjectScopeCopiesSurviveSceneChangesAndSceneScopeCopiesDoN
 
 TEST_F(TemplateTest, MissingDependencyNamesTheComponentAndObjectAndLeavesNoCopy) {
     Templates::Get().Register("Panel", [](GameObject& root, const nlohmann::json&) {
-        GameObject::Create("Child", &root)->AddComponent<Part<'B'>>();
+        GameObject::Create("Child", &root)->AddComponent<HubUser>();
     });
     try {
         Scopes::OfActiveScene().Instantiate("Panel");
         ADD_FAILURE() << "no error";
     } catch (const ResolutionError& e) {
-        EXPECT_STREQ(e.what(), "Nothing is bound to 'template_test::SignalHub', needed by 'template_test::Part<'B'>', "
+        EXPECT_STREQ(e.what(), "Nothing is bound to 'template_test::SignalHub', needed by 'template_test::HubUser', "
                                "on 'Panel(Clone)/Child'");
     }
     eng.Step();
-    EXPECT_EQ(GameObject::FindObjectOfType<Part<'B'>>(true), nullptr);
+    EXPECT_EQ(GameObject::FindObjectOfType<HubUser>(true), nullptr);
 }
