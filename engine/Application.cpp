@@ -1,7 +1,6 @@
 #include "engine/Application.h"
 
 #include <algorithm>
-#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -35,8 +34,7 @@ enum class Event { PAUSE, FOCUS, QUIT };
 
 class ApplicationModule : public IEngineModule {
 public:
-    // Has no frame work; last in order, so that making it mid-frame moves no other module.
-    static constexpr int ORDER = INT_MAX;
+    static constexpr int ORDER = 0; // no frame work: its place in the frame does not matter
 
     explicit ApplicationModule(Engine& engine)
         : engine(engine), version(ReadVersion(engine.GetSettings().contentFolder)) {

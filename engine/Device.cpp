@@ -1,6 +1,5 @@
 #include "engine/Device.h"
 
-#include <climits>
 
 #include "engine/Engine.h"
 #include "engine/text/Culture.h"
@@ -9,8 +8,7 @@ namespace engine {
 namespace {
 
 struct DeviceModule : IEngineModule {
-    // Has no frame work; last in order, so that making it mid-frame moves no other module.
-    static constexpr int ORDER = INT_MAX;
+    static constexpr int ORDER = 0; // no frame work: its place in the frame does not matter
     explicit DeviceModule(Engine&) {}
     DeviceInfo info;
 };

@@ -70,8 +70,7 @@ void WriteAtomically(const fs::path& path, const std::string& content) {
 
 class PrefsModule : public IEngineModule {
 public:
-    // Has no frame work; last in order, so that making it mid-frame moves no other module.
-    static constexpr int ORDER = INT_MAX;
+    static constexpr int ORDER = 0; // no frame work: its place in the frame does not matter
 
     explicit PrefsModule(Engine& engine) : _path(fs::path(engine.GetSettings().dataFolder) / PlayerPrefs::FILE_NAME) {
         Load();

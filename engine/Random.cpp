@@ -1,7 +1,6 @@
 #include "engine/Random.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "engine/Engine.h"
 
@@ -18,8 +17,7 @@ uint64_t SplitMix64(uint64_t& state) {
 uint32_t RotateLeft(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 
 struct RandomModule : IEngineModule {
-    // Has no frame work; last in order, so that making it mid-frame moves no other module.
-    static constexpr int ORDER = INT_MAX;
+    static constexpr int ORDER = 0; // no frame work: its place in the frame does not matter
     explicit RandomModule(Engine& engine) : generator(engine.GetSettings().randomSeed) {}
     RandomGenerator generator;
 };

@@ -53,6 +53,7 @@ std::optional<TextAsset> Resources::LoadText(const std::string& path) {
     const fs::path resolved = Resolve(path);
     std::error_code error;
     if (fs::is_regular_file(resolved, error)) return Read(resolved, root);
+    if (resolved == root) return std::nullopt;
 
     const fs::path folder = resolved.parent_path();
     const std::string stem = resolved.filename().string();

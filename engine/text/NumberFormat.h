@@ -23,6 +23,7 @@ namespace engine {
 // Custom patterns: '0' a digit padded with zeros, '#' an optional digit, '.' the decimal separator,
 // ',' group separator (or, before the point, a division by 1000), '%' (times 100), 'text' or
 // "text" literals, '\' escaping the next character, and up to three sections "pos;neg;zero".
+// Exponent patterns ("0.0E+0") are not supported and throw FormatError.
 //
 // Rounding: floats first keep 7 significant digits and doubles 15 for general and custom
 // formats; the digits are then cut half away from zero (ToString(2.5, "0") == "3",
