@@ -202,8 +202,11 @@ void Sequence::Release() {
     Tween::Release();
     auto parts = std::move(_parts);
     _parts.clear();
-    for (auto& part : parts)
-        if (part.tween) part.tween->Release();
+    for (auto& part : parts) {
+        if (!part.tween) continue;
+        part.tween->_killed = true; // a caller's handle on a part sees it gone with the sequence
+        part.tween->Release();
+    }
 }
 
 } // namespace engine

@@ -20,17 +20,19 @@ VORREL_ENUM(LoopType, int, Restart, Yoyo)
 // A timed change played by the TweenManager once per frame: after its delay it runs for its
 // duration through its ease, for as many loops as set (-1: endless), and is killed when it ends.
 // Made by the factory functions (TransformTweens.h, UiTweens.h, Tweener.h, Sequence.h,
-// TweenManager.h) and played from the frame it was made in. Callers keep the TweenPtr to control it
-// later; a killed tween stays behind as a handle that does nothing.
+// TweenManager.h) and played from the frame it was made in (from the next one when made by a
+// tween's callback). Callers keep the TweenPtr to control it later; a killed tween stays behind as
+// a handle that does nothing.
 //
 // Settings (delay, loops, relative) go in before the tween first plays and before it joins a
-// sequence; a sequence drives its parts on its own clock, so a part's clock and pause are its own.
+// sequence. A tween inside a sequence moves with the sequence's clock: only the sequence is
+// paused, killed or completed.
 // Clock: real (unscaled) time by default; game time, which the time scale slows or stops, after
 // SetUpdate(true).
 // Safety: a tween whose target or linked object is destroyed is dropped at its next frame without
 // touching the object or calling any of its callbacks.
 // Callbacks that throw are logged and the tween goes on.
-class Tween : public std::enable_shared_from_this<Tween> {
+class Tween {
 public:
     virtual ~Tween() = default;
     Tween(const Tween&) = delete;
@@ -73,8 +75,6 @@ public:
     bool IsRelative() const { return _relative; }
     // Seconds from the start to the end, delay and loops included; infinite when endless.
     double FullDuration() const;
-    // Seconds since the tween started, delay included.
-    double Elapsed() const { return _time; }
     // Whether the tween (or a part of it) works on, belongs to or is linked to `object`.
     virtual bool Concerns(const void* object) const;
 

@@ -201,13 +201,15 @@ TEST_F(SequenceFixture, CompleteAndKillOfASequence) {
     EXPECT_EQ(calls, (std::vector<std::string>{"end@1", "kill@1"})) << "passing the callbacks on the way";
 
     calls.clear();
+    auto part = Linear(a, 0, 1);
     auto killed = MakeSequence();
-    killed->Append(Linear(a, 0, 1)).AppendCallback(Record("never"));
+    killed->Append(part).AppendCallback(Record("never"));
     eng.Step();
     killed->Kill();
     eng.RunFrames(10);
     EXPECT_FLOAT_EQ(a, 0.875f);
     EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(part->IsActive()) << "gone with its sequence";
 }
 
 TEST_F(SequenceFixture, KillTweensOfATargetKillsTheSequenceThatMovesIt) {
