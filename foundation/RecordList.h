@@ -42,6 +42,9 @@ public:
     void push_back(value_type item) { List().push_back(std::move(item)); }
     iterator insert(const_iterator position, value_type item) { return List().insert(position, std::move(item)); }
     iterator erase(const_iterator position) { return List().erase(position); }
+    iterator erase(const_iterator first, const_iterator last) { return List().erase(first, last); }
+    value_type& front() { return List().front(); }
+    value_type& back() { return List().back(); }
     void clear() { List().clear(); }
     // Removes this same record object (not an equal one); whether it was there.
     bool Remove(const value_type& item) {
