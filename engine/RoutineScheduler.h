@@ -1,14 +1,12 @@
 #pragma once
-#include <atomic>
 #include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/MainThreadInbox.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -36,23 +34,6 @@ private:
 
 namespace detail {
 
-// Work handed to the main thread from any thread; run at the next frame. Outlives the engine in the hands of
-// late senders, who then find it closed.
-class MainThreadInbox {
-public:
-    bool OnMainThread() const { return std::this_thread::get_id() == _mainThread; }
-    void Post(std::function<void()> work);
-    void RunPosted();
-    void Close();
-
-private:
-    const std::thread::id _mainThread = std::this_thread::get_id();
-    std::mutex _mutex;
-    std::vector<std::function<void()>> _posted;
-    std::atomic<bool> _pending{false};
-    bool _closed = false;
-};
-
 struct TaskFrame;
 
 void LogException(const std::exception_ptr& error);
@@ -64,7 +45,8 @@ void LogException(const std::exception_ptr& error);
 // start of its Update.
 class RoutineScheduler final : public IEngineModule {
 public:
-    static constexpr int ORDER = 0;
+    static constexpr int ORDER = 100; // fixed-step waits resume after the physics step
+
     static RoutineScheduler& Get(); // the current engine's
 
     explicit RoutineScheduler(Engine& engine);
@@ -87,7 +69,7 @@ public:
     void Resume(RoutineRecord& routine, std::coroutine_handle<> coroutine);
     void AddTaskFrame(detail::TaskFrame& frame);
     void RemoveTaskFrame(detail::TaskFrame& frame);
-    const std::shared_ptr<detail::MainThreadInbox>& Inbox() const { return _inbox; }
+    const std::shared_ptr<MainThreadInbox>& Inbox() const { return _inbox; }
 
 private:
     struct Waiting {
@@ -111,7 +93,7 @@ private:
     std::vector<Waiting> _fixedWaits;
     std::vector<std::shared_ptr<RoutineRecord>> _routines;
     detail::TaskFrame* _firstTaskFrame = nullptr; // the task frames that run or wait
-    std::shared_ptr<detail::MainThreadInbox> _inbox = std::make_shared<detail::MainThreadInbox>();
+    std::shared_ptr<MainThreadInbox> _inbox = std::make_shared<MainThreadInbox>();
 };
 
 } // namespace engine

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-namespace detail {
 class MainThreadInbox;
+
+namespace detail {
 
 // The producing side of a task; when the last copy of a source goes without completing it, the task is
 // abandoned (it never completes; its waiters are dropped).

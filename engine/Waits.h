@@ -53,7 +53,8 @@ private:
     float _seconds;
 };
 
-// The next fixed step: resumes inside it, after the components' FixedUpdate.
+// The fixed step: resumes inside the next fixed step, after the components' FixedUpdate and the physics step
+// (begun in a FixedUpdate, inside that same step).
 struct WaitForFixedUpdate {
     detail::FixedStepAwaiter operator co_await() const noexcept;
 };
