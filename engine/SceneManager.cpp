@@ -37,14 +37,22 @@ std::string SceneManager::NameOfBuildIndex(int buildIndex) const {
     return {};
 }
 
+void SceneManager::Notify(const std::vector<std::function<void(Scene&)>>& listeners, Scene& scene) {
+    // By index and by copy: a listener may add listeners.
+    for (size_t i = 0; i < listeners.size(); ++i) {
+        auto listener = listeners[i];
+        listener(scene);
+    }
+}
+
 void SceneManager::LoadScene(const std::string& name) {
     auto it = _registry.find(name);
     if (it == _registry.end()) throw std::invalid_argument("Scene '" + name + "' is not registered");
-    for (auto& l : _unloadingListeners) l(*_active);
+    Notify(_unloadingListeners, *_active);
     _active->DestroyAll();
     _active = std::make_unique<Scene>(name, it->second.buildIndex);
     it->second.builder(*_active);
-    for (auto& l : _loadedListeners) l(*_active);
+    Notify(_loadedListeners, *_active);
 }
 
 void SceneManager::LoadScene(int buildIndex) {

@@ -55,6 +55,7 @@ public:
 
 private:
     friend class Engine;
+    static void Notify(const std::vector<std::function<void(Scene&)>>& listeners, Scene& scene);
     void ProcessPendingLoads(); // once per frame, by the engine
     void RemoveDestroyed();
     void DestroyAllScenes();
