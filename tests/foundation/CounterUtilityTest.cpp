@@ -3,6 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/container/SignalBus.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/Counter.h"
 #include "foundation/CounterUtility.h"
 #include "foundation/SignalDeclarations.h"
 #include "foundation/Signals.h"
@@ -87,4 +90,35 @@ TEST_F(CounterTest, TheChestCycle) {
     _counters.ResetChest();
     EXPECT_EQ(_counters.GetNextChest(), ChestType::MINI);
     EXPECT_EQ(_counters.GetPrevChest(), ChestType::NONE);
+}
+
+TEST_F(CounterTest, CountersOnScreenRefreshAndAddFive) {
+    auto makeCounter = [&](CounterType type) {
+        auto* object = engine::GameObject::Create(engine::EnumName(type));
+        auto* counter = object->AddComponent<CodeBase::Infrastructure::Counter>();
+        counter->counter = object->AddComponent<engine::Text>();
+        counter->addMoney = object->AddComponent<engine::Button>();
+        counter->_counterType = type;
+        counter->Construct(_counters, _bus);
+        return counter;
+    };
+    _counters.AppendMoney(CounterType::BATTLES_WIN, 7);
+    _counters.AppendMoney(CounterType::BOSS_BATTLES_WIN, 2);
+    auto* wins = makeCounter(CounterType::BATTLES_WIN);
+    auto* money = makeCounter(CounterType::DEFAULT_MONEY);
+    _engine.Step();
+    EXPECT_EQ(wins->counter->GetText(), "9");
+    EXPECT_EQ(wins->addMoney->OnClick().ListenerCount(), 0);
+    EXPECT_EQ(money->counter->GetText(), "0");
+
+    money->addMoney->OnClick().Invoke();
+    EXPECT_EQ(money->counter->GetText(), "5");
+    _counters.AppendMoney(CounterType::BATTLES_WIN, 1);
+    EXPECT_EQ(wins->counter->GetText(), "10");
+    _counters.AppendMoney(CounterType::DEFAULT_MONEY, -12);
+    EXPECT_EQ(money->counter->GetText(), "-7");
+
+    money->SetEnabled(false);
+    _counters.AppendMoney(CounterType::DEFAULT_MONEY, 100);
+    EXPECT_EQ(money->counter->GetText(), "-7");
 }
