@@ -4,7 +4,9 @@
 #include <limits>
 
 #include "battle/WeaponData.h"
+#include "engine/assets/Settings.h"
 #include "garage/BathAttribute.h"
+#include "garage/WeaponSetup.h"
 
 namespace App::SetupsScript {
 namespace {
@@ -35,6 +37,11 @@ int32_t CardCharactaristicsUtils::GetAttackValueByLevel(int level, WeaponType ty
 
 int64_t CardCharactaristicsUtils::GetArmorValueByLevel(int level, WeaponType type) const {
     return Rounded(std::pow(GROWTH_DOUBLE, level) * static_cast<double>(Row(type).ArmorProperty()));
+}
+
+int32_t CardCharactaristicsUtils::GetManaCostByLevel(int, WeaponType type) const {
+    // A local read: the record is there when the call returns, so no caller waits on a frame.
+    return engine::Settings::Load<WeaponSetup>("WeaponSetup").Require(type).Mana;
 }
 
 int32_t CardCharactaristicsUtils::GetHealthPointValueByLevel(int level, WeaponType type) const {

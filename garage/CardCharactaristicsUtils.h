@@ -12,7 +12,8 @@ class CardCharactaristicsUtils {
 public:
     int32_t GetAttackValueByLevel(int level, WeaponType type) const;
     int64_t GetArmorValueByLevel(int level, WeaponType type) const;
-    // The Mana of the kind's WeaponView row, whatever the level; waits for the weapon settings.
+    // The Mana of the kind's WeaponView row, whatever the level; a kind without a row is
+    // std::out_of_range.
     int32_t GetManaCostByLevel(int level, WeaponType type) const;
     int32_t GetHealthPointValueByLevel(int level, WeaponType type) const;
     int32_t GetHealingPoint(int level, WeaponType type) const;

@@ -143,6 +143,14 @@ TEST_F(Resting, DisablingAColliderOrObjectMidContactDeliversExits) {
     EXPECT_EQ(groundLog->Folded().back(), "CollisionExit other");
 }
 
+TEST_F(Resting, WhatRestsOnAVanishingColliderFalls) {
+    eng.RunSeconds(2);
+    ASSERT_FALSE(body->IsAwake());
+    ground->SetActive(false);
+    eng.RunSeconds(0.3f);
+    EXPECT_LT(ball->GetTransform().Position().y, 0.8f);
+}
+
 TEST_F(Resting, ResizingKeepsTheContactAndBecomingATriggerRestartsIt) {
     ground->GetTransform().SetLocalScale({2, 1, 1});
     ball->GetComponent<CircleCollider2D>()->SetRadius(0.55f);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/Engine.h"
 #include "engine/Enum.h"
 #include "garage/CardCharactaristicsUtils.h"
 
@@ -112,4 +113,13 @@ TEST(CardCharactaristicsUtils, AKindWithoutACatalogueRowIsAClearError) {
     CardCharactaristicsUtils utils;
     EXPECT_THROW(utils.GetAttackValueByLevel(1, static_cast<WeaponType>(14)), std::invalid_argument);
     EXPECT_THROW(utils.GetBathHPValueByLevel(1, static_cast<BathType>(99), true), std::invalid_argument);
+}
+
+TEST(CardCharactaristicsUtils, TheManaCostIsTheWeaponViewsWhateverTheLevel) {
+    engine::Engine eng;
+    CardCharactaristicsUtils utils;
+    EXPECT_EQ(utils.GetManaCostByLevel(1, W::RIFLE), 4);
+    EXPECT_EQ(utils.GetManaCostByLevel(9, W::RIFLE), 4);
+    EXPECT_EQ(utils.GetManaCostByLevel(3, W::CATAPULT), 1);
+    EXPECT_THROW(utils.GetManaCostByLevel(1, W::NONE), std::out_of_range);
 }

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/PolygonCollider2D.h"
+#include "tests/engine/PhysicsTestObjects.h"
+
+using namespace physics_test;
+
+namespace {
+
+struct MoveEachStep : Component {
+    Vector2 step;
+    void FixedUpdate() override {
+        auto* body = GetComponent<Rigidbody2D>();
+        body->MovePosition(body->Position() + step);
+    }
+};
+
+struct LoadSceneOnEnter : Component, ICollisionEnter2DHandler {
+    void OnCollisionEnter2D(const Collision2D&) override { SceneManager::Get().LoadScene("Empty"); }
+};
+
+Rigidbody2D* BodyOf(GameObject* o) { return o->GetComponent<Rigidbody2D>(); }
+
+} // namespace
+
+TEST(PhysicsBodies, GravityAndGravityScale) {
+    Engine eng;
+    EXPECT_EQ(Physics2D::Gravity(), Vector2(0, -9.81f));
+    auto* plain = MakeBall("plain", {0, 0});
+    auto* heavy = MakeBall("heavy", {5, 0});
+    BodyOf(heavy)->SetGravityScale(2);
+    auto* floating = MakeBall("floating", {10, 0});
+    BodyOf(floating)->SetGravityScale(0);
+    eng.RunSeconds(1); // 50 fixed steps
+    EXPECT_NEAR(BodyOf(plain)->Velocity().y, -9.81f, 1e-3);
+    EXPECT_NEAR(BodyOf(heavy)->Velocity().y, -19.62f, 1e-3);
+    EXPECT_EQ(floating->GetTransform().Position(), Vector3(10, 0, 0));
+    EXPECT_LT(plain->GetTransform().Position().y, -4.8f);
+
+    Physics2D::SetGravity({0, 0});
+    eng.RunSeconds(0.5f);
+    EXPECT_NEAR(BodyOf(plain)->Velocity().y, -9.81f, 1e-3);
+}
+
+TEST(PhysicsBodies, KinematicBodiesFollowCodeAndPushDynamicOnes) {
+    Engine eng;
+    Physics2D::SetGravity({0, 0});
+    auto* paddle = GameObject::Create("paddle");
+    auto* body = paddle->AddComponent<Rigidbody2D>();
+    body->SetBodyType(RigidbodyType2D::KINEMATIC);
+    paddle->AddComponent<BoxCollider2D>();
+
+    paddle->GetTransform().SetPosition({3, 1});
+    paddle->GetTransform().SetRotation(30);
+    eng.RunFrames(2);
+    EXPECT_EQ(body->Position(), Vector2(3, 1)) << "moved by code, the body follows";
+    EXPECT_NEAR(body->Rotation(), 30, 1e-4);
+    EXPECT_EQ(paddle->GetTransform().Position(), Vector3(3, 1, 0)) << "and is not moved back";
+
+    paddle->GetTransform().SetRotation(0);
+    body->SetVelocity({1, 0});
+    eng.RunSeconds(1);
+    EXPECT_NEAR(paddle->GetTransform().Position().x, 4, 1e-3);
+    body->SetVelocity({0, 0});
+
+    auto* ball = MakeBall("ball", {7, 1});
+    auto* log = ball->AddComponent<ContactLog>();
+    paddle->AddComponent<MoveEachStep>()->step = {0.05f, 0};
+    eng.RunSeconds(1.5f);
+    EXPECT_EQ(log->calls.front(), "CollisionEnter paddle");
+    EXPECT_GT(BodyOf(ball)->Velocity().x, 2) << "the swept paddle pushed the ball";
+    EXPECT_EQ(body->Velocity(), Vector2(0, 0)) << "MovePosition leaves the velocity as it was";
+}
+
+TEST(PhysicsBodies, InactiveAndUnsimulatedBodiesLeaveTheSimulation) {
+    Engine eng;
+    auto* ball = MakeBall("ball", {0, 10});
+    auto* body = BodyOf(ball);
+    eng.RunSeconds(0.5f);
+    Vector3 at = ball->GetTransform().Position();
+
+    ball->SetActive(false);
+    eng.RunSeconds(0.5f);
+    EXPECT_EQ(ball->GetTransform().Position(), at);
+    EXPECT_EQ(Physics2D::OverlapPoint(at.XY()), nullptr);
+    ball->SetActive(true);
+    EXPECT_NEAR(body->Velocity().y, -4.905f, 0.01f) << "the velocity is kept";
+    EXPECT_NE(Physics2D::OverlapPoint(at.XY()), nullptr);
+
+    body->SetSimulated(false);
+    at = ball->GetTransform().Position();
+    eng.RunSeconds(0.5f);
+    EXPECT_EQ(ball->GetTransform().Position(), at);
+    EXPECT_EQ(Physics2D::OverlapPoint(at.XY()), nullptr);
+    body->SetSimulated(true);
+    eng.RunSeconds(0.1f);
+    EXPECT_LT(ball->GetTransform().Position().y, at.y);
+}
+
+TEST(PhysicsBodies, MassForcesImpulsesDragAndFrozenRotation) {
+    Engine eng;
+    Physics2D::SetGravity({0, 0});
+    auto* pushed = BodyOf(MakeBall("pushed", {0, 0}));
+    auto* kicked = BodyOf(MakeBall("kicked", {5, 0}));
+    kicked->SetMass(2);
+    auto* dragged = BodyOf(MakeBall("dragged", {10, 0}));
+    dragged->SetLinearDrag(1);
+    dragged->SetVelocity({10, 0});
+    auto* spun = BodyOf(MakeBall("spun", {15, 0}));
+    auto* frozen = BodyOf(MakeBall("frozen", {20, 0}));
+    frozen->SetFreezeRotation(true);
+    auto* automatic = BodyOf(MakeBall("automatic", {25, 0}));
+    automatic->SetUseAutoMass(true);
+    EXPECT_NEAR(automatic->Mass(), 3.14159f * 0.25f, 1e-3) << "a circle of radius 0.5 at density 1";
+    EXPECT_THROW(kicked->SetMass(0), std::invalid_argument);
+
+    kicked->AddImpulse({2, 0});
+    EXPECT_EQ(kicked->Velocity(), Vector2(1, 0)) << "an impulse acts at once";
+    pushed->AddForce({10, 0});
+    spun->AddTorque(5);
+    frozen->AddTorque(5);
+    frozen->SetAngularVelocity(90);
+    eng.RunFrames(2); // one fixed step
+    EXPECT_NEAR(pushed->Velocity().x, 10 * 0.02f, 1e-5) << "a force acts for one step";
+    eng.RunSeconds(1);
+    EXPECT_NEAR(pushed->Velocity().x, 0.2f, 1e-5);
+    EXPECT_LT(dragged->Velocity().x, 4);
+    EXPECT_GT(std::fabs(spun->GetTransform().Rotation()), 1);
+    EXPECT_EQ(frozen->GetTransform().Rotation(), 0);
+    EXPECT_EQ(frozen->AngularVelocity(), 0);
+}
+
+TEST(PhysicsBodies, CollidersFollowScaleOffsetRotationAndHierarchy) {
+    Engine eng;
+    auto* parent = GameObject::Create("parent");
+    parent->GetTransform().SetPosition({10, 0});
+    parent->GetTransform().SetLocalScale({2, 3, 1});
+    auto* child = GameObject::Create("child", parent);
+    child->AddComponent<BoxCollider2D>()->SetOffset({0.5f, 0});
+    // Box centre (11, 0), half extents (1, 1.5).
+    EXPECT_NE(Physics2D::OverlapPoint({11.9f, 1.4f}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({12.1f, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({11, 1.6f}), nullptr);
+
+    parent->GetTransform().SetRotation(90); // centre (10, 1), half extents (1.5, 1)
+    EXPECT_NE(Physics2D::OverlapPoint({11.4f, 1}), nullptr);
+    EXPECT_NE(Physics2D::OverlapPoint({10, 1.9f}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({10, 2.1f}), nullptr);
+
+    auto* egg = GameObject::Create("egg");
+    egg->GetTransform().SetLocalScale({1, 3, 1});
+    egg->AddComponent<CircleCollider2D>()->SetRadius(0.5f); // the larger axis: radius 1.5
+    EXPECT_NE(Physics2D::OverlapPoint({1.4f, 0}), nullptr);
+
+    // Put under a body, a static collider is carried by it.
+    auto* ball = MakeBall("ball", {0, 20});
+    child->SetParent(ball);
+    Physics2D::SyncTransforms();
+    EXPECT_EQ(child->GetComponent<BoxCollider2D>()->AttachedRigidbody(), BodyOf(ball));
+    eng.RunSeconds(0.5f);
+    EXPECT_LT(child->GetTransform().Position().y, 1);
+}
+
+TEST(PhysicsBodies, ConcaveAndMirroredPolygons) {
+    Engine eng;
+    auto* corner = GameObject::Create("corner");
+    corner->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+    EXPECT_NE(Physics2D::OverlapPoint({0.5f, 1.5f}), nullptr);
+    EXPECT_NE(Physics2D::OverlapPoint({1.5f, 0.5f}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({1.5f, 1.5f}), nullptr) << "the notch stays open";
+    corner->GetTransform().SetLocalScale({-1, 1, 1});
+    EXPECT_NE(Physics2D::OverlapPoint({-0.5f, 1.5f}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({-1.5f, 1.5f}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 1.5f}), nullptr);
+
+    corner->GetTransform().SetLocalScale({0, 1, 1}); // no area: out of the simulation, without complaint
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 1}), nullptr);
+}
+
+TEST(PhysicsBodies, EachSceneHasItsWorldAndUnloadingEndsIt) {
+    Engine eng;
+    auto& scenes = SceneManager::Get();
+    scenes.Register("Level", 1, [](Scene&) { MakeBox("floor", {0, 0}, {10, 1}); });
+    scenes.Register("Empty", 2, [](Scene&) {});
+    scenes.LoadScene("Level");
+    auto* shelf = MakeBox("shelf", {0, -5}, {10, 1});
+    scenes.DontDestroyOnLoad(shelf);
+    auto* keeper = MakeBall("keeper", {0, 3});
+    scenes.DontDestroyOnLoad(keeper); // its body goes along at the next step
+    auto* local = MakeBall("local", {3, 3});
+    eng.RunSeconds(2);
+    EXPECT_NEAR(local->GetTransform().Position().y, 1, 0.05f) << "on the floor of its scene";
+    EXPECT_NEAR(keeper->GetTransform().Position().y, -4, 0.05f) << "through the floor, onto the persistent shelf";
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0})->GetGameObject()->Name(), "floor") << "queries search every scene";
+
+    scenes.LoadScene("Level"); // mid-contact
+    eng.RunSeconds(0.5f);
+    EXPECT_EQ(Physics2D::OverlapCircleAll({3, 1}, 0.4f).size(), 0u) << "the old scene's ball is gone";
+    EXPECT_NE(Physics2D::OverlapPoint({0, 0}), nullptr) << "the new floor";
+    EXPECT_NEAR(keeper->GetTransform().Position().y, -4, 0.05f);
+
+    // A contact handler that unloads the scene its world belongs to.
+    MakeBall("switch", {-3, 3})->AddComponent<LoadSceneOnEnter>();
+    eng.RunSeconds(1);
+    EXPECT_EQ(scenes.ActiveScene().Name(), "Empty");
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+    eng.RunSeconds(0.5f);
+}
