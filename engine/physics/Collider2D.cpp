@@ -173,8 +173,7 @@ void Collider2D::CreateFixtures() {
 void Collider2D::DestroyFixtures() {
     b2Body* body = CarrierBody();
     auto fixtures = std::move(_fixtures);
-    _fixtures.clear();
-    if (!fixtures.empty()) PhysicsWorld::WakeAround(body);
+    _fixtures.clear(); // Box2D wakes what was touching them
     for (auto* fixture : fixtures) body->DestroyFixture(fixture);
     if (_rigidbody) _rigidbody->UpdateMass();
 }

@@ -91,11 +91,7 @@ void Rigidbody2D::OnDestroy() {
 }
 
 void Rigidbody2D::ApplyEnabled() {
-    if (!_body) return;
-    bool enabled = _active && _simulated;
-    if (enabled == _body->IsEnabled()) return;
-    if (!enabled) PhysicsWorld::WakeAround(_body); // what rests on it falls
-    _body->SetEnabled(enabled);
+    if (_body) _body->SetEnabled(_active && _simulated);
 }
 
 void Rigidbody2D::UpdateMass() {
@@ -136,8 +132,8 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
 float Rigidbody2D::AngularVelocity() const { return _body ? _body->GetAngularVelocity() / DEG_TO_RAD : _angularVelocity; }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    _angularVelocity = degreesPerSecond;
-    if (_body) _body->SetAngularVelocity(degreesPerSecond * DEG_TO_RAD);
+    _angularVelocity = _freezeRotation ? 0 : degreesPerSecond;
+    if (_body) _body->SetAngularVelocity(_angularVelocity * DEG_TO_RAD);
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {

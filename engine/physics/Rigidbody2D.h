@@ -31,7 +31,7 @@ public:
     Vector2 Velocity() const;
     void SetVelocity(Vector2 velocity);
     float AngularVelocity() const;
-    void SetAngularVelocity(float degreesPerSecond);
+    void SetAngularVelocity(float degreesPerSecond); // 0 while rotation is frozen
     float GravityScale() const { return _gravityScale; }
     void SetGravityScale(float scale);
     // The mass set here, or with auto mass the colliders' area (density 1).
@@ -49,7 +49,8 @@ public:
     // The body's pose as of the last physics step or sync.
     Vector2 Position() const;
     float Rotation() const;
-    // Moves the body to the pose during the next step, pushing what is in the way (meant for kinematic bodies).
+    // Moves the body to the pose during the next step, pushing what is in the way (meant for kinematic
+    // bodies); its velocity is the same afterwards.
     void MovePosition(Vector2 position);
     void MoveRotation(float degrees);
 

@@ -143,12 +143,18 @@ TEST_F(Resting, DisablingAColliderOrObjectMidContactDeliversExits) {
     EXPECT_EQ(groundLog->Folded().back(), "CollisionExit other");
 }
 
-TEST_F(Resting, WhatRestsOnAVanishingColliderFalls) {
+TEST_F(Resting, SleepingBallFallsWhenItsGroundMovesAwayOrGoes) {
+    auto* shelf = MakeBox("shelf", {0, -3}, {10, 1});
     eng.RunSeconds(2);
     ASSERT_FALSE(body->IsAwake());
-    ground->SetActive(false);
+    ground->GetTransform().SetPosition({20, 0});
+    eng.RunSeconds(1);
+    EXPECT_NEAR(ball->GetTransform().Position().y, -2, 0.05f) << "on the shelf";
+    eng.RunSeconds(2);
+    ASSERT_FALSE(body->IsAwake());
+    shelf->SetActive(false);
     eng.RunSeconds(0.3f);
-    EXPECT_LT(ball->GetTransform().Position().y, 0.8f);
+    EXPECT_LT(ball->GetTransform().Position().y, -2.2f);
 }
 
 TEST_F(Resting, ResizingKeepsTheContactAndBecomingATriggerRestartsIt) {
