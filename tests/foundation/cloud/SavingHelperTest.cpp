@@ -113,7 +113,7 @@ TEST_F(SavingHelperTest, TheSaveTimeIsTheLastMemberAndTheLoadSkipsIt) {
     EXPECT_EQ(Save(), true);
     auto copy = CloudCopy();
     EXPECT_EQ(copy.items().begin().key(), "Library.Data.PrefLong");
-    EXPECT_EQ(copy.back(), std::to_string(fixture.Engine().Clock().UtcNowTicks()));
+    EXPECT_EQ(copy.back(), "638500000000000000"); // the clock when the save started
     auto loaded = Load();
     ASSERT_TRUE(loaded.data.has_value());
     EXPECT_EQ(loaded.data->size(), 7u);
