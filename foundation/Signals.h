@@ -19,7 +19,7 @@
 class ICardInfo;
 class Card;
 namespace engine {
-class Transform;
+class GameObject;
 class Image;
 } // namespace engine
 
@@ -117,10 +117,11 @@ struct ShowTutorialSignal {};
 struct CompleteTutorialSignal {};
 // 25: begin the battle part of the tutorial.
 struct BattleTutorialSignal {};
-// 26: point the tutorial hand at a target (and, for drags, at an end target).
+// 26: point the tutorial hand at a target (and, for drags, at an end target): the objects whose
+// transforms are meant.
 struct TutorialPointerSignal {
-    engine::Ref<engine::Transform> PointerTarget;
-    engine::Ref<engine::Transform> PointerEndTarget;
+    engine::Ref<engine::GameObject> PointerTarget;
+    engine::Ref<engine::GameObject> PointerEndTarget;
     bool IsMergeTutorial = false;
     SetupsScript::WeaponType WeaponType = SetupsScript::WeaponType::NONE;
 };

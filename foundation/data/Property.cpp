@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -15,8 +13,10 @@ namespace {
 double RoundToSignificant(double value, int digits) {
     if (!std::isfinite(value)) return value;
     char text[40];
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
-    return std::strtod(text, nullptr);
+    auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits).ptr;
+    double rounded = value;
+    std::from_chars(text, end, rounded);
+    return rounded;
 }
 
 // A float as the double its shortest text denotes (1.18f becomes 1.18, not 1.1799999475...).
@@ -24,8 +24,9 @@ double ShortestFloat(float value) {
     if (!std::isfinite(value)) return value;
     char text[40];
     auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    *end = '\0';
-    return std::strtod(text, nullptr);
+    double widened = value;
+    std::from_chars(text, end, widened);
+    return widened;
 }
 
 // A short description of a JSON value for an error message.

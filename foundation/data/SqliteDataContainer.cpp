@@ -13,8 +13,10 @@ const std::string COMMIT = "COMMIT";
 const std::string ROLLBACK = "ROLLBACK";
 
 void Report(const SqliteDataContainer::Command& command, const std::exception& error) {
-    engine::Log::Error("[SqliteDataContainer] " + command.Sql + " : " + error.what());
+    engine::Log::Error("[SqliteDataContainer] " + *command.Sql + " : " + error.what());
 }
+
+std::shared_ptr<const std::string> Text(std::string sql) { return std::make_shared<const std::string>(std::move(sql)); }
 
 } // namespace
 
@@ -47,11 +49,11 @@ const SqliteDataContainer::Statements& SqliteDataContainer::StatementsOf(const R
     }
     std::string where = "DELETE FROM " + table + " WHERE " + QuoteIdentifier(type.Key().Name());
     Statements statements{
-        "INSERT OR REPLACE INTO " + table + " (" + columns + ") VALUES (" + values + ");",
-        where + " = ?;",
+        Text("INSERT OR REPLACE INTO " + table + " (" + columns + ") VALUES (" + values + ");"),
+        Text(where + " = ?;"),
         where + " > ?",
         where + " < ?",
-        "DELETE FROM " + table,
+        Text("DELETE FROM " + table),
     };
     return _statements.emplace(&type, std::move(statements)).first->second;
 }
@@ -86,15 +88,16 @@ void SqliteDataContainer::DeleteAll(const Record& dataObject, bool greater,
                                     const std::vector<std::pair<std::string, SqlValue>>& additionalParams) {
     const RecordType& type = dataObject.GetRecordType();
     const Statements& statements = StatementsOf(type);
-    Command command{greater ? statements.removeGreater : statements.removeLess, {type.Key().ToSql(dataObject)}};
+    std::string sql = greater ? statements.removeGreater : statements.removeLess;
+    Command command{nullptr, {type.Key().ToSql(dataObject)}};
     for (const auto& [name, value] : additionalParams) {
         const Property* property = type.Find(name);
         if (!property || !property->IsStored())
             throw std::invalid_argument("The table " + type.Name() + " has no column '" + name + "'");
-        command.Sql += " AND " + QuoteIdentifier(name) + " = ?";
+        sql += " AND " + QuoteIdentifier(name) + " = ?";
         command.Params.push_back(value);
     }
-    command.Sql += ";";
+    command.Sql = Text(sql + ";");
     Enqueue(std::move(command));
 }
 
@@ -170,7 +173,7 @@ void SqliteDataContainer::OnDestroy() {
 
 void SqliteDataContainer::RunAlone(const Command& command) {
     try {
-        _database.Execute(command.Sql, command.Params);
+        _database.Execute(*command.Sql, command.Params);
     } catch (const std::exception& error) {
         Report(command, error);
     }
@@ -190,7 +193,7 @@ void SqliteDataContainer::Run(std::deque<Command>& commands) {
     std::vector<const Command*> done;
     for (const Command& command : commands) {
         try {
-            _database.Execute(command.Sql, command.Params);
+            _database.Execute(*command.Sql, command.Params);
             if (transaction) done.push_back(&command);
         } catch (const std::exception& error) {
             Report(command, error);

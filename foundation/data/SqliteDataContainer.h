@@ -19,8 +19,9 @@ namespace Library::Data {
 // both takes _pauseLockObject first, on every path.
 class SqliteDataContainer final : public IDataContainer {
 public:
+    // One queued statement: its text (shared by every statement of its kind) and its values.
     struct Command {
-        std::string Sql;
+        std::shared_ptr<const std::string> Sql;
         std::vector<SqlValue> Params;
     };
 
@@ -55,11 +56,11 @@ public:
 private:
     // Statement texts of one record type, built once.
     struct Statements {
-        std::string save;
-        std::string remove;
-        std::string removeGreater;
+        std::shared_ptr<const std::string> save;
+        std::shared_ptr<const std::string> remove;
+        std::string removeGreater; // completed per call with the extra conditions
         std::string removeLess;
-        std::string empty;
+        std::shared_ptr<const std::string> empty;
     };
 
     const Statements& StatementsOf(const RecordType& type);
