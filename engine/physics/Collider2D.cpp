@@ -185,6 +185,7 @@ void Collider2D::Refilter() {
 }
 
 void Collider2D::SyncFromTransform() {
+    if (!_attached) return;
     bool carrierChanged = FindCarrier() != _rigidbody;
     bool sceneChanged = !_rigidbody && Owner().GetScene() != _world->GetScene();
     if (carrierChanged || sceneChanged) {

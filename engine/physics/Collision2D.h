@@ -15,9 +15,10 @@ struct ContactPoint2D {
     float separation = 0; // negative when the shapes overlap
 };
 
-// A solid contact as one side sees it. Delivered right after the physics step in which it
-// began, went on or ended. In an exit caused by destroying or disabling a collider, that collider
-// (and maybe its object) is already gone: IsDestroyed() tells, and the pointers stay valid for the call.
+// A solid contact as one side sees it. Delivered right after the physics step in which it began,
+// went on or ended; an exit caused by destroying or disabling a collider comes after the next step.
+// That collider (and maybe its object) is then already gone: IsDestroyed() tells, and the pointers
+// stay valid for the call.
 struct Collision2D {
     Collider2D* collider = nullptr;       // this side's collider
     Rigidbody2D* rigidbody = nullptr;     // this side's body; empty for a static collider
@@ -29,7 +30,10 @@ struct Collision2D {
 };
 
 // Components implement these to hear of the contacts of the colliders on their object, or carried by
-// the body on their object. Only active and enabled components are called.
+// the body on their object. Only active and enabled components are called, after the step: enters first,
+// then exits and stays. A contact needs a dynamic body on one side: static and kinematic colliders never
+// meet each other, not even as triggers. A collider that changes size or scale keeps its contacts; one
+// that becomes or stops being a trigger ends them and starts anew.
 class ICollisionEnter2DHandler {
 public:
     virtual ~ICollisionEnter2DHandler() = default;

@@ -1,6 +1,9 @@
 #include "engine/physics/ContactTracker.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -16,51 +19,95 @@ std::shared_ptr<T> Hold(T* object) {
     return std::static_pointer_cast<T>(object->weak_from_this().lock());
 }
 
-std::pair<int, int> KeyOf(Collider2D* a, Collider2D* b) {
-    return std::minmax(a->InstanceId(), b->InstanceId());
+std::pair<int, int> KeyOf(Collider2D* a, Collider2D* b) { return std::minmax(a->InstanceId(), b->InstanceId()); }
+
+// The handler interfaces, one bit each, in the order trigger-ness then phase.
+enum HandlerBit : uint8_t {
+    COLLISION_ENTER = 1, COLLISION_STAY = 2, COLLISION_EXIT = 4,
+    TRIGGER_ENTER = 8, TRIGGER_STAY = 16, TRIGGER_EXIT = 32,
+};
+
+// Which handler interfaces a component's type implements, found once per type.
+uint8_t HandlersOf(const Component& component) {
+    thread_local std::unordered_map<const std::type_info*, uint8_t> known;
+    auto [it, added] = known.try_emplace(&typeid(component), 0);
+    if (added) {
+        auto* c = const_cast<Component*>(&component);
+        it->second = (dynamic_cast<ICollisionEnter2DHandler*>(c) ? COLLISION_ENTER : 0) |
+                     (dynamic_cast<ICollisionStay2DHandler*>(c) ? COLLISION_STAY : 0) |
+                     (dynamic_cast<ICollisionExit2DHandler*>(c) ? COLLISION_EXIT : 0) |
+                     (dynamic_cast<ITriggerEnter2DHandler*>(c) ? TRIGGER_ENTER : 0) |
+                     (dynamic_cast<ITriggerStay2DHandler*>(c) ? TRIGGER_STAY : 0) |
+                     (dynamic_cast<ITriggerExit2DHandler*>(c) ? TRIGGER_EXIT : 0);
+    }
+    return it->second;
+}
+
+uint8_t HandlersOf(const GameObject* object) {
+    uint8_t bits = 0;
+    if (object)
+        for (const auto& component : object->Components()) bits |= HandlersOf(*component);
+    return bits;
 }
 
 // Calls `call` on every active and enabled component of `object` that implements H.
 template <class H, class F>
-void CallHandlers(GameObject* object, F&& call) {
+void CallHandlers(GameObject* object, uint8_t bit, F&& call) {
     if (!object) return;
     const size_t count = object->Components().size(); // components added by a handler wait
     for (size_t i = 0; i < count && i < object->Components().size(); ++i) {
         auto component = object->Components()[i];
-        if (!component->IsActiveAndEnabled()) continue;
+        if (!(HandlersOf(*component) & bit) || !component->IsActiveAndEnabled()) continue;
         if (auto* handler = dynamic_cast<H*>(component.get())) call(*handler);
     }
 }
 
+template <class H, class F>
+void CallSide(GameObject* object, GameObject* bodyObject, uint8_t bit, F&& call) {
+    CallHandlers<H>(object, bit, call);
+    if (bodyObject != object) CallHandlers<H>(bodyObject, bit, call);
+}
+
 } // namespace
 
-ContactTracker::Side ContactTracker::SideOf(Collider2D* collider) {
-    Side side{Hold(collider), Hold(collider->GetGameObject()), Hold(collider->AttachedRigidbody()), nullptr};
-    if (side.rigidbody) side.bodyObject = Hold(side.rigidbody->GetGameObject());
-    return side;
+std::shared_ptr<const ContactTracker::Sides> ContactTracker::SidesOf(Collider2D* a, Collider2D* b) {
+    auto side = [](Collider2D* collider) {
+        Side s{Hold(collider), Hold(collider->GetGameObject()), Hold(collider->AttachedRigidbody()), nullptr};
+        if (s.rigidbody) s.bodyObject = Hold(s.rigidbody->GetGameObject());
+        return s;
+    };
+    return std::make_shared<const Sides>(Sides{side(a), side(b)});
+}
+
+bool ContactTracker::Wanted(const Event& event) {
+    uint8_t bit = static_cast<uint8_t>((event.trigger ? TRIGGER_ENTER : COLLISION_ENTER) << static_cast<int>(event.phase));
+    const Sides& s = *event.sides;
+    for (const Side* side : {&s.a, &s.b}) {
+        if (HandlersOf(side->object.get()) & bit) return true;
+        if (side->bodyObject != side->object && (HandlersOf(side->bodyObject.get()) & bit)) return true;
+    }
+    return false;
 }
 
 void ContactTracker::BeginContact(b2Contact* contact) {
     auto* ca = PhysicsWorld::ColliderOf(contact->GetFixtureA());
     auto* cb = PhysicsWorld::ColliderOf(contact->GetFixtureB());
     bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-    auto* first = ca->InstanceId() < cb->InstanceId() ? ca : cb;
-    auto* second = first == ca ? cb : ca;
     Pair& pair = _pairs[KeyOf(ca, cb)];
     if (pair.entered && pair.touching == 0 && pair.trigger != trigger) {
         // Rebuilt as the other kind (a collider became or stopped being a trigger): end the old contact.
-        _queued.push_back(MakeEvent(Phase::EXIT, pair));
+        _queued.push_back(Event{Phase::EXIT, pair.trigger, pair.sides, {}, {}});
         pair = Pair{};
     }
-    pair.a = SideOf(first);
-    pair.b = SideOf(second);
+    pair.sides = ca->InstanceId() < cb->InstanceId() ? SidesOf(ca, cb) : SidesOf(cb, ca);
     pair.touching++;
     pair.contacts.push_back(contact);
     if (pair.entered) return;
     pair.entered = true;
     pair.trigger = trigger;
     pair.enteredStep = _step;
-    Event event = MakeEvent(Phase::ENTER, pair);
+    Event event{Phase::ENTER, trigger, pair.sides, {}, {}};
+    if (!Wanted(event)) return;
     if (!trigger) AddContactData(event, contact);
     _queued.push_back(std::move(event));
 }
@@ -73,14 +120,10 @@ void ContactTracker::EndContact(b2Contact* contact) {
     it->second.touching--; // at zero the pair ends after the step, unless its fixtures touch again first
 }
 
-ContactTracker::Event ContactTracker::MakeEvent(Phase phase, const Pair& pair) const {
-    return Event{phase, pair.trigger, pair.a, pair.b, {}, {}};
-}
-
 void ContactTracker::AddContactData(Event& event, b2Contact* contact) const {
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
-    bool aIsFixtureA = PhysicsWorld::ColliderOf(contact->GetFixtureA()) == event.a.collider.get();
+    bool aIsFixtureA = PhysicsWorld::ColliderOf(contact->GetFixtureA()) == event.sides->a.collider.get();
     b2Vec2 normal = aIsFixtureA ? -manifold.normal : manifold.normal; // Box2D's runs from fixture A to B
     bool first = event.points.empty();
     int count = contact->GetManifold()->pointCount;
@@ -100,63 +143,73 @@ void ContactTracker::Deliver() {
     for (auto it = _pairs.begin(); it != _pairs.end();) {
         Pair& pair = it->second;
         if (pair.touching == 0) {
-            events.push_back(MakeEvent(Phase::EXIT, pair));
+            events.push_back(Event{Phase::EXIT, pair.trigger, pair.sides, {}, {}});
             it = _pairs.erase(it);
             continue;
         }
         b2Contact* any = pair.contacts.front();
         bool awake = any->GetFixtureA()->GetBody()->IsAwake() || any->GetFixtureB()->GetBody()->IsAwake();
         if (pair.enteredStep != _step && awake) {
-            Event event = MakeEvent(Phase::STAY, pair);
-            if (!pair.trigger)
-                for (auto* contact : pair.contacts) AddContactData(event, contact);
-            events.push_back(std::move(event));
+            Event event{Phase::STAY, pair.trigger, pair.sides, {}, {}};
+            if (Wanted(event)) {
+                if (!pair.trigger)
+                    for (auto* contact : pair.contacts) AddContactData(event, contact);
+                events.push_back(std::move(event));
+            }
         }
         ++it;
     }
     ++_step;
     // From here on handlers run: they may change the world, and the events hold what they name.
-    auto live = [](const Side& side) { return side.collider && side.collider->IsActiveAndEnabled(); };
-    for (const auto& event : events) {
-        if (!event.a.collider || !event.b.collider) continue;
-        if (event.phase != Phase::EXIT && !(live(event.a) && live(event.b))) continue;
-        Dispatch(event, event.a, event.b, 1);
-        Dispatch(event, event.b, event.a, -1);
+    auto live = [](const Side& side) { return side.collider->IsActiveAndEnabled(); };
+    for (auto& event : events) {
+        const Sides& sides = *event.sides;
+        if (!sides.a.collider || !sides.b.collider) continue;
+        if (event.phase != Phase::EXIT && !(live(sides.a) && live(sides.b))) continue;
+        Dispatch(event);
     }
 }
 
-void ContactTracker::Dispatch(const Event& event, const Side& self, const Side& other, float sign) const {
-    GameObject* receivers[] = {self.object.get(), self.bodyObject != self.object ? self.bodyObject.get() : nullptr};
+void ContactTracker::Dispatch(Event& event) {
+    const Sides& sides = *event.sides;
+    const Side* self = &sides.a;
+    const Side* other = &sides.b;
     if (event.trigger) {
-        Collider2D& collider = *other.collider;
-        for (auto* receiver : receivers) {
+        for (int turn = 0; turn < 2; ++turn, std::swap(self, other)) {
+            Collider2D& collider = *other->collider;
+            GameObject *object = self->object.get(), *body = self->bodyObject.get();
             switch (event.phase) {
             case Phase::ENTER:
-                CallHandlers<ITriggerEnter2DHandler>(receiver, [&](auto& h) { h.OnTriggerEnter2D(collider); });
+                CallSide<ITriggerEnter2DHandler>(object, body, TRIGGER_ENTER, [&](auto& h) { h.OnTriggerEnter2D(collider); });
                 break;
             case Phase::STAY:
-                CallHandlers<ITriggerStay2DHandler>(receiver, [&](auto& h) { h.OnTriggerStay2D(collider); });
+                CallSide<ITriggerStay2DHandler>(object, body, TRIGGER_STAY, [&](auto& h) { h.OnTriggerStay2D(collider); });
                 break;
             case Phase::EXIT:
-                CallHandlers<ITriggerExit2DHandler>(receiver, [&](auto& h) { h.OnTriggerExit2D(collider); });
+                CallSide<ITriggerExit2DHandler>(object, body, TRIGGER_EXIT, [&](auto& h) { h.OnTriggerExit2D(collider); });
                 break;
             }
         }
         return;
     }
-    Collision2D collision{self.collider.get(), self.rigidbody.get(), other.collider.get(), other.rigidbody.get(),
-                          other.object.get(), event.points, event.relativeVelocity * sign};
-    for (auto& point : collision.contacts) point.normal = point.normal * sign;
-    for (auto* receiver : receivers) {
+    Collision2D collision{self->collider.get(), self->rigidbody.get(), other->collider.get(), other->rigidbody.get(),
+                          other->object.get(), std::move(event.points), event.relativeVelocity};
+    for (int turn = 0; turn < 2; ++turn, std::swap(self, other)) {
+        if (turn == 1) { // the same contact seen from b
+            collision = {self->collider.get(), self->rigidbody.get(), other->collider.get(), other->rigidbody.get(),
+                         other->object.get(), std::move(collision.contacts), collision.relativeVelocity * -1};
+            for (auto& point : collision.contacts) point.normal = point.normal * -1;
+        }
+        GameObject *object = self->object.get(), *body = self->bodyObject.get();
         switch (event.phase) {
         case Phase::ENTER:
-            CallHandlers<ICollisionEnter2DHandler>(receiver, [&](auto& h) { h.OnCollisionEnter2D(collision); });
+            CallSide<ICollisionEnter2DHandler>(object, body, COLLISION_ENTER, [&](auto& h) { h.OnCollisionEnter2D(collision); });
             break;
         case Phase::STAY:
-            CallHandlers<ICollisionStay2DHandler>(receiver, [&](auto& h) { h.OnCollisionStay2D(collision); });
+            CallSide<ICollisionStay2DHandler>(object, body, COLLISION_STAY, [&](auto& h) { h.OnCollisionStay2D(collision); });
             break;
         case Phase::EXIT:
-            CallHandlers<ICollisionExit2DHandler>(receiver, [&](auto& h) { h.OnCollisionExit2D(collision); });
+            CallSide<ICollisionExit2DHandler>(object, body, COLLISION_EXIT, [&](auto& h) { h.OnCollisionExit2D(collision); });
             break;
         }
     }

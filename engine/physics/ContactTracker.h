@@ -32,15 +32,18 @@ private:
         std::shared_ptr<Rigidbody2D> rigidbody;
         std::shared_ptr<GameObject> bodyObject;
     };
+    struct Sides {
+        Side a, b; // a is the collider made first
+    };
     struct Event {
         Phase phase;
         bool trigger;
-        Side a, b;
+        std::shared_ptr<const Sides> sides;
         std::vector<ContactPoint2D> points; // normals from b toward a
         Vector2 relativeVelocity;          // b's velocity minus a's
     };
     struct Pair {
-        Side a, b; // a is the collider made first
+        std::shared_ptr<const Sides> sides;
         bool trigger = false;
         bool entered = false;
         int touching = 0;
@@ -48,10 +51,11 @@ private:
         std::vector<b2Contact*> contacts;
     };
 
-    static Side SideOf(Collider2D* collider);
-    Event MakeEvent(Phase phase, const Pair& pair) const;
+    static std::shared_ptr<const Sides> SidesOf(Collider2D* a, Collider2D* b);
+    // Whether a component on either side handles the event.
+    static bool Wanted(const Event& event);
     void AddContactData(Event& event, b2Contact* contact) const;
-    void Dispatch(const Event& event, const Side& self, const Side& other, float sign) const;
+    static void Dispatch(Event& event);
 
     std::map<std::pair<int, int>, Pair> _pairs; // by the colliders' instance ids: a stable order
     std::vector<Event> _queued;                 // enters, in the order they began

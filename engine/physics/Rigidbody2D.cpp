@@ -217,6 +217,7 @@ void Rigidbody2D::MoveToWorldOfScene() {
 }
 
 void Rigidbody2D::SyncFromTransform() {
+    if (!_body) return;
     auto& transform = GetTransform();
     Vector3 position = transform.Position();
     float rotation = transform.Rotation();
