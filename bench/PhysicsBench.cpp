@@ -54,7 +54,10 @@ struct Pile {
 };
 
 void Report(benchmark::State& state, Pile& pile) {
-    state.counters["contacts"] = static_cast<double>(pile.world->Box2D().GetContactCount());
+    int touching = 0;
+    for (auto* contact = pile.world->Box2D().GetContactList(); contact; contact = contact->GetNext())
+        touching += contact->IsTouching();
+    state.counters["touching"] = touching;
     int awake = 0;
     for (auto* body = pile.world->Box2D().GetBodyList(); body; body = body->GetNext()) awake += body->IsAwake();
     state.counters["awake"] = awake;
