@@ -5,6 +5,12 @@
 
 namespace Library::Utils {
 
+// A colour of four byte channels.
+struct Color32 {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    constexpr bool operator==(const Color32&) const = default;
+};
+
 // Colours from packed 0xRRGGBBAA values (red in the top byte, alpha in the low byte).
 class ColorUtils {
 public:
