@@ -1,6 +1,8 @@
 #include "engine/physics/Collider2D.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
@@ -16,9 +18,12 @@ namespace {
 
 constexpr float MIN_RADIUS = 0.5f * b2_linearSlop;
 
+bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
 // Box2D merges points closer than half its slop and cannot take a polygon of no area.
 bool UsablePolygon(const std::vector<Vector2>& points) {
     if (points.size() < 3 || points.size() > MAX_POLYGON_VERTICES) return false;
+    if (!std::all_of(points.begin(), points.end(), Finite)) return false;
     for (size_t i = 0; i < points.size(); ++i)
         for (size_t j = i + 1; j < points.size(); ++j)
             if (Vector2::Distance(points[i], points[j]) <= 0.5f * b2_linearSlop) return false;
@@ -53,6 +58,8 @@ void Collider2D::SetIsTrigger(bool isTrigger) {
 }
 
 void Collider2D::SetMaterial(PhysicsMaterial2D material) {
+    if (!(material.friction >= 0) || !(material.bounciness >= 0))
+        throw std::invalid_argument("PhysicsMaterial2D friction and bounciness must not be negative");
     _material = material;
     ShapeChanged();
 }
@@ -89,8 +96,10 @@ void Collider2D::Attach() {
         _syncedPosition = GetTransform().Position();
         _syncedRotation = GetTransform().Rotation();
         b2BodyDef def;
-        def.position = {_syncedPosition.x, _syncedPosition.y};
-        def.angle = _syncedRotation * DEG_TO_RAD;
+        if (PhysicsWorld::UsablePose(_syncedPosition, _syncedRotation, Owner())) {
+            def.position = {_syncedPosition.x, _syncedPosition.y};
+            def.angle = _syncedRotation * DEG_TO_RAD;
+        }
         _staticBody = _world->Box2D().CreateBody(&def);
     }
     _attached = true;
@@ -149,7 +158,7 @@ void Collider2D::CreateFixtures() {
     def.isSensor = _isTrigger;
     for (const auto& shape : shapes) {
         if (shape.points.empty()) {
-            if (shape.radius < MIN_RADIUS) continue;
+            if (!(shape.radius >= MIN_RADIUS && std::isfinite(shape.radius) && Finite(shape.center))) continue;
             b2CircleShape circle;
             circle.m_p = {shape.center.x, shape.center.y};
             circle.m_radius = shape.radius;
@@ -199,7 +208,8 @@ void Collider2D::SyncFromTransform() {
     if (_staticBody) {
         Vector3 position = GetTransform().Position();
         float rotation = GetTransform().Rotation();
-        if (position.x != _syncedPosition.x || position.y != _syncedPosition.y || rotation != _syncedRotation) {
+        bool moved = position.x != _syncedPosition.x || position.y != _syncedPosition.y || rotation != _syncedRotation;
+        if (moved && PhysicsWorld::UsablePose(position, rotation, Owner())) {
             _syncedPosition = position;
             _syncedRotation = rotation;
             PhysicsWorld::WakeAround(_staticBody);

@@ -1,8 +1,10 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/CollisionLayers.h"
 #include "engine/physics/LayerMask.h"
@@ -27,6 +29,12 @@ PhysicsWorld::~PhysicsWorld() {
 
 Collider2D* PhysicsWorld::ColliderOf(const b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+}
+
+bool PhysicsWorld::UsablePose(Vector3 position, float rotation, const GameObject& owner) {
+    if (std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(rotation)) return true;
+    Log::Error("[Physics2D] '" + owner.Path() + "' is not at a finite position or rotation; its body stays where it was");
+    return false;
 }
 
 void PhysicsWorld::WakeAround(b2Body* body) {

@@ -12,6 +12,7 @@ namespace engine {
 
 class Collider2D;
 class CollisionLayers;
+class GameObject;
 class Rigidbody2D;
 class Scene;
 
@@ -55,6 +56,8 @@ public:
     RayHit Raycast(Vector2 from, Vector2 to, int layerMask);
 
     static Collider2D* ColliderOf(const b2Fixture* fixture);
+    // False, with an error in the log, for a pose Box2D cannot take (not finite).
+    static bool UsablePose(Vector3 position, float rotation, const GameObject& owner);
     // Wakes the body and the bodies touching it, so none rests on something that changes.
     static void WakeAround(b2Body* body);
     // Wakes the bodies near a new fixture, so that they notice it.

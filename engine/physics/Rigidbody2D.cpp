@@ -34,8 +34,10 @@ b2Body* Rigidbody2D::EnsureBody() {
     _syncedRotation = transform.Rotation();
     b2BodyDef def;
     def.type = ToBox2D(_type);
-    def.position = {_syncedPosition.x, _syncedPosition.y};
-    def.angle = _syncedRotation * DEG_TO_RAD;
+    if (PhysicsWorld::UsablePose(_syncedPosition, _syncedRotation, Owner())) {
+        def.position = {_syncedPosition.x, _syncedPosition.y};
+        def.angle = _syncedRotation * DEG_TO_RAD;
+    }
     def.linearVelocity = {_velocity.x, _velocity.y};
     def.angularVelocity = _angularVelocity * DEG_TO_RAD;
     def.linearDamping = _linearDrag;
@@ -155,11 +157,13 @@ void Rigidbody2D::SetUseAutoMass(bool autoMass) {
 }
 
 void Rigidbody2D::SetLinearDrag(float drag) {
+    if (!(drag >= 0)) throw std::invalid_argument("Rigidbody2D linear drag must not be negative, got " + std::to_string(drag));
     _linearDrag = drag;
     if (_body) _body->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
+    if (!(drag >= 0)) throw std::invalid_argument("Rigidbody2D angular drag must not be negative, got " + std::to_string(drag));
     _angularDrag = drag;
     if (_body) _body->SetAngularDamping(drag);
 }
@@ -222,6 +226,7 @@ void Rigidbody2D::SyncFromTransform() {
     Vector3 position = transform.Position();
     float rotation = transform.Rotation();
     if (position.x == _syncedPosition.x && position.y == _syncedPosition.y && rotation == _syncedRotation) return;
+    if (!PhysicsWorld::UsablePose(position, rotation, Owner())) return;
     _syncedPosition = position;
     _syncedRotation = rotation;
     _bodyPosition = position.XY();

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "engine/Log.h"
+
 #include "engine/physics/PolygonCollider2D.h"
 #include "tests/engine/PhysicsTestObjects.h"
 
@@ -128,6 +133,28 @@ TEST(PhysicsBodies, MassForcesImpulsesDragAndFrozenRotation) {
     EXPECT_GT(std::fabs(spun->GetTransform().Rotation()), 1);
     EXPECT_EQ(frozen->GetTransform().Rotation(), 0);
     EXPECT_EQ(frozen->AngularVelocity(), 0);
+}
+
+TEST(PhysicsBodies, BadValuesAreRefusedWithoutHarmingTheWorld) {
+    Engine eng;
+    auto* ball = MakeBall("ball", {0, 0});
+    auto* body = BodyOf(ball);
+    EXPECT_THROW(body->SetLinearDrag(-1), std::invalid_argument);
+    EXPECT_THROW(body->SetAngularDrag(-0.5f), std::invalid_argument);
+    EXPECT_THROW(ball->GetComponent<Collider2D>()->SetMaterial({-0.1f, 0}), std::invalid_argument);
+    EXPECT_EQ(body->LinearDrag(), 0);
+
+    Log::Capture log;
+    ball->GetTransform().SetPosition({std::nanf(""), 0});
+    auto* lost = MakeBall("lost", {std::numeric_limits<float>::infinity(), 0});
+    eng.RunFrames(3);
+    EXPECT_TRUE(log.Contains("[Physics2D] 'ball' is not at a finite position or rotation"));
+    EXPECT_TRUE(log.Contains("[Physics2D] 'lost'"));
+    ball->GetTransform().SetPosition({0, 0});
+    lost->GetTransform().SetPosition({5, 0});
+    eng.RunSeconds(0.5f);
+    EXPECT_LT(ball->GetTransform().Position().y, -0.5f) << "back in the simulation";
+    EXPECT_LT(lost->GetTransform().Position().y, -0.5f);
 }
 
 TEST(PhysicsBodies, CollidersFollowScaleOffsetRotationAndHierarchy) {
