@@ -22,20 +22,20 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
 
 void DataHelper::Awake() {
     auto types = GetDatabaseTypes();
-    _data = GetNewDataContainer(types);
+    _container = GetNewDataContainer(types);
     for (const RecordType* type : types) {
-        _cache.Forget(*type);
-        for (auto& record : _data->GetData(*type)) _cache.Put(record, false);
+        _data.Forget(*type);
+        for (auto& record : _container->GetData(*type)) _data.Put(record, false);
     }
     _pauseListener = engine::Application::AddPauseListener([this](bool paused) { OnApplicationPause(paused); });
 }
 
 void DataHelper::OnDestroy() {
     engine::Application::RemoveListener(_pauseListener);
-    if (!_data) return;
+    if (!_container) return;
     StorePauseTime();
-    _data->OnDestroy();
-    _data.reset();
+    _container->OnDestroy();
+    _container.reset();
 }
 
 std::unique_ptr<IDataContainer> DataHelper::GetNewDataContainer(const std::vector<const RecordType*>& types) {
@@ -50,37 +50,37 @@ std::vector<const RecordType*> DataHelper::GetDatabaseTypes() {
 }
 
 void DataHelper::Set(const std::shared_ptr<Record>& item) {
-    _cache.Put(item);
-    _data->Save(*item);
+    _data.Put(item);
+    _container->Save(*item);
 }
 
 void DataHelper::Delete(const Record& item) {
     const RecordType& type = item.GetRecordType();
-    _cache.Remove(type, type.KeyOf(item));
-    _data->Delete(item);
+    _data.Remove(type, type.KeyOf(item));
+    _container->Delete(item);
 }
 
 void DataHelper::DeleteDataFromTable(const Record& dataObject) {
-    _cache.Forget(dataObject.GetRecordType());
-    _data->DeleteDataFromTable(dataObject);
+    _data.Forget(dataObject.GetRecordType());
+    _container->DeleteDataFromTable(dataObject);
 }
 
-DataMap DataHelper::GetData() { return _cache.Snapshot(); }
+DataMap DataHelper::GetData() { return _data.Snapshot(); }
 
 void DataHelper::ApplyData(const DataMap& data) {
     // A dry run on a scratch cache finds any record that cannot be taken before anything changes.
     RecordCache scratch;
     for (const auto& entry : data)
         for (const auto& record : entry.records) scratch.Put(record);
-    WriteGroup group(*_data);
+    WriteGroup group(*_container);
     Clear();
     for (const auto& entry : data)
         for (const auto& record : entry.records) Set(record);
 }
 
 void DataHelper::Clear() {
-    _cache.ForgetAll();
-    _data->Clear();
+    _data.ForgetAll();
+    _container->Clear();
 }
 
 // ---- key/value rows ----
@@ -181,9 +181,9 @@ void DataHelper::StorePauseTime() {
 }
 
 void DataHelper::OnApplicationPause(bool pause) {
-    if (!pause || !_data) return;
+    if (!pause || !_container) return;
     StorePauseTime();
-    _data->OnPause();
+    _container->OnPause();
 }
 
 } // namespace Library::Data

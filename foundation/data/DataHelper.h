@@ -29,7 +29,7 @@ class DataHelper : public engine::Component {
 public:
     static constexpr const char* PAUSE_GAME_TIME_PREF = "DataHelper_pause_time";
 
-    IDataContainer* Data() const { return _data.get(); }
+    IDataContainer* Data() const { return _container.get(); }
 
     // ---- records ----
 
@@ -55,7 +55,7 @@ public:
     virtual void Clear();
 
     // Writes made while the returned group lives reach the database together.
-    [[nodiscard]] WriteGroup Group() { return WriteGroup(*_data); }
+    [[nodiscard]] WriteGroup Group() { return WriteGroup(*_container); }
 
     // ---- key/value rows ----
     // A key never written reads as the default (0 or the empty text) and stores nothing. Reads,
@@ -104,9 +104,9 @@ private:
     std::string GetHash(const std::string& hashedText);
     void StorePauseTime();
 
-    RecordCache _cache;
+    RecordCache _data; // the records in memory
     Md5 _md5;
-    std::unique_ptr<IDataContainer> _data;
+    std::unique_ptr<IDataContainer> _container;
     int _pauseListener = 0;
 };
 
@@ -115,7 +115,7 @@ private:
 template <class T>
 std::vector<std::shared_ptr<T>> DataHelper::Get() {
     std::vector<std::shared_ptr<T>> records;
-    for (auto& record : _cache.Records(RecordTypeOf<T>())) records.push_back(std::static_pointer_cast<T>(record));
+    for (auto& record : _data.Records(RecordTypeOf<T>())) records.push_back(std::static_pointer_cast<T>(record));
     return records;
 }
 
@@ -124,7 +124,7 @@ std::shared_ptr<T> DataHelper::Get(const K& key) {
     RecordKey recordKey;
     if constexpr (std::is_enum_v<K> || std::is_integral_v<K>) recordKey = static_cast<int64_t>(key);
     else recordKey = std::string(key);
-    return std::static_pointer_cast<T>(_cache.Find(RecordTypeOf<T>(), recordKey));
+    return std::static_pointer_cast<T>(_data.Find(RecordTypeOf<T>(), recordKey));
 }
 
 } // namespace Library::Data
