@@ -31,7 +31,7 @@ public:
     bool IsTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool isTrigger);
     PhysicsMaterial2D Material() const { return _material; }
-    void SetMaterial(PhysicsMaterial2D material);
+    void SetMaterial(PhysicsMaterial2D material); // std::invalid_argument for negative values
 
     // The body carrying this collider; empty for a static collider and one out of the simulation.
     Rigidbody2D* AttachedRigidbody() const { return _rigidbody; }
@@ -52,7 +52,6 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class Rigidbody2D;
-    friend class ContactTracker;
 
     Rigidbody2D* FindCarrier() const;
     void Attach();

@@ -36,17 +36,18 @@ public:
     void SetGravityScale(float scale);
     // The mass set here, or with auto mass the colliders' area (density 1).
     float Mass() const;
-    void SetMass(float mass); // must be positive
+    void SetMass(float mass); // std::invalid_argument unless positive
     bool UseAutoMass() const { return _useAutoMass; }
     void SetUseAutoMass(bool autoMass);
     float LinearDrag() const { return _linearDrag; }
-    void SetLinearDrag(float drag);
+    void SetLinearDrag(float drag); // drags: std::invalid_argument when negative
     float AngularDrag() const { return _angularDrag; }
     void SetAngularDrag(float drag);
     bool FreezeRotation() const { return _freezeRotation; }
     void SetFreezeRotation(bool freeze);
 
-    // The body's pose as of the last physics step or sync.
+    // The body's pose as of the last physics step or sync. A transform that is not finite is not taken in
+    // (an error in the log); the body stays where it was.
     Vector2 Position() const;
     float Rotation() const;
     // Moves the body to the pose during the next step, pushing what is in the way (meant for kinematic
