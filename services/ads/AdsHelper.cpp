@@ -1,0 +1,202 @@
+#include "services/ads/AdsHelper.h"
+
+#include "engine/AudioListener.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/Waits.h"
+#include "engine/assets/Settings.h"
+#include "engine/text/NumberFormat.h"
+#include "sdk/ads/AdsMediation.h"
+#include "sdk/publisher/PublisherSdk.h"
+#include "services/analytics/AmplitudeEvent.h"
+#include "services/ads/AdsSettings.h"
+
+namespace App::Ads {
+namespace {
+
+using App::Analytics::AmplitudeEvent;
+
+const AdsSettings& Settings() { return engine::Settings::Load<AdsSettings>(AdsSettings::NAME); }
+
+// Hooks `handler` to `event` and notes how to unhook it.
+template <class... Args, class F>
+void Hook(engine::UiEvent<Args...>& event, F handler, std::vector<std::function<void()>>& unhook) {
+    const int handle = event.AddListener(std::move(handler));
+    unhook.push_back([&event, handle] { event.RemoveListener(handle); });
+}
+
+std::string Text(const std::optional<double>& value) { return value ? engine::ToString(*value) : std::string(); }
+
+} // namespace
+
+void AdsHelper::Construct(App::Analytics::IAnalytics& analytics) { _analytics = &analytics; }
+
+void AdsHelper::Awake() {
+    // The engine keeps its scene listeners for good: this one asks whether the component still
+    // listens.
+    engine::SceneManager::Get().AddLoadedListener([self = engine::Ref<AdsHelper>(this)](engine::Scene&) {
+        if (self && self->_listeningForScenes) self->_onVideoShown = nullptr;
+    });
+    _applicationListeners.push_back(engine::Application::AddPauseListener(
+        [](bool paused) { sdk::AdsMediation::Agent().OnApplicationPause(paused); }));
+    _applicationListeners.push_back(engine::Application::AddFocusListener(
+        [](bool focused) { sdk::AdsMediation::Agent().OnApplicationPause(!focused); }));
+}
+
+void AdsHelper::OnEnable() { _listeningForScenes = true; }
+
+void AdsHelper::OnDisable() { _listeningForScenes = false; }
+
+void AdsHelper::OnDestroy() {
+    for (auto id : _applicationListeners) engine::Application::RemoveListener(id);
+    _applicationListeners.clear();
+    for (auto& unhook : _unhookSdk) unhook();
+    _unhookSdk.clear();
+}
+
+void AdsHelper::InitAds(bool) {
+    if (_started) return;
+    _started = true;
+    HookSdkEvents();
+    sdk::AdsMediation::Agent().Init(Settings().androidAppKey, {sdk::AdUnit::REWARDED_VIDEO, sdk::AdUnit::INTERSTITIAL});
+    StartRoutine(ReloadInterstitials());
+}
+
+bool AdsHelper::HasVideo() const { return sdk::AdsMediation::Agent().IsRewardedVideoAvailable(); }
+
+void AdsHelper::PlayVideo(std::function<void()> callback, AmplitudePlacementProperty placement) {
+    auto& agent = sdk::AdsMediation::Agent();
+    if (!agent.IsRewardedVideoAvailable()) return;
+    StopGame();
+    _onVideoShown = std::move(callback);
+    _place = placement;
+    SendPlacementEvent(AmplitudeEvent::ad_reward_show);
+    agent.ShowRewardedVideo();
+}
+
+void AdsHelper::ShowInterstitial() {
+    auto& agent = sdk::AdsMediation::Agent();
+    if (!agent.IsInterstitialReady()) return;
+    StopGame();
+    agent.ShowInterstitial();
+}
+
+engine::Routine AdsHelper::ReloadInterstitials() {
+    const engine::WaitForSeconds countdown(Settings().interstitialCountdown);
+    while (Enabled()) {
+        co_await countdown;
+        auto& agent = sdk::AdsMediation::Agent();
+        if (!agent.IsInterstitialReady()) agent.LoadInterstitial();
+    }
+}
+
+void AdsHelper::HookSdkEvents() {
+    auto& agent = sdk::AdsMediation::Agent();
+    auto& video = agent.RewardedVideo();
+    auto& interstitial = agent.Interstitial();
+    Hook(agent.InitializationCompleted(), [this] {
+        auto& sdk = sdk::AdsMediation::Agent();
+        sdk.LoadInterstitial();
+        sdk.ValidateIntegration();
+        _initialized = true;
+    }, _unhookSdk);
+    Hook(video.availabilityChanged, [this](bool available) { _onVideoStateChanged.Invoke(available); }, _unhookSdk);
+    Hook(video.started, [this] { StopGame(); }, _unhookSdk);
+    Hook(video.rewarded, [this](const sdk::AdPlacement&) { OnRewarded(); }, _unhookSdk);
+    Hook(video.ended, [this] {
+        RestoreGame();
+        SendPlacementEvent(AmplitudeEvent::ad_reward_shown);
+    }, _unhookSdk);
+    Hook(video.closed, [this] {
+        RestoreGame();
+        SendPlacementEvent(AmplitudeEvent::ad_reward_cancel);
+    }, _unhookSdk);
+    Hook(video.showFailed, [this](const sdk::AdError&) { RestoreGame(); }, _unhookSdk);
+    Hook(interstitial.showSucceeded, [this] { SendEvent(AmplitudeEvent::ad_interstitial_show); }, _unhookSdk);
+    Hook(interstitial.showFailed, [this](const sdk::AdError&) { RestoreGame(); }, _unhookSdk);
+    Hook(interstitial.closed, [this] {
+        RestoreGame();
+        SendEvent(AmplitudeEvent::ad_interstitial_shown);
+    }, _unhookSdk);
+    Hook(agent.ImpressionSucceeded(), [this](const sdk::ImpressionData* data) { ReportImpression(data); }, _unhookSdk);
+}
+
+void AdsHelper::StopGame() {
+    auto& time = engine::Time::Get();
+    if (!_timeScaleBefore) _timeScaleBefore = time.TimeScale();
+    if (!_volumeBefore) _volumeBefore = engine::AudioListener::Volume();
+    engine::AudioListener::SetVolume(0);
+    time.SetTimeScale(0);
+}
+
+void AdsHelper::RestoreVolume() {
+    if (!_volumeBefore) return;
+    engine::AudioListener::SetVolume(*_volumeBefore);
+    _volumeBefore.reset();
+}
+
+void AdsHelper::RestoreGame() {
+    RestoreVolume();
+    if (!_timeScaleBefore) return;
+    engine::Time::Get().SetTimeScale(*_timeScaleBefore);
+    _timeScaleBefore.reset();
+}
+
+void AdsHelper::OnRewarded() {
+    RestoreVolume();
+    auto reward = std::move(_onVideoShown);
+    _onVideoShown = nullptr;
+    if (reward) reward();
+}
+
+void AdsHelper::SendPlacementEvent(const char* amplitudeEvent) {
+    if (!_analytics) {
+        engine::Log::Error(std::string("[ADS] '") + amplitudeEvent + "' not sent: no analytics service given");
+        return;
+    }
+    _analytics->SendEvent(amplitudeEvent, {{engine::EnumName(App::Analytics::AmplitudePlacement::placement), _place}});
+}
+
+void AdsHelper::SendEvent(const char* amplitudeEvent) {
+    if (!_analytics) {
+        engine::Log::Error(std::string("[ADS] '") + amplitudeEvent + "' not sent: no analytics service given");
+        return;
+    }
+    _analytics->SendEvent(amplitudeEvent);
+}
+
+void AdsHelper::ReportImpression(const sdk::ImpressionData* data) {
+    if (!data) return;
+    const std::string& platform = Settings().mediationPlatform;
+    nlohmann::ordered_json impression{
+        {"ad_platform", platform},
+        {"adNetwork", data->adNetwork},
+        {"adUnit", data->adUnit},
+        {"instanceName", data->instanceName},
+        {"currency", "USD"},
+        {"value", Text(data->revenue)},
+        {"auctionId", data->auctionId},
+        {"lifetimeRevenue", Text(data->lifetimeRevenue)},
+        {"country", data->country},
+        {"ab", data->ab},
+        {"segmentName", data->segmentName},
+        {"placement", data->placement},
+        {"instanceId", data->instanceId},
+        {"precision", data->precision},
+        {"encryptedCPM", data->encryptedCPM},
+        {"conversionValue", data->conversionValue ? std::to_string(*data->conversionValue) : std::string()},
+    };
+    auto& zelto = sdk::PublisherSdk::Instance();
+    zelto.Attribution().SendEvent("ad_impression", impression);
+    zelto.Analytics().TrackEvent("ad_revenue", nlohmann::ordered_json{
+                                                   {"ad_platform", platform},
+                                                   {"ad_source", data->adNetwork},
+                                                   {"ad_unit_name", data->instanceName},
+                                                   {"ad_format", data->adUnit},
+                                                   {"currency", "USD"},
+                                                   {"value", data->revenue.value_or(0.0)},
+                                               });
+}
+
+} // namespace App::Ads

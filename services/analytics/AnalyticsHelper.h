@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "engine/text/TimeSpan.h"
+#include "foundation/RecordList.h"
+#include "garage/BattleCardInfo.h"
+#include "sdk/analytics/AnalyticsSdk.h"
+#include "services/analytics/IAnalytics.h"
+
+namespace App::Analytics {
+
+// Sends each event twice: to the analytics SDK with the values as they are, then to the publisher
+// SDK's analytics bridge with every value as text. Nothing is stored, queued or retried; the
+// SDKs' results are not looked at. Main thread only.
+class AnalyticsHelper final : public IAnalytics {
+public:
+    // Starts the analytics SDK with AnalyticsSettings: server address, logging on, automatic
+    // session events on, the API key. Stored preferences stay untouched.
+    AnalyticsHelper();
+
+    void SendStartBattleEvent(const std::string& amplitudeEvent, AmplitudePlacementProperty prop,
+                              const App::DAO::BathData& data) override;
+    void SendStartBossBattleEvent(const std::string& amplitudeEvent, const App::DAO::BathData& data) override;
+    void SendEvent(const std::string& amplitudeEvent, const EventProperties& properties) override;
+    void SendEvent(const std::string& amplitudeEvent) override;
+
+    // Sorts the deck in place by weapon kind number (kind 0 first; equal kinds keep their order)
+    // and returns it.
+    static App::DAO::RecordList<App::Cards::BattleCardInfo>& SortCards(
+        App::DAO::RecordList<App::Cards::BattleCardInfo>& cardInfos);
+
+private:
+    // "session_count": the device's application sessions; "day_count": whole days since the first
+    // play plus 1. The moment of first play is not known, so the span stays zero and every event
+    // carries day 1.
+    EventProperties CommonProperties() const;
+    void Send(const std::string& amplitudeEvent, const EventProperties& properties);
+
+    sdk::AnalyticsSdk& amplitude;
+    engine::TimeSpan _timeSinceFirstPlay{};
+};
+
+} // namespace App::Analytics

@@ -1,0 +1,37 @@
+#pragma once
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+
+#include "engine/Object.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}
+
+namespace Vantrel::GDPR::Logic::View {
+
+// The consent view's template "GDPR": a shade over the whole parent that takes every touch, and
+// on it the panel (its canvas group) with the title, the description, the two links joined by
+// "and", and the "AcceptButton" and "DeclineButton". The layout is editor data
+// (data/templates/GDPR.json): "panel" and each element by name, {"x", "y", "width", "height"}
+// and, for labels, "fontSize"; what is left out keeps the built-in layout.
+struct GdprViewTemplate {
+    // Registers the template with the running engine, once.
+    static void EnsureRegistered();
+    static void Build(engine::GameObject& root, const nlohmann::json& data);
+
+    struct Layout {
+        float x = 0, y = 0, width = 100, height = 100;
+        int fontSize = 32;
+    };
+
+private:
+    // A button with press feedback and its label.
+    static engine::Button* MakeButton(const std::string& name, engine::GameObject& parent, const Layout& layout,
+                                      engine::Ref<engine::Text>& label);
+};
+
+} // namespace Vantrel::GDPR::Logic::View
