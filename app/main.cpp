@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/driver/HeadlessDriver.h"
+#include "foundation/Game.h"
 
 namespace {
 
@@ -57,9 +58,8 @@ int main(int argc, char** argv) {
         settings.dataFolder = options.dataDir;
         settings.randomSeed = 12345;
         engine::Engine engine(settings);
-        engine.Scenes().Register("Boot", 0, [](engine::Scene&) {});
-        engine.Scenes().LoadScene("Boot");
         engine::Log::Info("[vorrel] data folder " + options.dataDir);
+        CodeBase::Infrastructure::StartGame();
         if (!options.script.empty()) engine::HeadlessDriver(engine, engine::LoadDriverScript(options.script)).Run();
         if (options.seconds) engine.RunSeconds(*options.seconds);
         else if (options.script.empty()) engine.RunFrames(1);

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace App::Battle {
+
+// The bath templates the game factory builds fighters from, one per row of the bath settings
+// ("Baths/BATH_TYPE_4", ...): a bath body with its collider and its waves, carrying the
+// BathFastenersHandler. Their editor fields come from templates/Bath.json. Registered once per engine.
+void RegisterBathTemplates();
+
+} // namespace App::Battle

@@ -1,0 +1,31 @@
+#include "foundation/Game.h"
+
+#include "battle/BathTemplates.h"
+#include "engine/SceneManager.h"
+#include "engine/assets/Settings.h"
+#include "engine/container/Scopes.h"
+#include "foundation/bootstrap/GameBootstrapperTemplate.h"
+#include "foundation/installers/GameSettingsInstaller.h"
+#include "foundation/installers/ProjectInstaller.h"
+#include "foundation/scenes/GameScenes.h"
+#include "foundation/scenes/LoadingCurtainTemplate.h"
+#include "services/gdpr/View/GdprViewTemplate.h"
+#include "ui/UiTemplates.h"
+
+namespace CodeBase::Infrastructure {
+
+void StartGame() {
+    RegisterLoadingCurtainTemplate();
+    RegisterGameBootstrapperTemplate();
+    Library::RegisterUiTemplates();
+    Vantrel::GDPR::Logic::View::GdprViewTemplate::EnsureRegistered();
+    RegisterGameScenes();
+
+    auto& project = engine::Scopes::Project();
+    Installers::InstallGameSettings(project);
+    App::Battle::RegisterBathTemplates();
+    engine::Settings::Load<Installers::ProjectInstaller>("ProjectInstaller").InstallBindings(project);
+    engine::SceneManager::Get().LoadScene(BOOT_SCENE);
+}
+
+} // namespace CodeBase::Infrastructure

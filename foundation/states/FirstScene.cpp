@@ -1,0 +1,13 @@
+#include "foundation/states/FirstScene.h"
+
+#include "progression/TutorialAttribute.h"
+#include "ui/utils/ReflectionUtils.h"
+
+namespace CodeBase::Infrastructure::States {
+
+std::string SceneOfTutorialStep(App::Tutorial::TutorialStepType step) {
+    const auto* attribute = Library::Utils::ReflectionUtils::GetAttribute<App::Tutorial::TutorialAttribute>(step);
+    return attribute && attribute->IsBattle() ? "BattleScene" : "Main";
+}
+
+} // namespace CodeBase::Infrastructure::States
