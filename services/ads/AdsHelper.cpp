@@ -19,13 +19,6 @@ using App::Analytics::AmplitudeEvent;
 
 const AdsSettings& Settings() { return engine::Settings::Load<AdsSettings>(AdsSettings::NAME); }
 
-// Hooks `handler` to `event` and notes how to unhook it.
-template <class... Args, class F>
-void Hook(engine::UiEvent<Args...>& event, F handler, std::vector<std::function<void()>>& unhook) {
-    const int handle = event.AddListener(std::move(handler));
-    unhook.push_back([&event, handle] { event.RemoveListener(handle); });
-}
-
 std::string Text(const std::optional<double>& value) { return value ? engine::ToString(*value) : std::string(); }
 
 } // namespace
@@ -92,34 +85,38 @@ engine::Routine AdsHelper::ReloadInterstitials() {
 }
 
 void AdsHelper::HookSdkEvents() {
+    auto hook = [this](auto& event, auto handler) {
+        const int handle = event.AddListener(std::move(handler));
+        _unhookSdk.push_back([&event, handle] { event.RemoveListener(handle); });
+    };
     auto& agent = sdk::AdsMediation::Agent();
     auto& video = agent.RewardedVideo();
     auto& interstitial = agent.Interstitial();
-    Hook(agent.InitializationCompleted(), [this] {
+    hook(agent.InitializationCompleted(), [this] {
         auto& sdk = sdk::AdsMediation::Agent();
         sdk.LoadInterstitial();
         sdk.ValidateIntegration();
         _initialized = true;
-    }, _unhookSdk);
-    Hook(video.availabilityChanged, [this](bool available) { _onVideoStateChanged.Invoke(available); }, _unhookSdk);
-    Hook(video.started, [this] { StopGame(); }, _unhookSdk);
-    Hook(video.rewarded, [this](const sdk::AdPlacement&) { OnRewarded(); }, _unhookSdk);
-    Hook(video.ended, [this] {
+    });
+    hook(video.availabilityChanged, [this](bool available) { _onVideoStateChanged.Invoke(available); });
+    hook(video.started, [this] { StopGame(); });
+    hook(video.rewarded, [this](const sdk::AdPlacement&) { OnRewarded(); });
+    hook(video.ended, [this] {
         RestoreGame();
         SendPlacementEvent(AmplitudeEvent::ad_reward_shown);
-    }, _unhookSdk);
-    Hook(video.closed, [this] {
+    });
+    hook(video.closed, [this] {
         RestoreGame();
         SendPlacementEvent(AmplitudeEvent::ad_reward_cancel);
-    }, _unhookSdk);
-    Hook(video.showFailed, [this](const sdk::AdError&) { RestoreGame(); }, _unhookSdk);
-    Hook(interstitial.showSucceeded, [this] { SendEvent(AmplitudeEvent::ad_interstitial_show); }, _unhookSdk);
-    Hook(interstitial.showFailed, [this](const sdk::AdError&) { RestoreGame(); }, _unhookSdk);
-    Hook(interstitial.closed, [this] {
+    });
+    hook(video.showFailed, [this](const sdk::AdError&) { RestoreGame(); });
+    hook(interstitial.showSucceeded, [this] { SendEvent(AmplitudeEvent::ad_interstitial_show); });
+    hook(interstitial.showFailed, [this](const sdk::AdError&) { RestoreGame(); });
+    hook(interstitial.closed, [this] {
         RestoreGame();
         SendEvent(AmplitudeEvent::ad_interstitial_shown);
-    }, _unhookSdk);
-    Hook(agent.ImpressionSucceeded(), [this](const sdk::ImpressionData* data) { ReportImpression(data); }, _unhookSdk);
+    });
+    hook(agent.ImpressionSucceeded(), [this](const sdk::ImpressionData* data) { ReportImpression(data); });
 }
 
 void AdsHelper::StopGame() {

@@ -11,7 +11,7 @@ struct AdsSettings {
 
     std::string androidAppKey; // starts the ads-mediation SDK
     std::string iosAppKey;
-    std::string mediationPlatform; // the platform's name in impression reports
+    std::string mediationPlatform;    // the platform's name in impression reports
     float interstitialCountdown = 20; // seconds of game time between interstitial reload checks
 };
 

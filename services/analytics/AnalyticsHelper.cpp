@@ -42,8 +42,8 @@ void AnalyticsHelper::SendEvent(const std::string& amplitudeEvent, const EventPr
 
 void AnalyticsHelper::SendEvent(const std::string& amplitudeEvent) { Send(amplitudeEvent, CommonProperties()); }
 
-App::DAO::RecordList<App::Cards::BattleCardInfo>& AnalyticsHelper::SortCards(
-    App::DAO::RecordList<App::Cards::BattleCardInfo>& cardInfos) {
+App::DAO::RecordList<App::Cards::BattleCardInfo>&
+AnalyticsHelper::SortCards(App::DAO::RecordList<App::Cards::BattleCardInfo>& cardInfos) {
     std::stable_sort(cardInfos.begin(), cardInfos.end(), [](const auto& a, const auto& b) {
         return static_cast<int>(a->WeaponType) < static_cast<int>(b->WeaponType);
     });
@@ -51,8 +51,9 @@ App::DAO::RecordList<App::Cards::BattleCardInfo>& AnalyticsHelper::SortCards(
 }
 
 EventProperties AnalyticsHelper::CommonProperties() const {
-    return {{engine::EnumName(AmplitudeCommonProperties::session_count), engine::Application::SessionCount()},
-            {engine::EnumName(AmplitudeCommonProperties::day_count), static_cast<int32_t>(_timeSinceFirstPlay.Days() + 1)}};
+    return {
+        {engine::EnumName(AmplitudeCommonProperties::session_count), engine::Application::SessionCount()},
+        {engine::EnumName(AmplitudeCommonProperties::day_count), static_cast<int32_t>(_timeSinceFirstPlay.Days() + 1)}};
 }
 
 void AnalyticsHelper::Send(const std::string& amplitudeEvent, const EventProperties& properties) {

@@ -26,8 +26,8 @@ public:
 
     // Sorts the deck in place by weapon kind number (kind 0 first; equal kinds keep their order)
     // and returns it.
-    static App::DAO::RecordList<App::Cards::BattleCardInfo>& SortCards(
-        App::DAO::RecordList<App::Cards::BattleCardInfo>& cardInfos);
+    static App::DAO::RecordList<App::Cards::BattleCardInfo>&
+    SortCards(App::DAO::RecordList<App::Cards::BattleCardInfo>& cardInfos);
 
 private:
     // "session_count": the device's application sessions; "day_count": whole days since the first

@@ -13,7 +13,8 @@ void from_json(const nlohmann::json& json, AnalyticsSettings& settings) {
                                  [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
     if (settings.apiKey.size() != 32 || !hex)
         throw engine::DataError("", "apiKey", "expected 32 lowercase hexadecimal digits");
-    if (settings.serverUrl.rfind("https://", 0) != 0) throw engine::DataError("", "serverUrl", "expected an https:// address");
+    if (settings.serverUrl.rfind("https://", 0) != 0)
+        throw engine::DataError("", "serverUrl", "expected an https:// address");
 }
 
 } // namespace App::Analytics

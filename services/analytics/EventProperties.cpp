@@ -23,8 +23,7 @@ nlohmann::ordered_json PropertyValue::ToJson() const {
 
 std::string PropertyValue::ToText() const {
     return std::visit(Overloaded{[](int64_t v) { return std::to_string(v); },
-                                 [](int32_t v) { return std::to_string(v); },
-                                 [](const std::string& v) { return v; },
+                                 [](int32_t v) { return std::to_string(v); }, [](const std::string& v) { return v; },
                                  [](const EnumMember& v) { return v.name; }},
                       _value);
 }

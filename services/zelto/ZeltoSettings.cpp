@@ -9,8 +9,8 @@
 namespace GameServices::Zelto {
 namespace {
 
-void Expect(const std::string& member, const std::string& value, size_t length, const std::function<bool(char)>& allowed,
-            const std::string& shape) {
+void Expect(const std::string& member, const std::string& value, size_t length,
+            const std::function<bool(char)>& allowed, const std::string& shape) {
     const bool lengthFits = length == 0 ? !value.empty() : value.size() == length;
     if (!lengthFits || !std::all_of(value.begin(), value.end(), allowed))
         throw engine::DataError("", member, "expected " + shape);
@@ -30,13 +30,16 @@ void from_json(const nlohmann::json& json, ZeltoSettings& settings) {
     engine::ReadField(json, "serviceStorePath", settings.serviceStorePath);
     Expect("appId", settings.appId, 0, Digit, "decimal digits");
     if (settings.appId.size() > 18) throw engine::DataError("", "appId", "expected at most 18 digits");
-    Expect("clientSecret", settings.clientSecret, 32, [](char c) { return LetterOrDigit(c) || c == '@' || c == '_'; },
-           "32 letters, digits, '@' or '_'");
+    Expect(
+        "clientSecret", settings.clientSecret, 32, [](char c) { return LetterOrDigit(c) || c == '@' || c == '_'; },
+        "32 letters, digits, '@' or '_'");
     Expect("appsFlyerDevKey", settings.appsFlyerDevKey, 22, LetterOrDigit, "22 letters and digits");
     Expect("appleAppId", settings.appleAppId, 0, Digit, "decimal digits");
-    Expect("webClientId", settings.webClientId, 0, [](char c) { return c > ' ' && c != 0x7f; }, "a client id");
-    Expect("serviceStorePath", settings.serviceStorePath, 0, [](char c) { return c != '/' && c != '\\'; },
-           "a folder name");
+    Expect(
+        "webClientId", settings.webClientId, 0, [](char c) { return c > ' ' && c != 0x7f; }, "a client id");
+    Expect(
+        "serviceStorePath", settings.serviceStorePath, 0, [](char c) { return c != '/' && c != '\\'; },
+        "a folder name");
 }
 
 } // namespace GameServices::Zelto

@@ -11,11 +11,11 @@ namespace GameServices::Zelto {
 struct ZeltoSettings {
     static constexpr const char* NAME = "ZeltoSettings";
 
-    std::string appId;           // decimal digits
-    std::string clientSecret;    // 32 letters, digits, '@' or '_'
-    std::string appsFlyerDevKey; // 22 letters and digits
-    std::string appleAppId;      // the iOS store's id: decimal digits
-    std::string webClientId;     // the sign-in service's web client id
+    std::string appId;            // decimal digits
+    std::string clientSecret;     // 32 letters, digits, '@' or '_'
+    std::string appsFlyerDevKey;  // 22 letters and digits
+    std::string appleAppId;       // the iOS store's id: decimal digits
+    std::string webClientId;      // the sign-in service's web client id
     std::string serviceStorePath; // the SDK's storage folder name on iOS
 };
 

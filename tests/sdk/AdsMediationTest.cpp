@@ -24,11 +24,13 @@ protected:
         interstitial.ready.AddListener(note("is ready"));
         interstitial.loadFailed.AddListener(note("is load failed"));
         interstitial.showSucceeded.AddListener(note("is show succeeded"));
-        interstitial.showFailed.AddListener([this](const sdk::AdError& e) { events.push_back("is failed " + e.description); });
+        interstitial.showFailed.AddListener(
+            [this](const sdk::AdError& e) { events.push_back("is failed " + e.description); });
         interstitial.opened.AddListener(note("is opened"));
         interstitial.closed.AddListener(note("is closed"));
-        agent.ImpressionSucceeded().AddListener(
-            [this](const sdk::ImpressionData* data) { events.push_back(data ? "impression " + data->adNetwork : "impression none"); });
+        agent.ImpressionSucceeded().AddListener([this](const sdk::ImpressionData* data) {
+            events.push_back(data ? "impression " + data->adNetwork : "impression none");
+        });
         agent.InitializationCompleted().AddListener(note("init"));
     }
     std::vector<std::string> Take() { return std::exchange(events, {}); }
@@ -94,9 +96,9 @@ TEST_F(AdsMediationTest, ShowsThatCannotHappenFailAtOnce) {
     agent.SetRewardedVideoFill(false);
     agent.ShowRewardedVideo();
     agent.ShowInterstitial(); // none loaded
-    EXPECT_EQ(Take(), (std::vector<std::string>{"rv opened", "rv started", "rv ended", "rv rewarded DefaultRewardedVideo",
-                                                "rv closed", "rv gone", "rv failed No ads to show",
-                                                "is failed No ads to show"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"rv opened", "rv started", "rv ended",
+                                                "rv rewarded DefaultRewardedVideo", "rv closed", "rv gone",
+                                                "rv failed No ads to show", "is failed No ads to show"}));
 }
 
 TEST_F(AdsMediationTest, InterstitialsLoadOnTheNextFrameWhenThereIsFill) {
@@ -117,6 +119,7 @@ TEST_F(AdsMediationTest, InterstitialsLoadOnTheNextFrameWhenThereIsFill) {
     EXPECT_FALSE(agent.IsInterstitialReady());
     eng.Step();
     agent.FinishShowing();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"is load failed", "is ready", "is opened", "is show succeeded", "is closed"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"is load failed", "is ready", "is opened", "is show succeeded", "is closed"}));
     EXPECT_EQ(agent.InterstitialLoadRequests(), 3);
 }

@@ -47,7 +47,8 @@ protected:
         for (const auto& event : sdk::AnalyticsSdk::Instance().Delivered()) {
             std::string text = event["event"];
             if (text.rfind("ad_", 0) != 0) continue;
-            if (event["properties"].contains("placement")) text += ":" + event["properties"]["placement"].get<std::string>();
+            if (event["properties"].contains("placement"))
+                text += ":" + event["properties"]["placement"].get<std::string>();
             events.push_back(text);
         }
         return events;
@@ -94,8 +95,9 @@ TEST_F(AdsHelperTest, AWatchedVideoRewardsOnceStopsTheGameMeanwhileAndReportsIts
     EXPECT_FALSE(agent.IsShowing());
     EXPECT_EQ(rewards, 1);
     ExpectGameRestored();
-    EXPECT_EQ(AdEvents(), (std::vector<std::string>{"ad_reward_show:show_enemy_cards", "ad_reward_shown:show_enemy_cards",
-                                                    "ad_reward_cancel:show_enemy_cards"}));
+    EXPECT_EQ(AdEvents(),
+              (std::vector<std::string>{"ad_reward_show:show_enemy_cards", "ad_reward_shown:show_enemy_cards",
+                                        "ad_reward_cancel:show_enemy_cards"}));
 }
 
 TEST_F(AdsHelperTest, AVideoLeftEarlyRewardsNothingAndGivesTheGameBack) {
@@ -232,11 +234,12 @@ TEST_F(AdsHelperTest, ImpressionsGoToTheAttributionAndAnalyticsBridges) {
     const auto attributed = zelto.Attribution().Delivered();
     ASSERT_EQ(attributed.size(), 1u);
     EXPECT_EQ(attributed[0]["event"], "ad_impression");
-    EXPECT_EQ(attributed[0]["properties"].dump(),
-              R"({"ad_platform":"ironSource","adNetwork":"network_a","adUnit":"rewarded_video","instanceName":"Bidding",)"
-              R"("currency":"USD","value":"0.0125","auctionId":"auction-1","lifetimeRevenue":"","country":"DE","ab":"A",)"
-              R"("segmentName":"payers","placement":"DefaultRewardedVideo","instanceId":"0","precision":"BID",)"
-              R"("encryptedCPM":"","conversionValue":"3"})");
+    EXPECT_EQ(
+        attributed[0]["properties"].dump(),
+        R"({"ad_platform":"ironSource","adNetwork":"network_a","adUnit":"rewarded_video","instanceName":"Bidding",)"
+        R"("currency":"USD","value":"0.0125","auctionId":"auction-1","lifetimeRevenue":"","country":"DE","ab":"A",)"
+        R"("segmentName":"payers","placement":"DefaultRewardedVideo","instanceId":"0","precision":"BID",)"
+        R"("encryptedCPM":"","conversionValue":"3"})");
     const auto revenue = zelto.Analytics().Delivered();
     ASSERT_EQ(revenue.back()["event"], "ad_revenue");
     EXPECT_EQ(revenue.back()["properties"].dump(),

@@ -75,7 +75,8 @@ TEST_F(AnalyticsHelperTest, AnEventWithoutPropertiesCarriesExactlyTheCommonOnes)
     analytics.SendEvent(AmplitudeEvent::achievement_complete, EventProperties{});
     const auto delivered = sdk::AnalyticsSdk::Instance().Delivered();
     ASSERT_EQ(delivered.size(), 2u);
-    for (const auto& event : delivered) EXPECT_EQ(Keys(event), (std::vector<std::string>{"session_count", "day_count"}));
+    for (const auto& event : delivered)
+        EXPECT_EQ(Keys(event), (std::vector<std::string>{"session_count", "day_count"}));
     EXPECT_EQ(delivered[1]["event"], "acjievement_complete");
 }
 

@@ -64,8 +64,9 @@ TEST(ZeltoController, FirstStartGeneratesTheUserIdAndLaterStartsReuseIt) {
         EXPECT_EQ(zelto.User().UserId(), firstId);
         EXPECT_EQ(zelto.Attribution().CustomerUserId(), firstId);
         EXPECT_EQ(zelto.User().GeneratedCount(), 1);
-        EXPECT_EQ(StartLines(log), Concat(ZeltoLines({1, 2, 3, 4}), std::vector<std::string>{"Set AppsFlyer CustomerUserID - "},
-                                          ZeltoLines({5}), Authorize({1, 2, 3, 4, 5})));
+        EXPECT_EQ(StartLines(log),
+                  Concat(ZeltoLines({1, 2, 3, 4}), std::vector<std::string>{"Set AppsFlyer CustomerUserID - "},
+                         ZeltoLines({5}), Authorize({1, 2, 3, 4, 5})));
     }
     game.Restart();
     engine::Log::Capture log;
@@ -75,8 +76,9 @@ TEST(ZeltoController, FirstStartGeneratesTheUserIdAndLaterStartsReuseIt) {
     EXPECT_EQ(zelto.User().UserId(), firstId);
     EXPECT_EQ(zelto.User().GeneratedCount(), 0);
     EXPECT_EQ(game.Data().GetString(ZeltoController::PLAYER_ID), firstId);
-    EXPECT_EQ(StartLines(log), Concat(ZeltoLines({1, 2, 3, 4}), std::vector<std::string>{"Set AppsFlyer CustomerUserID - "},
-                                      ZeltoLines({5}), Authorize({6, 7})));
+    EXPECT_EQ(StartLines(log),
+              Concat(ZeltoLines({1, 2, 3, 4}), std::vector<std::string>{"Set AppsFlyer CustomerUserID - "},
+                     ZeltoLines({5}), Authorize({6, 7})));
 }
 
 TEST(ZeltoController, AnEmptyGeneratedIdIsStoredAsItIsAndTheNextStartGeneratesAgain) {
@@ -133,8 +135,8 @@ TEST(ZeltoController, StartsTheSdkWithTheSettingsAndTheSignInWithoutLoggingThem)
     EXPECT_TRUE(services.IsAuthenticated());
 
     for (const auto& line : log.Lines())
-        for (const std::string& secret :
-             {settings.appId, settings.clientSecret, settings.appsFlyerDevKey, settings.appleAppId, settings.webClientId})
+        for (const std::string& secret : {settings.appId, settings.clientSecret, settings.appsFlyerDevKey,
+                                          settings.appleAppId, settings.webClientId})
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 

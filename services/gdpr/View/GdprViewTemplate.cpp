@@ -78,15 +78,14 @@ void GdprViewTemplate::Build(engine::GameObject& root, const nlohmann::json& dat
 
     view->_titleText = Label("Title", *panel, Read(data, "Title", {0, 360, 560, 90, 44}));
     view->_descriptionText = Label("Description", *panel, Read(data, "Description", {0, 160, 560, 280, 28}));
-    view->_usingLinkButton =
-        MakeButton("TermsOfUseButton", *panel, Read(data, "TermsOfUseButton", {-150, -40, 240, 60, 26}),
-                   view->_termsOfUseText);
+    view->_usingLinkButton = MakeButton(
+        "TermsOfUseButton", *panel, Read(data, "TermsOfUseButton", {-150, -40, 240, 60, 26}), view->_termsOfUseText);
     view->_andArticleText = Label("And", *panel, Read(data, "And", {0, -40, 50, 60, 26}));
     view->_privacyLinkButton =
         MakeButton("PrivacyPolicyButton", *panel, Read(data, "PrivacyPolicyButton", {150, -40, 240, 60, 26}),
                    view->_privacyPoliceText);
-    view->_acceptButton =
-        MakeButton("AcceptButton", *panel, Read(data, "AcceptButton", {0, -220, 420, 100, 36}), view->_acceptButtonText);
+    view->_acceptButton = MakeButton("AcceptButton", *panel, Read(data, "AcceptButton", {0, -220, 420, 100, 36}),
+                                     view->_acceptButtonText);
     view->_declineButton = MakeButton("DeclineButton", *panel, Read(data, "DeclineButton", {0, -360, 420, 80, 30}),
                                       view->_declineButtonText);
 }

@@ -9,7 +9,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Text;
-}
+} // namespace engine
 
 namespace Vantrel::GDPR::Logic::View {
 
