@@ -1,0 +1,45 @@
+#include "battle/BattleController.h"
+
+#include <stdexcept>
+
+#include "battle/VorrelController.h"
+#include "foundation/IGameFactory.h"
+
+namespace App::Battle {
+
+void BattleController::Init(CodeBase::Infrastructure::IGameFactory& factory, engine::SignalBus& signalBus,
+                            CodeBase::Infrastructure::CounterUtility& counterUtility,
+                            CodeBase::Infrastructure::IDataService& dataService, engine::DiContainer& diContainer) {
+    gameFactory = &factory;
+    _signalBus = &signalBus;
+    _counterUtility = &counterUtility;
+    _dataService = &dataService;
+    _diContainer = &diContainer;
+}
+
+engine::Task<void> BattleController::SetupBattle(BattleStateInfoHandler& infoHandler, engine::SignalBus&) {
+    _infoHandler = &infoHandler;
+    co_return;
+}
+
+VorrelController* BattleController::PlayerController() const { return playerController.Get(); }
+
+VorrelController* BattleController::EnemyController() const { return enemyController.Get(); }
+
+engine::Task<void> BattleController::SetupFight(BattleStateInfoHandler& infoHandler, engine::SignalBus& signalBus) {
+    co_await InitializePlayers();
+    co_await BattleController::SetupBattle(infoHandler, signalBus);
+}
+
+engine::Task<void> BattleController::InitializePlayers() {
+    // Both fighters start at the scene's origin until the battle scene's points place them.
+    co_await CreatePlayers({}, {});
+}
+
+engine::Task<void> BattleController::CreatePlayers(engine::Vector3 playerPosition, engine::Vector3 enemyPosition) {
+    if (!gameFactory) throw std::logic_error("the battle controller is set up before Init");
+    playerController = co_await gameFactory->CreateVorrel(this, playerPosition, "[Player]", true);
+    enemyController = co_await gameFactory->CreateVorrel(this, enemyPosition, "[Enemy]", false);
+}
+
+} // namespace App::Battle

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace App::SetupsScript {
+
+// One modifier value and its weight in a weighted draw.
+struct Weight {
+    int32_t mod = 0;
+    int32_t weightAmount = 0;
+};
+
+// The modifiers for players with at least `battlesCount` won battles: of the enemy's bath kind
+// (`weight`), of its bath level (`levelWeight`) and of its weapons' levels (`weaponLevelWeight`).
+struct WeightSetting {
+    int32_t battlesCount = 0;
+    std::vector<Weight> weight;
+    std::vector<Weight> levelWeight;
+    std::vector<Weight> weaponLevelWeight;
+};
+
+// The weighted choice of the enemy's bath in random battles (settings "WeightsSettings"). Reading it
+// rejects an empty row list, a list without a row for 0 won battles (every player needs a row), and
+// a row whose bath-kind or level modifiers are empty.
+struct WeightsRandomBathSettings {
+    std::vector<WeightSetting> weights;
+};
+
+void from_json(const nlohmann::json& json, Weight& weight);
+void from_json(const nlohmann::json& json, WeightSetting& setting);
+void from_json(const nlohmann::json& json, WeightsRandomBathSettings& settings);
+
+} // namespace App::SetupsScript
