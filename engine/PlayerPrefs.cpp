@@ -1,5 +1,7 @@
 #include "engine/PlayerPrefs.h"
 
+#include "engine/AtomicFile.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -36,38 +38,6 @@ void RequireUtf8(const std::string& text, const char* what) {
     }
 }
 
-// Writes the whole file beside the old one, flushes it to the disk and renames it over the old one.
-void WriteAtomically(const fs::path& path, const std::string& content) {
-    const fs::path temp = path.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw std::runtime_error("cannot open " + temp.string() + ": " + std::strerror(errno));
-    size_t written = 0;
-    while (written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            throw std::runtime_error("cannot write " + temp.string() + ": " + std::strerror(error));
-        }
-        written += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        throw std::runtime_error("cannot flush " + temp.string() + ": " + std::strerror(error));
-    }
-    ::close(fd);
-    if (::rename(temp.c_str(), path.c_str()) != 0)
-        throw std::runtime_error("cannot replace " + path.string() + ": " + std::strerror(errno));
-    // The rename itself lives in the folder's entry: flush that too.
-    const int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-}
-
 class PrefsModule : public IEngineModule {
 public:
     static constexpr int ORDER = 0; // no frame work: its place in the frame does not matter
@@ -94,7 +64,7 @@ public:
     void Save() {
         if (!_dirty) return;
         try {
-            WriteAtomically(_path, Serialize());
+            WriteFileAtomically(_path.string(), Serialize());
             _dirty = false;
         } catch (const std::exception& error) {
             Log::Error(std::string("[PlayerPrefs] Preferences not saved: ") + error.what());

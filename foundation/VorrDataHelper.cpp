@@ -57,7 +57,9 @@ void VorrDataHelper::SetBathData(const std::shared_ptr<BathData>& bathData) { Se
 
 CardCollectionData VorrDataHelper::GetCardCollectionData() { return CardCollectionData(ListOf<CardInfo>()); }
 
+// A table replaced whole reaches the database in one batch: a crash never leaves it emptied.
 void VorrDataHelper::SetCardCollectionData(const RecordList<CardInfo>& cardInfos) {
+    auto group = Group();
     DeleteDataFromTable(CardInfo());
     SetEach(cardInfos);
 }
@@ -65,6 +67,7 @@ void VorrDataHelper::SetCardCollectionData(const RecordList<CardInfo>& cardInfos
 BattleCardInfoData VorrDataHelper::GetBattleCardData() { return BattleCardInfoData(ListOf<BattleCardInfo>()); }
 
 void VorrDataHelper::SetBattleCardData(const RecordList<BattleCardInfo>& cardInfos) {
+    auto group = Group();
     DeleteDataFromTable(BattleCardInfo());
     SetEach(cardInfos);
 }
@@ -84,6 +87,7 @@ void VorrDataHelper::SetTasksCollectionData(const RecordList<TaskInfo>& taskInfo
 RecordList<BathInCollectionData> VorrDataHelper::GetBathCollection() { return ListOf<BathInCollectionData>(); }
 
 void VorrDataHelper::SetBathCollectionData(const RecordList<BathInCollectionData>& bathDatas) {
+    auto group = Group();
     for (const auto& stored : Get<BathInCollectionData>()) Delete(*stored);
     SetEach(bathDatas);
 }

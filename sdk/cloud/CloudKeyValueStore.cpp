@@ -1,5 +1,7 @@
 #include "sdk/cloud/CloudKeyValueStore.h"
 
+#include "engine/AtomicFile.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -35,25 +37,9 @@ std::map<std::string, std::string> ReadCloud(const std::string& path) {
     return cloud;
 }
 
-// Writes beside the old file, flushes, then renames over it: the cloud file is never half written.
 void WriteCloud(const std::string& path, const std::map<std::string, std::string>& cloud) {
-    std::string content = nlohmann::json(cloud).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw std::runtime_error("cannot open " + temp + ": " + std::strerror(errno));
-    size_t done = 0;
-    while (done < content.size()) {
-        ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    bool written = done == content.size() && ::fsync(fd) == 0;
-    int error = errno;
-    ::close(fd);
-    if (!written) throw std::runtime_error("cannot write " + temp + ": " + std::strerror(error));
-    if (::rename(temp.c_str(), path.c_str()) != 0)
-        throw std::runtime_error("cannot replace " + path + ": " + std::strerror(errno));
+    engine::WriteFileAtomically(path,
+                                nlohmann::json(cloud).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 } // namespace

@@ -45,7 +45,11 @@ TEST_F(SqliteDataContainerTest, TheWriterRunsTheQueueInOrderOnItsOwn) {
     container->Save(*Score(1, 11)); // the same key twice: one row with the second values
     container->Save(*Score(2, 20));
     container->Delete(*Score(2, 0));
-    for (int i = 0; i < 300 && Count() != 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // {1:11} is also passed on the way (before row 2 lands): once it shows, give the writer
+    // a few more passes to reach the end of the queue.
+    for (int i = 0; i < 300 && Count("ID = 1 AND Points = 11") != 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(350));
     EXPECT_EQ(Count("ID = 1 AND Points = 11"), 1);
     EXPECT_EQ(Count(), 1);
 }
