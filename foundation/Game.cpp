@@ -4,6 +4,7 @@
 #include "engine/SceneManager.h"
 #include "engine/assets/Settings.h"
 #include "engine/container/Scopes.h"
+#include "foundation/assets/AddressableAssets.h"
 #include "foundation/bootstrap/GameBootstrapperTemplate.h"
 #include "foundation/installers/GameSettingsInstaller.h"
 #include "foundation/installers/ProjectInstaller.h"
@@ -16,6 +17,7 @@ namespace CodeBase::Infrastructure {
 
 void StartGame() {
     RegisterLoadingCurtainTemplate();
+    AssetManagement::RegisterAddressableAssets();
     RegisterGameBootstrapperTemplate();
     Library::RegisterUiTemplates();
     Vantrel::GDPR::Logic::View::GdprViewTemplate::EnsureRegistered();

@@ -4,11 +4,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/assets/Templates.h"
 #include "engine/container/Scopes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/bootstrap/GameBootstrapperTemplate.h"
 #include "foundation/IDataService.h"
+#include "foundation/assets/AddressableAssets.h"
 #include "foundation/bootstrap/GameRunner.h"
 #include "foundation/installers/SceneInstallers.h"
 #include "foundation/runtime/RoutineRunner.h"
@@ -28,6 +30,9 @@ void AddCanvasAndDialogs() {
     engine::GameObject::Create("DialogsContainer")->AddComponent<Library::Dialogs::DialogsContainer>();
 }
 
+// The scene's settings loader and particle spawner, with the editor's rows.
+void AddAddressableManager() { engine::Templates::Get().Instantiate(AssetManagement::ADDRESSABLE_MANAGER_TEMPLATE); }
+
 } // namespace
 
 void RegisterGameScenes() {
@@ -36,11 +41,13 @@ void RegisterGameScenes() {
     scenes.Register(MAIN_SCENE, 1, [](engine::Scene& scene) {
         AddRunner();
         AddCanvasAndDialogs();
+        AddAddressableManager();
         Installers::InstallMainScene(scene, engine::Scopes::OfScene(scene));
     });
     scenes.Register(BATTLE_SCENE, 2, [](engine::Scene& scene) {
         AddRunner();
         AddCanvasAndDialogs();
+        AddAddressableManager();
         engine::GameObject::Create("RoutineRunner")->AddComponent<RoutineRunner>();
         Installers::InstallBattleScene(scene, engine::Scopes::OfScene(scene));
     });
