@@ -82,8 +82,8 @@ engine::Task<T> AddressableHelper<T>::Get(engine::AssetReference reference) {
         const auto handle = cached->second; // done or not, succeeded or failed: its outcome
         co_return co_await handle.GetTask();
     }
-    auto handle = engine::Addressables::Get().template LoadAssetAsync<T>(reference);
-    // Cached before anything runs, so that a second Get shares this load.
+    auto handle = engine::Addressables::Get().LoadAssetAsync<T>(reference);
+    // Cached before the completion callback runs: a Get from a loaded-handler shares this load.
     _asyncOperationHandles.emplace(reference, handle);
     handle.OnCompleted([self = engine::Ref<AddressableHelper>(this), key = reference.ToString()](const auto& done) {
         if (self && done.Status() == engine::AsyncOperationStatus::Succeeded) self->RaiseLoaded(key);

@@ -11,7 +11,7 @@ namespace CodeBase::Infrastructure::AssetManagement {
 class DialogHelper : public TemplatesHelper {
 public:
     // Editor data: where dialogs are placed (none: roots of the active scene), and the rows.
-    engine::RectTransform* ParentRectTransform = nullptr;
+    engine::Ref<engine::RectTransform> ParentRectTransform;
     void SetDialogs(std::vector<DialogAddressable> dialogs) { _dialogs = std::move(dialogs); }
 
     // A copy of the first row's template of that kind at position zero with no rotation; a kind
