@@ -27,6 +27,8 @@ VorrelController* BattleController::PlayerController() const { return playerCont
 VorrelController* BattleController::EnemyController() const { return enemyController.Get(); }
 
 engine::Task<void> BattleController::SetupFight(BattleStateInfoHandler& infoHandler, engine::SignalBus& signalBus) {
+    if (!gameFactory) throw std::logic_error("the battle controller is set up before Init");
+    SetEnemyBathData();
     co_await InitializePlayers();
     co_await BattleController::SetupBattle(infoHandler, signalBus);
 }
@@ -37,7 +39,6 @@ engine::Task<void> BattleController::InitializePlayers() {
 }
 
 engine::Task<void> BattleController::CreatePlayers(engine::Vector3 playerPosition, engine::Vector3 enemyPosition) {
-    if (!gameFactory) throw std::logic_error("the battle controller is set up before Init");
     playerController = co_await gameFactory->CreateVorrel(this, playerPosition, "[Player]", true);
     enemyController = co_await gameFactory->CreateVorrel(this, enemyPosition, "[Enemy]", false);
 }

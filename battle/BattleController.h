@@ -22,8 +22,10 @@ public:
     VorrelController* EnemyController() const;
 
 protected:
-    // The fight of the random and boss battles: both fighters, then the common set-up.
+    // The fight of the random and boss battles: the enemy's bath, both fighters, then the common set-up.
     engine::Task<void> SetupFight(BattleStateInfoHandler& infoHandler, engine::SignalBus& signalBus);
+    // Stores the next enemy's bath kind and level, which the factory reads; the base stores nothing.
+    virtual void SetEnemyBathData() {}
     virtual engine::Task<void> InitializePlayers();
     // The player's fighter "[Player]" first; the enemy's "[Enemy]" only once the player's is made.
     virtual engine::Task<void> CreatePlayers(engine::Vector3 playerPosition, engine::Vector3 enemyPosition);

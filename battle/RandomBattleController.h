@@ -7,6 +7,9 @@ namespace App::Battle {
 class RandomBattleController final : public BattleController {
 public:
     engine::Task<void> SetupBattle(BattleStateInfoHandler& infoHandler, engine::SignalBus& signalBus) override;
+
+protected:
+    void SetEnemyBathData() override;
 };
 
 } // namespace App::Battle

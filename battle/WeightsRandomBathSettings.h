@@ -4,6 +4,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace CodeBase::Infrastructure {
+class CounterUtility;
+}
+
 namespace App::SetupsScript {
 
 // One modifier value and its weight in a weighted draw.
@@ -26,6 +30,15 @@ struct WeightSetting {
 // a row whose bath-kind or level modifiers are empty.
 struct WeightsRandomBathSettings {
     std::vector<WeightSetting> weights;
+
+    // The modifiers of the next random enemy, rolled for the player's won battles: the bath kind's
+    // with a float draw, the level's with an integer draw (the first row when no row wins).
+    struct Modificator {
+        int32_t BathTypeMod = 0;
+        int32_t LevelMod = 0;
+        int32_t WeaponLevelMod = 0;
+    };
+    Modificator GetModificator(const CodeBase::Infrastructure::CounterUtility& counterUtility) const;
 };
 
 void from_json(const nlohmann::json& json, Weight& weight);

@@ -18,7 +18,10 @@
 #include "engine/container/SignalBus.h"
 #include "foundation/CounterUtility.h"
 #include "foundation/IGameFactory.h"
+#include "foundation/SignalDeclarations.h"
 #include "foundation/SqlDataService.h"
+#include "foundation/VorrDataHelper.h"
+#include "foundation/data/SqlManager.h"
 
 using namespace App::Battle;
 
@@ -55,6 +58,14 @@ public:
 
 class BattleControllersTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        App::Signals::DeclareAllSignals(_bus);
+        auto* store = engine::GameObject::Create("Store");
+        store->AddComponent<Library::Data::SqlManager>();
+        _data.Initialize(*store->AddComponent<Library::Data::VorrDataHelper>(), _bus);
+        _counters.Construct(_data, _bus);
+    }
+
     std::unique_ptr<IBattleController> Make(BattleType type) {
         auto controller = BattleControllersHandler().GetBattleController(type);
         controller->Init(_factory, _bus, _counters, _data, _container);
@@ -148,4 +159,21 @@ TEST_F(BattleControllersTest, TheOnlineBattleMakesNoFightersAndASetUpBeforeInitF
     auto early = uninitialised->SetupBattle(_info, _bus);
     ASSERT_TRUE(early.IsFaulted());
     EXPECT_THROW(early.Result(), std::logic_error);
+}
+
+TEST_F(BattleControllersTest, TheEnemyBathIsStoredBeforeTheFightersAreMade) {
+    // Before the battle tutorial ends a random enemy always sits in BATH_TYPE_3.
+    auto random = Make(BattleType::RANDOM);
+    auto setup = random->SetupBattle(_info, _bus);
+    EXPECT_EQ(_data.GetLong("EnemyBath"), 3);
+    const int64_t level = _data.GetLong("EnemyBath_level");
+    EXPECT_GE(level, 1);
+    EXPECT_LE(level, 9);
+
+    // A boss fight with no boss stored fights BOSS_1 at level 1.
+    _factory.requests.clear();
+    auto boss = Make(BattleType::BOSS);
+    auto bossSetup = boss->SetupBattle(_info, _bus);
+    EXPECT_EQ(_data.GetLong("EnemyBath"), 11);
+    EXPECT_EQ(_data.GetLong("EnemyBath_level"), 1);
 }
