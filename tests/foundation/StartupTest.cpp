@@ -13,6 +13,18 @@
 #include "foundation/bootstrap/GameBootstrapper.h"
 #include "foundation/states/BattleGameState.h"
 #include "foundation/states/GameStateMachine.h"
+#include "battle/WeightsRandomBathSettings.h"
+#include "engine/container/SignalBus.h"
+#include "foundation/CounterUtility.h"
+#include "foundation/IGameInfoService.h"
+#include "garage/BathSetup.h"
+#include "progression/BattlePassUtility.h"
+#include "progression/IAchievementObserver.h"
+#include "progression/TaskSetup.h"
+#include "services/analytics/IAnalytics.h"
+#include "services/gdpr/Service/GdprService.h"
+#include "services/zelto/IZeltoService.h"
+#include "ui/dialogs/DialogsContainer.h"
 
 using namespace CodeBase::Infrastructure;
 
@@ -116,4 +128,44 @@ TEST(Startup, ProjectServicesAreSingleInstancesAcrossSceneChanges) {
     engine::SceneManager::Get().LoadScene("BattleScene");
     EXPECT_EQ(dataService, &engine::Scopes::OfActiveScene().Resolve<IDataService>());
     EXPECT_EQ(machine, &engine::Scopes::OfActiveScene().Resolve<GameStateMachine>());
+}
+
+TEST(Startup, TheProjectInstallerBindsEveryServiceAndMakesThePersistentObjectsInOrder) {
+    DataFolder folder;
+    engine::Engine eng(folder.Settings());
+    StartGame();
+    std::vector<std::string> persistent;
+    for (auto* scene : engine::SceneManager::Get().LoadedScenes())
+        if (scene->Name() == engine::SceneManager::PERSISTENT_SCENE)
+            for (auto* root : scene->Roots()) persistent.push_back(root->Name());
+    EXPECT_EQ(persistent, (std::vector<std::string>{"GameBootstrapper(Clone)", "LoadingCurtain(Clone)",
+                                                    "AudioMixerController(Clone)", "MusicPlayer(Clone)",
+                                                    "SoundPlayer(Clone)", "LocaleHelper(Clone)"}));
+    auto& project = engine::Scopes::Project();
+    EXPECT_NE(project.TryResolve<engine::SignalBus>(), nullptr);
+    EXPECT_NE(project.TryResolve<Zelto::Base::IZeltoService>(), nullptr);
+    EXPECT_NE(project.TryResolve<CounterUtility>(), nullptr);
+    EXPECT_NE(project.TryResolve<IGameInfoService>(), nullptr);
+    EXPECT_NE(project.TryResolve<App::Analytics::IAnalytics>(), nullptr);
+    EXPECT_NE(project.TryResolve<App::Achievements::IAchievementObserver>(), nullptr);
+    EXPECT_NE(project.TryResolve<App::Dialogs::BattlePass::BattlePassUtility>(), nullptr);
+    EXPECT_NE(project.TryResolve<const App::Achievements::TaskSetup>(), nullptr);
+    EXPECT_NE(project.TryResolve<const App::SetupsScript::BathSetup>(), nullptr);
+    engine::SceneManager::Get().LoadScene("BattleScene");
+    auto& scene = engine::Scopes::OfActiveScene();
+    EXPECT_NE(scene.TryResolve<Library::Dialogs::DialogsContainer>(), nullptr);
+    EXPECT_NE(scene.TryResolve<const App::SetupsScript::WeightsRandomBathSettings>(), nullptr);
+    EXPECT_EQ(project.TryResolve<Library::Dialogs::DialogsContainer>(), nullptr) << "dialogs are per scene";
+}
+
+TEST(Startup, ConsentReportedTwiceRunsStartUpOnce) {
+    DataFolder folder;
+    engine::Log::Capture log;
+    engine::Engine eng(folder.Settings());
+    StartGame();
+    eng.RunSeconds(1);
+    engine::PointerDriver(eng).Tap(*engine::GameObject::Find("AcceptButton"));
+    Vantrel::GDPR::Logic::Service::GdprService::Instance().Accepted().Invoke();
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "[ZELTO] ____ INITIALIZE"), 1);
 }
