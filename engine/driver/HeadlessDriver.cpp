@@ -1,10 +1,12 @@
 #include "engine/driver/HeadlessDriver.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerDriver.h"
 
 namespace engine {
@@ -14,11 +16,38 @@ HeadlessDriver::HeadlessDriver(Engine& engine, std::vector<DriverStep> steps)
 
 GameObject* HeadlessDriver::FindTarget(const std::string& pathOrName) { return GameObject::Find(pathOrName); }
 
+bool HeadlessDriver::IsReachable(const GameObject& target, std::optional<Vector2>* centreOut) {
+    Vector2 centre;
+    try {
+        centre = PointerDriver::CenterOf(target);
+    } catch (const std::invalid_argument&) {
+        return false; // not shown on a canvas (yet)
+    }
+    if (centreOut) *centreOut = centre;
+    auto* hit = EventSystem::Current().Raycast(centre).gameObject.Get();
+    for (; hit; hit = hit->Parent())
+        if (hit == &target) return true;
+    return false;
+}
+
 GameObject& HeadlessDriver::AwaitTarget(const DriverStep& step, const std::string& name) {
+    // Ready once reachable and still: a view that pops in moves its buttons for a few frames.
     GameObject* found = nullptr;
+    std::optional<Vector2> last;
+    auto ready = [&] {
+        found = FindTarget(name);
+        std::optional<Vector2> centre;
+        bool reachable = found && IsReachable(*found, &centre);
+        bool still = reachable && last && centre && *last == *centre;
+        last = centre;
+        return still;
+    };
     int frames = static_cast<int>(TARGET_TIMEOUT / _engine.GetSettings().frameTime);
-    _engine.RunUntil([&] { return (found = FindTarget(name)) != nullptr || _engine.QuitRequested(); }, frames);
+    _engine.RunUntil([&] { return ready() || _engine.QuitRequested(); }, frames);
     if (!found) throw std::runtime_error("script line " + std::to_string(step.line) + ": no object '" + name + "'");
+    if (!IsReachable(*found) && !_engine.QuitRequested())
+        throw std::runtime_error("script line " + std::to_string(step.line) + ": '" + name +
+                                 "' is covered or not shown, no finger reaches it");
     return *found;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Math.h"
 #include "engine/driver/DriverScript.h"
 
 namespace engine {
@@ -11,8 +13,9 @@ class GameObject;
 
 // Plays a driver script against a running engine, as a player would: waits pass game frames,
 // taps and drags go through the pointer system to whatever is topmost, pause and resume reach the
-// application's listeners. A tap or drag waits (up to TARGET_TIMEOUT seconds of frames) for its
-// object to appear; one that never does is an error naming the step's line.
+// application's listeners. A tap or drag waits (up to TARGET_TIMEOUT seconds of frames) until its
+// object is shown, topmost at its centre and still, as a player waits for a button to appear; one that
+// never is an error naming the step's line.
 class HeadlessDriver {
 public:
     static constexpr float TARGET_TIMEOUT = 30.0f;
@@ -27,6 +30,8 @@ public:
     static GameObject* FindTarget(const std::string& pathOrName);
 
 private:
+    // Shown on a canvas, with nothing covering its centre (given back through `centre`).
+    static bool IsReachable(const GameObject& target, std::optional<Vector2>* centre = nullptr);
     GameObject& AwaitTarget(const DriverStep& step, const std::string& name);
 
     Engine& _engine;

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/driver/HeadlessDriver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+
+GameObject* AddPanel(const std::string& name, GameObject* parent) {
+    auto* panel = RectTransform::Create(name, parent);
+    panel->GetComponent<RectTransform>()->SetSizeDelta({200, 100});
+    panel->AddComponent<Image>();
+    return panel;
+}
+
+// Shows a button after a delay, as a dialog that opens later.
+struct LateButton : Component {
+    GameObject* canvas = nullptr;
+    int* clicks = nullptr;
+    float showAt = 0.5f;
+    void Update() override {
+        if (showAt < 0 || Time::Get().GameTime() < showAt) return;
+        showAt = -1;
+        AddPanel("Go", canvas)->AddComponent<Button>()->OnClick().AddListener([this] { ++*clicks; });
+    }
+};
+
+struct DriverFixture : ::testing::Test {
+    Engine eng;
+    GameObject* canvas = nullptr;
+    void SetUp() override {
+        canvas = RectTransform::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+    void Play(const std::string& script) { HeadlessDriver(eng, ParseDriverScript(script)).Run(); }
+};
+
+} // namespace
+
+TEST_F(DriverFixture, ATapWaitsForItsButtonToBeShown) {
+    int clicks = 0;
+    auto* late = GameObject::Create("Late")->AddComponent<LateButton>();
+    late->canvas = canvas;
+    late->clicks = &clicks;
+    Play("tap Go\n");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_GE(Time::Get().GameTime(), 0.5f);
+}
+
+TEST_F(DriverFixture, AMissingOrCoveredTargetIsAnErrorNamingTheLine) {
+    int clicks = 0;
+    AddPanel("Go", canvas)->AddComponent<Button>()->OnClick().AddListener([&] { ++clicks; });
+    AddPanel("Cover", canvas); // later sibling: drawn on top
+    for (const char* script : {"wait 0.1\ntap Nowhere\n", "wait 0.1\ntap Go\n"}) {
+        try {
+            Play(script);
+            ADD_FAILURE() << script;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("script line 2"), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(DriverFixture, QuitStopsTheScript) {
+    Play("wait 0.5\nquit\nwait 100\n");
+    EXPECT_TRUE(eng.QuitRequested());
+    EXPECT_LT(Time::Get().GameTime(), 1.0f);
+}
