@@ -13,11 +13,9 @@
 
 namespace CodeBase::Infrastructure::States {
 
-BootstrapState::BootstrapState(SceneLoader& sceneLoader, Library::Data::DataHelper& dataHelper,
-                               App::Ads::AdsHelper& adsHelper, engine::Transform* consentParent,
-                               App::Tutorial::TutorialController& tutorialController)
-    : _sceneLoader(sceneLoader),
-      _dataHelper(dataHelper),
+BootstrapState::BootstrapState(SceneLoader&, Library::Data::DataHelper& dataHelper, App::Ads::AdsHelper& adsHelper,
+                               engine::Transform* consentParent, App::Tutorial::TutorialController& tutorialController)
+    : _dataHelper(dataHelper),
       _adsHelper(adsHelper),
       _consentParent(consentParent),
       _tutorialController(tutorialController) {}

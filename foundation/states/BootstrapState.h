@@ -36,6 +36,7 @@ namespace CodeBase::Infrastructure::States {
 // The first state: loads the stored state, waits for consent on the first start, starts the
 // publisher SDK, the task observer, the tutorial's starter kit and the ads, and loads the first
 // scene. The rest of start-up runs once per process, however often consent is reported.
+// It is made with the scene loader like the other states but loads through LoadLevelState.
 class BootstrapState : public IState {
 public:
     static constexpr const char* Initial = "Initial";
@@ -55,7 +56,6 @@ private:
     void OnConsentAccepted();
     void RunStartup();
 
-    SceneLoader& _sceneLoader;
     Library::Data::DataHelper& _dataHelper;
     App::Ads::AdsHelper& _adsHelper;
     engine::Transform* _consentParent;
