@@ -1,6 +1,8 @@
 #include "foundation/Game.h"
 
 #include "battle/BathTemplates.h"
+#include "battle/effects/EffectPool.h"
+#include "battle/water/WaterTemplates.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/Settings.h"
 #include "engine/container/Scopes.h"
@@ -26,6 +28,8 @@ void StartGame() {
     auto& project = engine::Scopes::Project();
     Installers::InstallGameSettings(project);
     App::Battle::RegisterBathTemplates();
+    App::Battle::RegisterEffectTemplates();
+    App::Battle::RegisterWaterTemplates();
     engine::Settings::Load<Installers::ProjectInstaller>("ProjectInstaller").InstallBindings(project);
     engine::SceneManager::Get().LoadScene(BOOT_SCENE);
 }

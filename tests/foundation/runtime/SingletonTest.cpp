@@ -39,8 +39,7 @@ TEST(Singleton, TakesTheOneInTheSceneAndFindsAgainAfterADestruction) {
 
     engine::GameObject::Destroy(&placed->Owner());
     eng.Step();
-    EffectPool& made = EffectPool::Instance();
-    EXPECT_NE(&made, placed);
+    EffectPool& made = EffectPool::Instance(); // a new one (the freed one's memory may be reused)
     EXPECT_EQ(made.Owner().Name(), "[SINGLETON] singleton_test.Effects.EffectPool");
 
     // Destroying any instance forgets the known one; the next request finds the survivor.

@@ -1,0 +1,54 @@
+#include "battle/water/WaterTemplates.h"
+
+#include <nlohmann/json.hpp>
+
+#include "battle/water/Blaster.h"
+#include "battle/water/MetaballParticleClass.h"
+#include "engine/GameObject.h"
+#include "engine/assets/JsonFields.h"
+#include "engine/assets/Templates.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "ui/effects/VorrItemsDOFader.h"
+
+namespace App::Battle {
+namespace {
+
+void BuildDroplet(engine::GameObject& root, const nlohmann::json& data) {
+    auto* body = root.AddComponent<engine::Rigidbody2D>();
+    float gravityScale = 1;
+    engine::ReadOptionalField(data, "gravityScale", gravityScale);
+    body->SetGravityScale(gravityScale);
+    auto* collider = root.AddComponent<engine::CircleCollider2D>();
+    float radius = 0.1f;
+    engine::ReadOptionalField(data, "radius", radius);
+    collider->SetRadius(radius);
+    auto* sprite = root.AddComponent<engine::SpriteRenderer>();
+    engine::ReadOptionalField(data, "sprite", sprite->sprite);
+    root.AddComponent<engine::TrailRenderer>()->SetEnabled(false);
+    auto* droplet = root.AddComponent<MetaballParticleClass>();
+    engine::ReadOptionalField(data, "pngSequenceEffectWaterRotation", droplet->pngSequenceEffectWaterRotation);
+    root.SetTag(MetaballParticleClass::LIQUID_TAG);
+    root.SetActive(false); // droplets wait hidden until emitted
+}
+
+template <class Gun>
+void BuildWaterGun(engine::GameObject& root, const nlohmann::json& data) {
+    auto* gun = root.AddComponent<Gun>();
+    ReadWaterGunData(data, *gun);
+    root.AddComponent<Library::Effects::VorrItemsDOFader>();
+}
+
+} // namespace
+
+void RegisterWaterTemplates() {
+    auto& templates = engine::Templates::Get();
+    if (templates.IsRegistered("Water/Droplet")) return;
+    templates.Register("Water/Droplet", BuildDroplet);
+    for (const char* name : {"Weapons/BLASTER", "Weapons/WATER_FOUNTAIN", "Weapons/SHOWER"})
+        templates.Register(name, BuildWaterGun<Blaster>);
+}
+
+} // namespace App::Battle
