@@ -4,11 +4,13 @@
 
 #include "battle/water/Blaster.h"
 #include "battle/water/MetaballParticleClass.h"
+#include "battle/water/Rifle.h"
 #include "engine/GameObject.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Templates.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "ui/effects/VorrItemsDOFader.h"
@@ -41,6 +43,20 @@ void BuildWaterGun(engine::GameObject& root, const nlohmann::json& data) {
     root.AddComponent<Library::Effects::VorrItemsDOFader>();
 }
 
+// The rifle with its aiming line from "lineStart" to the other bath.
+void BuildRifle(engine::GameObject& root, const nlohmann::json& data) {
+    BuildWaterGun<Rifle>(root, data);
+    auto* rifle = root.GetComponent<Rifle>();
+    auto* start = engine::GameObject::Create("LineStart", &root);
+    std::vector<float> at;
+    engine::ReadField(data, "lineStart", at);
+    if (at.size() != 2) throw engine::DataError("", "lineStart", "expected [x, y]");
+    start->GetTransform().SetLocalPosition({at[0], at[1], 0});
+    rifle->startLineRendererPosition = start;
+    rifle->_renderer = engine::GameObject::Create("AimLine", &root)->AddComponent<engine::LineRenderer>();
+    rifle->_renderer->SetPositionCount(2);
+}
+
 } // namespace
 
 void RegisterWaterTemplates() {
@@ -49,6 +65,7 @@ void RegisterWaterTemplates() {
     templates.Register("Water/Droplet", BuildDroplet);
     for (const char* name : {"Weapons/BLASTER", "Weapons/WATER_FOUNTAIN", "Weapons/SHOWER"})
         templates.Register(name, BuildWaterGun<Blaster>);
+    templates.Register("Weapons/RIFLE", BuildRifle);
 }
 
 } // namespace App::Battle
