@@ -14,7 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweener.h"
-#include "foundation/Signals.h"
+#include "core/Signals.h"
 #include "ui/effects/VorrItemsDOFader.h"
 
 namespace App::Battle {

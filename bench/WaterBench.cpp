@@ -20,7 +20,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "foundation/SignalDeclarations.h"
+#include "core/SignalDeclarations.h"
 #include "garage/WeaponSetup.h"
 
 // Every allocation of the process is counted, so a fight can tell how many it made.

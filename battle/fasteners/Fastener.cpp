@@ -1,7 +1,7 @@
 #include "battle/fasteners/Fastener.h"
 
 #include "battle/BathFastenersHandler.h"
-#include "battle/WeaponData.h"
+#include "core/WeaponData.h"
 #include "battle/equipment/IEquipment.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -9,9 +9,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweener.h"
-#include "garage/CardInfo.h"
+#include "core/CardInfo.h"
 #include "garage/WeaponSetup.h"
-#include "ui/utils/ReflectionUtils.h"
+#include "core/utils/ReflectionUtils.h"
 
 namespace App::Battle {
 

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/render/LineRenderer.h"
-#include "foundation/Signals.h"
+#include "core/Signals.h"
 
 namespace App::Battle {
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/container/SignalBus.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
-#include "foundation/SignalDeclarations.h"
+#include "core/SignalDeclarations.h"
 #include "garage/WeaponSetup.h"
 
 namespace water_test {
