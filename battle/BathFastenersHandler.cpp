@@ -1,7 +1,7 @@
 #include "battle/BathFastenersHandler.h"
 
 #include "battle/VorrelController.h"
-#include "battle/equipment/IEquipment.h"
+#include "battle/IEquipment.h"
 #include "battle/fasteners/Fastener.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweener.h"
 #include "core/Signals.h"
 #include "ui/effects/VorrItemsDOFader.h"
@@ -39,11 +40,6 @@ engine::TweenPtr TintSprite(engine::SpriteRenderer& sprite, engine::Color to, fl
     auto tween = engine::TweenValue<engine::Color>([s] { return s->color; }, [s](engine::Color c) { s->color = c; }, to, duration);
     tween->SetTarget(sprite);
     return tween;
-}
-
-engine::Routine After(float seconds, std::function<void()> action) {
-    co_await engine::WaitForSeconds(seconds);
-    if (action) action();
 }
 
 } // namespace
@@ -76,6 +72,8 @@ bool BathFastenersHandler::IsPlayerSide() const { return Owner().Layer() == engi
 
 engine::Rigidbody2D* BathFastenersHandler::BathRigidbody() const { return bathRigidbody.Get(); }
 
+engine::GameObject* BathFastenersHandler::GetForOneActionTarget() const { return OneActionBombTarget.Get(); }
+
 void BathFastenersHandler::ResetFasteners() {
     _fasteners.clear();
     parentsForWeapons.clear();
@@ -89,7 +87,10 @@ engine::Transform* BathFastenersHandler::GetFastenerByType(SetupsScript::WeaponT
 
 engine::Transform* BathFastenersHandler::GetFastenerTransformByWeaponActionType(
     SetupsScript::WeaponActionType actionType) const {
-    if (actionType == SetupsScript::WeaponActionType::ONE_ACTION_BOMB) return OneActionBombTarget;
+    if (actionType == SetupsScript::WeaponActionType::ONE_ACTION_BOMB) {
+        auto* target = OneActionBombTarget.Get();
+        return target ? &target->GetTransform() : nullptr;
+    }
     auto* body = bathRigidbody.Get();
     return body ? &body->GetTransform() : nullptr;
 }
@@ -110,9 +111,7 @@ void BathFastenersHandler::RotateWaves() {
     }
 }
 
-void BathFastenersHandler::VictoryAnim() {
-    if (vorr) vorr->SetAnimation(0, "win_anim", true);
-}
+void BathFastenersHandler::VictoryAnim() { SetVorrAnimation("win_anim", true, false); }
 
 void BathFastenersHandler::TakeBombAnim() {
     if (!vorr) return;
@@ -121,6 +120,7 @@ void BathFastenersHandler::TakeBombAnim() {
 }
 
 void BathFastenersHandler::SetVorrAnimation(const std::string& animationName, bool loop, bool randDelay) {
+    _currentAnimation = animationName;
     if (vorr)
         if (auto* entry = vorr->SetAnimation(0, animationName, loop); entry && randDelay)
             entry->delay = engine::Random::Range(0.0f, 1.0f);
@@ -174,8 +174,12 @@ void BathFastenersHandler::CreateEndBattleEffect(std::function<void()> callback)
     for (auto* fastener : _fasteners)
         if (auto* equipment = fastener->GetCurrentEquipment()) equipment->StopAnimation();
     callbackEndBattle = std::move(callback);
-    StartRoutine(After(END_CALLBACK_SECONDS, callbackEndBattle));
+    engine::DelayedCall(END_CALLBACK_SECONDS, [this] {
+        if (callbackEndBattle) callbackEndBattle();
+    })->SetTarget(*this);
 }
+
+void BathFastenersHandler::OnDestroy() { engine::KillTweens(this); }
 
 void BathFastenersHandler::ThrowFastenerBlocker(const Signals::ActivateBoosterSignal& signal) {
     if (signal.BoosterType != Boosters::BoosterType::BLOCK_FASTENER || signal.IsUsed || !IsPlayerSide() || !vorr) return;
@@ -197,7 +201,9 @@ void BathFastenersHandler::ThrowGlue(engine::TrackEntry&, const std::string& eve
 
 void BathFastenersHandler::ActivateBlockFastenerBooster() {
     std::vector<Fastener*> attack;
-    for (auto* fastener : _fasteners) {
+    for (auto* mount : _fasteners) {
+        auto* fastener = dynamic_cast<Fastener*>(mount);
+        if (!fastener) continue;
         const auto type = fastener->GetActionType();
         if (type == SetupsScript::WeaponActionType::ATTACK_LONG_DISTANCE ||
             type == SetupsScript::WeaponActionType::ATTACK_CLOSE_DISTANCE)

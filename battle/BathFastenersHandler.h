@@ -33,8 +33,8 @@ class VorrItemsDOFader;
 
 namespace App::Battle {
 
-class Fastener;
 class IEquipment;
+class IFastener;
 class VorrelController;
 
 // The mount hub on every bath template: the bath's mounts in the author's order, its body, the creature's
@@ -53,7 +53,7 @@ public:
 
     // Editor data.
     std::vector<BathFastener> parentsForWeapons;
-    std::vector<Fastener*> _fasteners;
+    std::vector<IFastener*> _fasteners; // the mounts (components of the bath template), in the author's order
     engine::SkeletonAnimation* vorr = nullptr;
     engine::SpriteRenderer* bathRenderer = nullptr;
     engine::Ref<engine::Rigidbody2D> bathRigidbody;
@@ -66,19 +66,19 @@ public:
     engine::Color color{1, 0.45f, 0.45f, 1};
     std::string glueTemplate;
 
-    // Set by the fighter: the other fighter's bath body.
-    engine::Transform* OneActionBombTarget = nullptr;
+    // Set by the fighter: the other fighter's bath body, the target of this side's bombs.
+    engine::Ref<engine::GameObject> OneActionBombTarget;
 
     void Construct(engine::SignalBus& signalBus, Library::Audio::SoundPlayer* soundPlayer);
 
     const SetupsScript::WeaponSetup* Setup() const { return _weaponSetup; }
     engine::SkeletonAnimation* GetSkeletonAnimations() const { return vorr; }
-    const std::vector<Fastener*>& GetFasteners() const { return _fasteners; }
+    const std::vector<IFastener*>& GetFasteners() const { return _fasteners; }
     engine::GameObject* GetParentForBelt() const { return parentForBelt; }
-    engine::Transform* GetForOneActionTarget() const { return OneActionBombTarget; }
+    engine::GameObject* GetForOneActionTarget() const;
     engine::GameObject* GetLineRendererEndPos() const { return lineRendererEndPos; }
     engine::Rigidbody2D* BathRigidbody() const;
-    void SetForOneActionBomb(engine::Transform* target) { OneActionBombTarget = target; }
+    void SetForOneActionBomb(engine::GameObject* target) { OneActionBombTarget = target; }
     // Clears the mounts and the special parents.
     void ResetFasteners();
 
@@ -95,11 +95,14 @@ public:
     void VictoryAnim();
     void TakeBombAnim();
     void SetVorrAnimation(const std::string& animationName, bool loop, bool randDelay);
+    // The animation last asked for on track 0.
+    const std::string& CurrentAnimation() const { return _currentAnimation; }
     // The hit flash, with a shake of the bath when asked; a hit during a running shake does nothing, one
     // during the hit animation flashes without restarting it.
     void HitEffect(bool needShake);
     // The loser's exit: the sinking animation and sound, the sinking effect, the creature fading, every mounted
-    // weapon stopped; the callback 1 s later.
+    // weapon stopped; the callback 1 s later in real time (on the tween clock, not on the battle's routine
+    // runner, which the sinking stops). The callback is dropped when the bath goes first.
     void CreateEndBattleEffect(std::function<void()> callback);
 
     void ThrowFastenerBlocker(const Signals::ActivateBoosterSignal& signal);
@@ -114,6 +117,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     bool IsPlayerSide() const;
@@ -126,6 +130,7 @@ private:
     engine::SignalBus* _signalBus = nullptr;
     Library::Audio::SoundPlayer* _soundPlayer = nullptr;
     std::function<void()> callbackEndBattle;
+    std::string _currentAnimation;
     uint64_t _glueListener = 0;
     uint64_t _hitListener = 0;
 };

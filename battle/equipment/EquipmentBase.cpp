@@ -71,8 +71,8 @@ void EquipmentBase::SetupCollision(bool isPlayer) {
 void EquipmentBase::Setup(const SetupsScript::WeaponView& view, int level, Fastener*) {
     _view = &view;
     this->level = level;
-    CustomEventManager::PreparingWeaponEvent.AddListener(*this, [this] { PreStartAction(); });
-    CustomEventManager::ResettingWeaponEvent.AddListener(*this, [this] { ResetWeapons(); });
+    CustomEventManager::PreparingWeaponEvent().AddListener([this] { PreStartAction(); }, this);
+    CustomEventManager::ResettingWeaponEvent().AddListener([this] { ResetWeapons(); }, this);
 }
 
 void EquipmentBase::DoFadeWeapon(float alpha, float duration) {

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "battle/equipment/IEquipment.h"
+#include "battle/IEquipment.h"
 #include "engine/Component.h"
 #include "engine/animation/Animation.h"
 #include "engine/container/Injectable.h"
@@ -45,7 +45,7 @@ public:
     // The sound player is optional (a scene without one plays nothing).
     void Construct(engine::SignalBus& signalBus, Library::Audio::SoundPlayer* soundPlayer);
 
-    engine::GameObject* GetObject() const override { return GetGameObject(); }
+    engine::GameObject* GetObject() override { return GetGameObject(); }
     void UseWeapon(bool isAttack) override;
     bool isUsed() const override { return _isUsed; }
     void isUsed(bool used) override { _isUsed = used; }
@@ -61,7 +61,8 @@ public:
     // Keeps the side; the item's object goes to the layer "Player" or "Enemy".
     void SetupCollision(bool isPlayer) override;
     void SetupCollisionBomb(bool isPlayer) final { this->isPlayer = isPlayer; }
-    const std::vector<SetupsScript::WeaponType>* GetContrWeaponType() const final { return nullptr; }
+    // Nothing in the battle asks for it: no kinds.
+    std::vector<SetupsScript::WeaponType> GetContrWeaponType() const final { return {}; }
     // Keeps the card's view and level and starts listening to the weapon events (for good: a destroyed
     // item is skipped by the events). The mount is not kept.
     void Setup(const SetupsScript::WeaponView& view, int level, Fastener* weaponFastener) override;

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "battle/fasteners/IFastener.h"
+#include "battle/IFastener.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 
@@ -28,22 +28,22 @@ public:
     int RoundsDuration = 0;   // how often it may act
     ::Card* CardObject = nullptr; // the widget of the mounted card
 
-    AbstractFastener* GetFastener() override { return this; }
+    AbstractFastener* GetFastener() { return this; }
     engine::Transform& GetFastenerTransform() override { return GetTransform(); }
     IEquipment* GetCurrentEquipment() const override { return _equipment; }
     // Neither blocked nor holding a weapon; the kind is not looked at.
     bool IsFreeFastener(SetupsScript::WeaponType kind) const override;
-    void SetupWeapon(const ICardInfo&, bool, int, Card*, bool) override {}
+    void SetupWeapon(std::shared_ptr<ICardInfo>, bool, int, ::Card*, bool) override {}
     SetupsScript::WeaponActionType GetActionType() const override { return _actionType; }
     engine::GameObject* GetWeaponObject() const override;
-    void AddListener(Callback listener) override { callback = std::move(listener); }
+    void AddListener(EquippedCallback listener) override { callback = std::move(listener); }
     bool IsBlocked() const { return _isBlocked; }
 
 protected:
     bool _isBlocked = false;
     IEquipment* _equipment = nullptr;
     engine::Ref<engine::GameObject> weapon;
-    Callback callback;
+    EquippedCallback callback;
 };
 
 } // namespace App::Battle

@@ -2,7 +2,7 @@
 
 #include "battle/BathFastenersHandler.h"
 #include "core/WeaponData.h"
-#include "battle/equipment/IEquipment.h"
+#include "battle/IEquipment.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/container/Scopes.h"
@@ -34,9 +34,9 @@ void Fastener::ValidateIcon() {
         }
 }
 
-void Fastener::SetupWeapon(const ICardInfo& cardInfo, bool, int, ::Card* cardObject, bool) {
+void Fastener::SetupWeapon(std::shared_ptr<ICardInfo> cardInfo, bool, int, ::Card* cardObject, bool) {
     ActiveRoundCount = 0;
-    const auto kind = static_cast<WeaponType>(cardInfo.GetCardType());
+    const auto kind = static_cast<WeaponType>(cardInfo->GetCardType());
     const auto& view = _setup->Require(kind);
     RoundsDuration = view.RoundDuration;
     CardObject = cardObject;
@@ -51,7 +51,7 @@ void Fastener::SetupWeapon(const ICardInfo& cardInfo, bool, int, ::Card* cardObj
     weapon = made;
     if (kind == WeaponType::SHOWER)
         if (auto* sprite = made->GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->sortingLayerName = "Default";
-    _card = std::make_shared<Cards::CardInfo>(cardInfo);
+    _card = std::move(cardInfo);
 
     const auto* row = Library::Utils::ReflectionUtils::GetAttribute<SetupsScript::WeaponData>(kind);
     if (row && row->ActionType() == SetupsScript::WeaponActionType::ATTACK_LONG_DISTANCE) DoFadeParentFastener(1, 0.5f);
@@ -61,8 +61,9 @@ void Fastener::SetupWeapon(const ICardInfo& cardInfo, bool, int, ::Card* cardObj
         engine::Log::Error("The weapon template '" + view.WeaponObject + "' carries no equipment");
         return;
     }
-    _equipment->Setup(view, cardInfo.GetLevel(), this);
-    if (callback) callback(_equipment, true, cardInfo.GetLevel());
+    const int level = _card->GetLevel();
+    _equipment->Setup(view, level, this);
+    if (callback) callback(_equipment, true, level);
 }
 
 void Fastener::ActivateWeapon(ActivationState stage) {

@@ -28,7 +28,8 @@ public:
     std::vector<Icons> _iconses;
     engine::GameObject* fastenerBlocker = nullptr; // the glue blob of a blocked mount
 
-    void SetupWeapon(const ICardInfo& cardInfo, bool isPlayer, int round, Card* cardObject, bool isGarage) override;
+    void SetupWeapon(std::shared_ptr<ICardInfo> cardInfo, bool isPlayer, int round, ::Card* cardObject,
+                     bool isGarage) override;
     void ActivateWeapon(ActivationState stage) override;
     void ActivateWeapon(SetupsScript::WeaponType kind) override;
     void DeactivateWeapon(SetupsScript::WeaponActionType actionType) override;
@@ -46,9 +47,9 @@ public:
     // The icon of the mount's action type (what the editor shows when its settings change).
     void ValidateIcon();
 
-    const ICardInfo* Card() const { return _card.get(); }
-    bool BotWillUseThisFastener() const { return botWillUseThisFastener; }
-    void BotWillUseThisFastener(bool reserved) { botWillUseThisFastener = reserved; }
+    std::shared_ptr<ICardInfo> GetCard() const override { return _card; }
+    bool BotWillUseThisFastener() const override { return botWillUseThisFastener; }
+    void BotWillUseThisFastener(bool reserved) override { botWillUseThisFastener = reserved; }
     engine::Vector3 StartScale() const { return localScale; }
 
 protected:

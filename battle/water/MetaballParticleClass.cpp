@@ -5,7 +5,7 @@
 
 #include "battle/IDamagable.h"
 #include "battle/effects/EffectPool.h"
-#include "battle/equipment/IEquipment.h"
+#include "battle/IEquipment.h"
 #include "battle/water/Pluvik2D_Spawner.h"
 #include "battle/water/ResizeQuadEffectController.h"
 #include "engine/GameObject.h"
@@ -48,17 +48,17 @@ void ShowSplash(EffectObjectPool& pool, engine::Vector2 point, float rotation) {
 } // namespace
 
 void MetaballParticleClass::Awake() {
-    if (!MObject) MObject = GetGameObject();
     rb = GetComponent<engine::Rigidbody2D>();
     cc = GetComponent<engine::CircleCollider2D>();
-    tr = GetComponent<engine::TrailRenderer>();
-    sr = GetComponent<engine::SpriteRenderer>();
+    tr = Owner().GetComponentInChildren<engine::TrailRenderer>(true);
+    sr = Owner().GetComponentInChildren<engine::SpriteRenderer>(true);
 }
 
 void MetaballParticleClass::Active(bool active) {
     const bool was = _active;
     _active = active;
     if (MObject) MObject->SetActive(active);
+    if (rb) rb->SetSimulated(active); // a droplet out of flight takes no part in the simulation
     if (tr) tr->Clear();
     if (active) {
         delta = 0;

@@ -41,7 +41,9 @@ public:
     static constexpr int BREATH_FRAMES = 6;
 
     float _damage = 0;
-    engine::GameObject* MObject = nullptr; // shown while active; the droplet's own object unless set
+    // The droplet's look (its sprite and trail), shown while it flies; out of flight the droplet's body takes
+    // no part in the simulation.
+    engine::GameObject* MObject = nullptr;
     float LifeTime = -1;                   // negative: no limit
     Pluvik2D_Spawner* SpawnerParent = nullptr;
     float pngSequenceEffectWaterRotation = 0; // the water splash's rotation, degrees

@@ -100,9 +100,10 @@ void Pluvik2D_Spawner::SetupParticles(bool spawnAfterCreated) {
         object->GetTransform().SetLocalScale({size, size, 1});
         object->SetTag(ParticlesTag);
 
-        auto* glow = object->FindChild("_glow");
+        auto* look = droplet->MObject ? droplet->MObject : object;
+        auto* glow = look->FindChild("_glow");
         if (GlowEffect) {
-            if (!glow) glow = engine::GameObject::Create("_glow", object);
+            if (!glow) glow = engine::GameObject::Create("_glow", look);
             glow->GetTransform().SetLocalPosition({0, 0, -1});
             auto* glowRenderer = glow->GetComponent<engine::SpriteRenderer>();
             if (!glowRenderer) glowRenderer = glow->AddComponent<engine::SpriteRenderer>();

@@ -27,13 +27,14 @@ void BuildDroplet(engine::GameObject& root, const nlohmann::json& data) {
     float radius = 0.1f;
     engine::ReadOptionalField(data, "radius", radius);
     collider->SetRadius(radius);
-    auto* sprite = root.AddComponent<engine::SpriteRenderer>();
+    auto* look = engine::GameObject::Create("Drop", &root);
+    auto* sprite = look->AddComponent<engine::SpriteRenderer>();
     engine::ReadOptionalField(data, "sprite", sprite->sprite);
-    root.AddComponent<engine::TrailRenderer>()->SetEnabled(false);
+    look->AddComponent<engine::TrailRenderer>()->SetEnabled(false);
     auto* droplet = root.AddComponent<MetaballParticleClass>();
+    droplet->MObject = look;
     engine::ReadOptionalField(data, "pngSequenceEffectWaterRotation", droplet->pngSequenceEffectWaterRotation);
     root.SetTag(MetaballParticleClass::LIQUID_TAG);
-    root.SetActive(false); // droplets wait hidden until emitted
 }
 
 template <class Gun>

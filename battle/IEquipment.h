@@ -8,7 +8,6 @@
 namespace engine {
 class GameObject;
 }
-
 namespace App::SetupsScript {
 struct WeaponView;
 }
@@ -17,13 +16,15 @@ namespace App::Battle {
 
 class Fastener;
 
-// An item a card put into the battle, as the mounts, the equip service, the fighters and the fight see it.
+// A mounted item (a weapon, a bath item, a defence item): the one way the mounts, the equip
+// service, the fighters and the fight controller reach it. The item's scene object carries it.
 class IEquipment {
 public:
     virtual ~IEquipment() = default;
 
-    virtual engine::GameObject* GetObject() const = 0;
+    virtual engine::GameObject* GetObject() = 0;
     virtual void UseWeapon(bool isAttack) = 0;
+    // Set by the fighter once the item has been given its collisions.
     virtual bool isUsed() const = 0;
     virtual void isUsed(bool used) = 0;
     virtual void PreStartAction() = 0;
@@ -34,11 +35,10 @@ public:
     virtual SetupsScript::WeaponType GetWeaponType() const = 0;
     virtual ActivationState GetActivationState() const = 0;
     virtual SetupsScript::WeaponActionType GetWeaponActionType() const = 0;
+    // The item's side and collision layers.
     virtual void SetupCollision(bool isPlayer) = 0;
     virtual void SetupCollisionBomb(bool isPlayer) = 0;
-    // Nothing in the battle asks for it: no list.
-    virtual const std::vector<SetupsScript::WeaponType>* GetContrWeaponType() const = 0;
-    // The mount is null for bath items.
+    virtual std::vector<SetupsScript::WeaponType> GetContrWeaponType() const = 0;
     virtual void Setup(const SetupsScript::WeaponView& view, int level, Fastener* weaponFastener) = 0;
     virtual void Heal() = 0;
     virtual const SetupsScript::WeaponView* GetWeaponView() const = 0;
