@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "foundation/runtime/Singleton.h"
@@ -37,6 +39,8 @@ TEST(Singleton, TakesTheOneInTheSceneAndFindsAgainAfterADestruction) {
     auto* placed = engine::GameObject::Create("Effects")->AddComponent<EffectPool>();
     EXPECT_EQ(&EffectPool::Instance(), placed);
 
+    // Held, so that the instance made next cannot be given the destroyed one's memory.
+    std::shared_ptr<const engine::Object> keepPlaced = placed->shared_from_this();
     engine::GameObject::Destroy(&placed->Owner());
     eng.Step();
     EffectPool& made = EffectPool::Instance();
