@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "foundation/runtime/Singleton.h"
@@ -39,8 +37,6 @@ TEST(Singleton, TakesTheOneInTheSceneAndFindsAgainAfterADestruction) {
     auto* placed = engine::GameObject::Create("Effects")->AddComponent<EffectPool>();
     EXPECT_EQ(&EffectPool::Instance(), placed);
 
-    // Held, so that the instance made next cannot be given the destroyed one's memory.
-    std::shared_ptr<const engine::Object> keepPlaced = placed->shared_from_this();
     engine::GameObject::Destroy(&placed->Owner());
     eng.Step();
     // The freed object's address may be reused, so the new one is told apart by its name.
