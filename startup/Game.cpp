@@ -30,7 +30,7 @@ void StartGame() {
     App::Battle::RegisterBathTemplates();
     App::Battle::RegisterEffectTemplates();
     App::Battle::RegisterWaterTemplates();
-    engine::Settings::Load<Installers::ProjectInstaller>("ProjectInstaller").InstallBindings(project);
+    engine::Settings::Load<Installers::ProjectInstaller>().InstallBindings(project);
     engine::SceneManager::Get().LoadScene(BOOT_SCENE);
 }
 
