@@ -56,7 +56,7 @@ struct Volley {
         RegisterEffectTemplates();
         RegisterWaterTemplates();
         engine::Templates::Get().Instantiate(EffectPool::TEMPLATE);
-        const auto& weapons = engine::Settings::Load<App::SetupsScript::WeaponSetup>("WeaponSetup");
+        const auto& weapons = engine::Settings::Load<App::SetupsScript::WeaponSetup>();
         for (bool player : {true, false}) {
             const float side = player ? -1.0f : 1.0f;
             Box(player ? "Player" : "Enemy", {side * BATH_X, 0}, {2.4f, 1.2f}, "Bath");

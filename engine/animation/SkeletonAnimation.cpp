@@ -34,18 +34,24 @@ SkeletonAnimation::Track& SkeletonAnimation::TrackAt(int track) {
     return _tracks[track];
 }
 
-TrackEntry* SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
+std::unique_ptr<TrackEntry> SkeletonAnimation::MakeEntry(const std::string& name, bool loop) const {
     const auto* data = Find(name);
     if (!data) {
         Log::Error("Animation not found: " + name + " (on '" + Owner().Name() + "')");
         return nullptr;
     }
-    auto& t = TrackAt(track);
-    t.queue.clear();
     auto entry = std::make_unique<TrackEntry>();
     entry->animation = name;
     entry->loop = loop;
     entry->duration = data->duration;
+    return entry;
+}
+
+TrackEntry* SkeletonAnimation::SetAnimation(int track, const std::string& name, bool loop) {
+    auto entry = MakeEntry(name, loop);
+    if (!entry) return nullptr;
+    auto& t = TrackAt(track);
+    t.queue.clear();
     auto* raw = entry.get();
     Start(t, std::move(entry));
     return raw;
@@ -58,15 +64,8 @@ TrackEntry* SkeletonAnimation::AddAnimation(int track, const std::string& name, 
         if (entry) entry->delay = delay;
         return entry;
     }
-    const auto* data = Find(name);
-    if (!data) {
-        Log::Error("Animation not found: " + name + " (on '" + Owner().Name() + "')");
-        return nullptr;
-    }
-    auto entry = std::make_unique<TrackEntry>();
-    entry->animation = name;
-    entry->loop = loop;
-    entry->duration = data->duration;
+    auto entry = MakeEntry(name, loop);
+    if (!entry) return nullptr;
     entry->delay = delay;
     auto* raw = entry.get();
     t.queue.push_back(std::move(entry));

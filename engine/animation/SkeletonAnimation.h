@@ -82,6 +82,8 @@ private:
     };
 
     const SkeletonAnimationData* Find(const std::string& name) const;
+    // A new entry of the named animation; null, with an error in the log, for an unknown name.
+    std::unique_ptr<TrackEntry> MakeEntry(const std::string& name, bool loop) const;
     Track& TrackAt(int track);
     void Advance(int trackIndex, float dt);
     void Start(Track& track, std::unique_ptr<TrackEntry> entry);

@@ -59,7 +59,7 @@ protected:
     }
 
     static const App::SetupsScript::WeaponSetup& Weapons() {
-        return engine::Settings::Load<App::SetupsScript::WeaponSetup>("WeaponSetup");
+        return engine::Settings::Load<App::SetupsScript::WeaponSetup>();
     }
 
     Fastener* Mount(WeaponActionType type) {

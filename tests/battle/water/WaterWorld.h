@@ -87,7 +87,7 @@ protected:
     }
 
     static const App::SetupsScript::WeaponSetup& Weapons() {
-        return engine::Settings::Load<App::SetupsScript::WeaponSetup>("WeaponSetup");
+        return engine::Settings::Load<App::SetupsScript::WeaponSetup>();
     }
 
     static int InFlight(const Pluvik2D_Spawner& spawner) {
