@@ -23,7 +23,9 @@
 #include "core/SignalDeclarations.h"
 #include "garage/WeaponSetup.h"
 
-// Every allocation of the process is counted, so a fight can tell how many it made.
+// Every allocation of the process is counted, so a fight can tell how many it made. (GCC sees the
+// replaced operators inlined next to the library's and takes malloc and free for a mismatch.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 std::atomic<long> g_allocations{0};
 }
