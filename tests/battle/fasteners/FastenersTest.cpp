@@ -108,14 +108,14 @@ TEST_F(FastenersTest, AMountMakesTheCardsWeaponCountsItsStageAndFreesItselfAgain
     mount->DeactivateWeapon(WeaponActionType::ATTACK_LONG_DISTANCE); // the catalogue's action type
     EXPECT_EQ(item->stops, 1);
 
-    auto* weapon = mount->GetWeaponObject();
+    engine::Ref<engine::GameObject> weapon(mount->GetWeaponObject());
     mount->BotWillUseThisFastener(true);
     mount->BackCardFromFastener();
     EXPECT_TRUE(mount->IsFreeFastener(WeaponType::NONE));
     EXPECT_FALSE(mount->BotWillUseThisFastener());
     EXPECT_EQ(mount->GetCard(), nullptr);
     engine.Step();
-    EXPECT_TRUE(weapon->IsDestroyed());
+    EXPECT_EQ(weapon.Get(), nullptr);
     mount->BackCardFromFastener(); // a free mount: nothing
 }
 
