@@ -5,6 +5,7 @@
 #include "battle/water/WaterTemplates.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/Settings.h"
+#include "engine/assets/Templates.h"
 #include "engine/container/Scopes.h"
 #include "startup/AddressableAssets.h"
 #include "startup/bootstrap/GameBootstrapperTemplate.h"
@@ -12,24 +13,26 @@
 #include "startup/installers/ProjectInstaller.h"
 #include "startup/GameScenes.h"
 #include "foundation/scenes/LoadingCurtainTemplate.h"
+#include "garage/BathSetup.h"
 #include "services/gdpr/View/GdprViewTemplate.h"
 #include "ui/UiTemplates.h"
 
 namespace CodeBase::Infrastructure {
 
 void StartGame() {
-    RegisterLoadingCurtainTemplate();
+    auto& templates = engine::Templates::Get();
+    RegisterLoadingCurtainTemplate(templates);
     AssetManagement::RegisterAddressableAssets();
     RegisterGameBootstrapperTemplate();
-    Library::RegisterUiTemplates();
-    Vantrel::GDPR::Logic::View::GdprViewTemplate::EnsureRegistered();
+    Library::RegisterUiTemplates(templates);
+    Vantrel::GDPR::Logic::View::GdprViewTemplate::EnsureRegistered(templates);
     RegisterGameScenes();
 
     auto& project = engine::Scopes::Project();
     Installers::InstallGameSettings(project);
-    App::Battle::RegisterBathTemplates();
-    App::Battle::RegisterEffectTemplates();
-    App::Battle::RegisterWaterTemplates();
+    App::Battle::RegisterBathTemplates(templates, engine::Settings::Load<App::SetupsScript::BathSetup>());
+    App::Battle::RegisterEffectTemplates(templates);
+    App::Battle::RegisterWaterTemplates(templates);
     engine::Settings::Load<Installers::ProjectInstaller>().InstallBindings(project);
     engine::SceneManager::Get().LoadScene(BOOT_SCENE);
 }
