@@ -30,31 +30,27 @@ int DeckUtils::GetDeckSize() {
 }
 
 bool DeckUtils::MoveToCollection(const ICardInfo& card) {
-    auto& deck = _dataService.GetBattleCardInfoData()->CardInfos;
-    auto found = FindCard(deck, card);
-    if (found == deck.end()) {
-        engine::Log::Warning("[Deck] no deck card with ID " + std::to_string(card.GetId()) + " to move to the collection");
-        return false;
-    }
-    auto moved = std::make_shared<CardInfo>(static_cast<const ICardInfo&>(**found));
-    deck.erase(found);
-    _dataService.GetCardCollectionData()->Collection.push_back(moved);
-    _dataService.UpdateCardCollectionData();
-    _dataService.UpdateBattleCardInfoData();
-    return true;
+    return Move(_dataService.GetBattleCardInfoData()->CardInfos, _dataService.GetCardCollectionData()->Collection, card,
+                "the collection");
 }
 
 bool DeckUtils::MoveToDeck(const ICardInfo& card) {
     if (IsFull()) return false;
-    auto& collection = _dataService.GetCardCollectionData()->Collection;
-    auto found = FindCard(collection, card);
-    if (found == collection.end()) {
-        engine::Log::Warning("[Deck] no collection card with ID " + std::to_string(card.GetId()) + " to move to the deck");
+    return Move(_dataService.GetCardCollectionData()->Collection, _dataService.GetBattleCardInfoData()->CardInfos, card,
+                "the deck");
+}
+
+template <class From, class To>
+bool DeckUtils::Move(App::DAO::RecordList<From>& from, App::DAO::RecordList<To>& to, const ICardInfo& card,
+                     const char* where) {
+    auto found = FindCard(from, card);
+    if (found == from.end()) {
+        engine::Log::Warning("[Deck] no card with ID " + std::to_string(card.GetId()) + " to move to " + where);
         return false;
     }
-    auto moved = std::make_shared<BattleCardInfo>(static_cast<const ICardInfo&>(**found));
-    collection.erase(found);
-    _dataService.GetBattleCardInfoData()->CardInfos.push_back(moved);
+    auto moved = std::make_shared<To>(static_cast<const ICardInfo&>(**found));
+    from.erase(found);
+    to.push_back(moved);
     _dataService.UpdateCardCollectionData();
     _dataService.UpdateBattleCardInfoData();
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include "foundation/RecordList.h"
 #include "garage/BattleCardInfo.h"
+#include "garage/CardInfo.h"
 
 namespace CodeBase::Infrastructure {
 class IDataService;
@@ -36,5 +37,9 @@ public:
     void AutoBuild();
 
 private:
+    // Takes the card out of `from` into `to` (a new record keeping its ID), then writes both lists.
+    template <class From, class To>
+    bool Move(App::DAO::RecordList<From>& from, App::DAO::RecordList<To>& to, const ICardInfo& card, const char* where);
+
     CodeBase::Infrastructure::IDataService& _dataService;
 };
