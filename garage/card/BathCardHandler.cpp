@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "garage/BathSetup.h"
-#include "garage/ICardInfo.h"
+#include "core/ICardInfo.h"
 #include "garage/card/Card.h"
 #include "garage/card/CardCharacteristicViewHandler.h"
 #include "garage/card/CardView.h"

@@ -5,7 +5,7 @@
 #include "engine/Component.h"
 #include "engine/container/Injectable.h"
 #include "engine/tween/Tween.h"
-#include "foundation/IGameInfoService.h"
+#include "core/IGameInfoService.h"
 #include "garage/BathSetup.h"
 #include "garage/WeaponSetup.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "garage/ICardInfo.h"
+#include "core/ICardInfo.h"
 #include "garage/card/Characteristic.h"
 
 using App::SetupsScript::BathType;

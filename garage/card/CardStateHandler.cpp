@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "battle/WeaponView.h"
+#include "garage/WeaponView.h"
 #include "garage/card/Card.h"
 #include "garage/card/CardCharacteristicViewHandler.h"
 #include "garage/card/CardView.h"

@@ -1,6 +1,6 @@
 #include "garage/card/FastenerOnCardViewHandler.h"
 
-#include "battle/WeaponData.h"
+#include "core/WeaponData.h"
 #include "engine/ui/Image.h"
 
 using App::Dialogs::Merge::FilterType;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "battle/WeaponType.h"
+#include "core/WeaponType.h"
 #include "engine/Component.h"
 
 namespace engine {

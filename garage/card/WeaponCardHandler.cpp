@@ -1,6 +1,6 @@
 #include "garage/card/WeaponCardHandler.h"
 
-#include "garage/ICardInfo.h"
+#include "core/ICardInfo.h"
 #include "garage/WeaponSetup.h"
 #include "garage/card/Card.h"
 #include "garage/card/CardCharacteristicViewHandler.h"

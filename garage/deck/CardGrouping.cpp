@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "battle/WeaponData.h"
+#include "core/WeaponData.h"
 
 namespace App::Cards {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/RecordList.h"
-#include "garage/FilterType.h"
-#include "garage/ICardInfo.h"
+#include "core/RecordList.h"
+#include "core/FilterType.h"
+#include "core/ICardInfo.h"
 
 namespace App::Cards {
 

@@ -5,8 +5,8 @@
 #include "engine/container/Injectable.h"
 #include "garage/drag/AbstractDrag.h"
 #include "engine/container/SignalBus.h"
-#include "foundation/IDataService.h"
-#include "foundation/IGameInfoService.h"
+#include "core/IDataService.h"
+#include "core/IGameInfoService.h"
 #include "garage/WeaponSetup.h"
 #include "ui/audio/SoundPlayer.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Log.h"
-#include "foundation/IDataService.h"
+#include "core/IDataService.h"
 
 using App::Cards::BattleCardInfo;
 using App::Cards::CardInfo;

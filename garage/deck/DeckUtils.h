@@ -1,7 +1,7 @@
 #pragma once
-#include "foundation/RecordList.h"
-#include "garage/BattleCardInfo.h"
-#include "garage/CardInfo.h"
+#include "core/RecordList.h"
+#include "core/BattleCardInfo.h"
+#include "core/CardInfo.h"
 
 namespace CodeBase::Infrastructure {
 class IDataService;

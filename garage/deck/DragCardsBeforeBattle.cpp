@@ -6,8 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/IDataService.h"
-#include "foundation/Signals.h"
+#include "core/IDataService.h"
+#include "core/Signals.h"
 #include "ui/audio/SoundPlayer.h"
 
 void DragCardsBeforeBattle::Construct(engine::SignalBus& signalBus, Library::Audio::SoundPlayer& soundPlayer,

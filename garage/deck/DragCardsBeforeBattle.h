@@ -6,7 +6,7 @@
 #include "garage/deck/DeckUtils.h"
 #include "garage/drag/AbstractDrag.h"
 #include "engine/container/SignalBus.h"
-#include "foundation/IDataService.h"
+#include "core/IDataService.h"
 #include "ui/audio/SoundPlayer.h"
 
 

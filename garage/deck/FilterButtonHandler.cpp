@@ -6,8 +6,8 @@
 #include "engine/container/SignalBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "foundation/IGameInfoService.h"
-#include "foundation/Signals.h"
+#include "core/IGameInfoService.h"
+#include "core/Signals.h"
 #include "garage/deck/CardGrouping.h"
 
 namespace App::Dialogs::Merge {

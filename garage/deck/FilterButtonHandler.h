@@ -4,9 +4,9 @@
 
 #include "engine/Component.h"
 #include "engine/container/Injectable.h"
-#include "garage/FilterType.h"
+#include "core/FilterType.h"
 #include "engine/container/SignalBus.h"
-#include "foundation/IGameInfoService.h"
+#include "core/IGameInfoService.h"
 
 
 namespace engine {

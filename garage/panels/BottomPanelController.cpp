@@ -5,8 +5,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Text.h"
-#include "foundation/Signals.h"
-#include "foundation/states/LoadLevelState.h"
+#include "core/Signals.h"
 #include "garage/deck/DeckUtils.h"
 #include "sdk/localization/LocalizationManager.h"
 
@@ -15,13 +14,13 @@ namespace Library::CanvasNamespace {
 using App::Tutorial::TutorialStepType;
 
 void BottomPanelController::Construct(engine::SignalBus& signalBus,
-                                      CodeBase::Infrastructure::GameStateMachine& gameStateMachine,
+                                      CodeBase::Infrastructure::ILevelLoader& levelLoader,
                                       CodeBase::Infrastructure::IGameInfoService& gameInfoService,
                                       CodeBase::Infrastructure::IDataService& dataService,
                                       App::Analytics::IAnalytics& analytics,
                                       App::Garage::IProgressionScreens* progressionScreens) {
     _signalBus = &signalBus;
-    _gameStateMachine = &gameStateMachine;
+    _levelLoader = &levelLoader;
     _gameInfoService = &gameInfoService;
     _dataService = &dataService;
     _analytics = &analytics;
@@ -64,7 +63,7 @@ bool BottomPanelController::ToastShow() {
 
 void BottomPanelController::LoadBattleScene() {
     if (ToastShow()) return ShowToast();
-    _gameStateMachine->Enter<CodeBase::Infrastructure::States::LoadLevelState>(std::string(BattleScene));
+    _levelLoader->LoadLevel(BattleScene);
 }
 
 void BottomPanelController::ShowToast() {

@@ -7,9 +7,9 @@
 #include "GarageWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "foundation/BathInCollectionData.h"
+#include "core/BathInCollectionData.h"
 #include "garage/deck/CardGrouping.h"
-#include "foundation/Signals.h"
+#include "core/Signals.h"
 #include "garage/deck/FilterButtonHandler.h"
 
 using App::Cards::CardInfo;

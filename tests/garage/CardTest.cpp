@@ -4,7 +4,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/BathInCollectionData.h"
+#include "core/BathInCollectionData.h"
 #include "garage/MergeCostSetup.h"
 #include "garage/card/Card.h"
 #include "garage/card/CardCharacteristicViewHandler.h"

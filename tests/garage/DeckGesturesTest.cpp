@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/PointerDriver.h"
-#include "foundation/Signals.h"
+#include "core/Signals.h"
 #include "garage/card/Card.h"
 #include "garage/deck/DeckCard.h"
 #include "garage/deck/DeckUtils.h"

@@ -8,12 +8,12 @@
 #include "engine/assets/Settings.h"
 #include "engine/container/DiContainer.h"
 #include "engine/container/SignalBus.h"
-#include "foundation/SignalDeclarations.h"
-#include "foundation/Signals.h"
+#include "core/SignalDeclarations.h"
+#include "core/Signals.h"
 #include "foundation/SqlDataService.h"
 #include "foundation/VorrDataHelper.h"
 #include "foundation/data/SqlManager.h"
-#include "ui/scene/MovePlayerMainScene.h"
+#include "garage/entrance/MovePlayerMainScene.h"
 
 using App::Scenes::MovePlayerMainScene;
 

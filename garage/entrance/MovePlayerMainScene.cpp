@@ -1,11 +1,11 @@
-#include "ui/scene/MovePlayerMainScene.h"
+#include "garage/entrance/MovePlayerMainScene.h"
 
 #include <stdexcept>
 
 #include "engine/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/TransformTweens.h"
-#include "foundation/Signals.h"
+#include "core/Signals.h"
 
 namespace App::Scenes {
 

@@ -4,7 +4,7 @@
 #include "engine/container/Injectable.h"
 #include "engine/container/SignalBus.h"
 #include "engine/tween/Tween.h"
-#include "foundation/IDataService.h"
+#include "core/IDataService.h"
 #include "garage/BathSetup.h"
 #include "garage/CardCharactaristicsUtils.h"
 
