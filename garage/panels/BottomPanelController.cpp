@@ -6,6 +6,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Text.h"
 #include "core/Signals.h"
+#include "foundation/states/LoadLevelState.h"
 #include "garage/deck/DeckUtils.h"
 #include "sdk/localization/LocalizationManager.h"
 
@@ -14,13 +15,13 @@ namespace Library::CanvasNamespace {
 using App::Tutorial::TutorialStepType;
 
 void BottomPanelController::Construct(engine::SignalBus& signalBus,
-                                      CodeBase::Infrastructure::ILevelLoader& levelLoader,
+                                      CodeBase::Infrastructure::GameStateMachine& gameStateMachine,
                                       CodeBase::Infrastructure::IGameInfoService& gameInfoService,
                                       CodeBase::Infrastructure::IDataService& dataService,
                                       App::Analytics::IAnalytics& analytics,
                                       App::Garage::IProgressionScreens* progressionScreens) {
     _signalBus = &signalBus;
-    _levelLoader = &levelLoader;
+    _gameStateMachine = &gameStateMachine;
     _gameInfoService = &gameInfoService;
     _dataService = &dataService;
     _analytics = &analytics;
@@ -63,7 +64,7 @@ bool BottomPanelController::ToastShow() {
 
 void BottomPanelController::LoadBattleScene() {
     if (ToastShow()) return ShowToast();
-    _levelLoader->LoadLevel(BattleScene);
+    _gameStateMachine->Enter<CodeBase::Infrastructure::States::LoadLevelState, std::string>(BattleScene);
 }
 
 void BottomPanelController::ShowToast() {

@@ -6,7 +6,7 @@
 #include "core/IDataService.h"
 #include "core/IGameInfoService.h"
 #include "foundation/runtime/IRoutineRunner.h"
-#include "core/ILevelLoader.h"
+#include "foundation/states/GameStateMachine.h"
 #include "garage/panels/AbstractPanelController.h"
 #include "garage/panels/IProgressionScreens.h"
 #include "services/analytics/IAnalytics.h"
@@ -22,7 +22,7 @@ namespace Library::CanvasNamespace {
 // The bottom panel: the fight button's road into a battle and the battle-pass button. The deck is
 // checked first: a deck of MIN_DECK cards or fewer shows the toast, and then nothing is spent, sent
 // or cleared. Otherwise the boosters are chosen (IProgressionScreens), "game_start" is sent, the
-// boss-fight and double-cards flags are cleared and "BattleScene" loads through the level loader (LoadLevelState).
+// boss-fight and double-cards flags are cleared and "BattleScene" loads through LoadLevelState.
 class BottomPanelController : public AbstractPanelController,
                               public CodeBase::Infrastructure::IRoutineRunner,
                               public engine::Injectable<BottomPanelController> {
@@ -37,7 +37,7 @@ public:
     engine::GameObject* toast = nullptr;
     engine::Text* toastText = nullptr;
 
-    void Construct(engine::SignalBus& signalBus, CodeBase::Infrastructure::ILevelLoader& levelLoader,
+    void Construct(engine::SignalBus& signalBus, CodeBase::Infrastructure::GameStateMachine& gameStateMachine,
                    CodeBase::Infrastructure::IGameInfoService& gameInfoService,
                    CodeBase::Infrastructure::IDataService& dataService, App::Analytics::IAnalytics& analytics,
                    App::Garage::IProgressionScreens* progressionScreens);
@@ -62,7 +62,7 @@ private:
     void ShowToast();
 
     engine::SignalBus* _signalBus = nullptr;
-    CodeBase::Infrastructure::ILevelLoader* _levelLoader = nullptr;
+    CodeBase::Infrastructure::GameStateMachine* _gameStateMachine = nullptr;
     CodeBase::Infrastructure::IGameInfoService* _gameInfoService = nullptr;
     CodeBase::Infrastructure::IDataService* _dataService = nullptr;
     App::Analytics::IAnalytics* _analytics = nullptr;

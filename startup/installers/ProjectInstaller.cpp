@@ -16,8 +16,7 @@
 #include "core/SignalDeclarations.h"
 #include "foundation/SqlDataService.h"
 #include "startup/bootstrap/GameBootstrapper.h"
-#include "startup/states/GameStateMachine.h"
-#include "startup/states/LevelLoader.h"
+#include "foundation/states/GameStateMachine.h"
 #include "progression/AchievementsObserver.h"
 #include "progression/BattlePassUtility.h"
 #include "services/analytics/AnalyticsHelper.h"
@@ -45,7 +44,6 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& container) const {
     // Services.
     container.BindMethod<GameStateMachine>(
         [](engine::DiContainer& c) -> GameStateMachine& { return c.Resolve<GameBootstrapper>().StateMachine(); });
-    container.BindSingle<ILevelLoader, LevelLoader>();
     container.BindInstance<IDataService>(std::make_shared<SqlDataService>());
     container.BindInstance<Zelto::Base::IZeltoService>(std::make_shared<Zelto::Base::ZeltoController>());
     container.BindSingle<CounterUtility>();
