@@ -108,7 +108,7 @@ Card& BuildCard(engine::GameObject& root, const nlohmann::json& data) {
 
     auto& viewObject = Stretched("View", root);
     auto* view = viewObject.AddComponent<CardView>();
-    view->cardsBorderSetup = &engine::Settings::Load<SetupsScript::CardsBorderSetup>("CardsBorderSetup");
+    view->cardsBorderSetup = &engine::Settings::Load<SetupsScript::CardsBorderSetup>();
     auto& front = Stretched("FrontSide", viewObject);
     view->frontSide = &front;
     view->cardIconBack = &AddImage(Rect("IconBack", front, {0.5f, 0.55f}, {0.5f, 0.55f}, {}, {size.x * 0.8f, size.x * 0.8f}), iconBack);

@@ -166,10 +166,10 @@ TEST_F(CardWidget, ALevelWithoutAFrameIsAConfigurationError) {
 
 TEST(CardSettingsCheck, AGapInTheCardSettingsStopsTheLoad) {
     engine::Engine engine;
-    const auto& weapons = engine::Settings::Load<App::SetupsScript::WeaponSetup>("WeaponSetup");
-    const auto& baths = engine::Settings::Load<App::SetupsScript::BathSetup>("BathSetup");
-    const auto& borders = engine::Settings::Load<App::SetupsScript::CardsBorderSetup>("CardsBorderSetup");
-    const auto& merges = engine::Settings::Load<App::Dialogs::Merge::MergeCostSetup>("MergeCostSetup");
+    const auto& weapons = engine::Settings::Load<App::SetupsScript::WeaponSetup>();
+    const auto& baths = engine::Settings::Load<App::SetupsScript::BathSetup>();
+    const auto& borders = engine::Settings::Load<App::SetupsScript::CardsBorderSetup>();
+    const auto& merges = engine::Settings::Load<App::Dialogs::Merge::MergeCostSetup>();
     EXPECT_NO_THROW(App::Cards::CheckCardFaceSettings(weapons, baths, borders, merges));
 
     App::SetupsScript::WeaponSetup missingRow{weapons.WeaponsContainer};

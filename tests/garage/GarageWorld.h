@@ -53,9 +53,9 @@ struct World {
         container.BindInstance(bus);
         container.BindInstance<CodeBase::Infrastructure::IDataService>(data);
         container.BindInstance<CodeBase::Infrastructure::IGameInfoService>(info);
-        container.BindInstance(engine::Settings::Load<App::SetupsScript::BathSetup>("BathSetup"));
-        container.BindInstance(engine::Settings::Load<App::SetupsScript::WeaponSetup>("WeaponSetup"));
-        container.BindInstance(engine::Settings::Load<App::SetupsScript::CardsBorderSetup>("CardsBorderSetup"));
+        container.BindInstance(engine::Settings::Load<App::SetupsScript::BathSetup>());
+        container.BindInstance(engine::Settings::Load<App::SetupsScript::WeaponSetup>());
+        container.BindInstance(engine::Settings::Load<App::SetupsScript::CardsBorderSetup>());
         container.BindInstance(*container.Instantiate<Library::Audio::AudioMixerController>("AudioMixerController"));
         sound = container.Instantiate<Library::Audio::SoundPlayer>("SoundPlayer");
         container.BindInstance(*sound);

@@ -38,7 +38,7 @@ struct Showcase : ::testing::Test {
         data.GetBathData()->VorrelBathType = App::SetupsScript::BathType::BATH_TYPE_10;
         data.GetBathData()->Level = 2;
         App::Battle::RegisterBathTemplates();
-        container.BindInstance(engine::Settings::Load<App::SetupsScript::BathSetup>("BathSetup"));
+        container.BindInstance(engine::Settings::Load<App::SetupsScript::BathSetup>());
         container.BindInstance<CodeBase::Infrastructure::IDataService>(data);
         container.BindInstance(bus);
         container.BindInstance(container);
