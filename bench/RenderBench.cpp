@@ -4,7 +4,7 @@
 #include "engine/render/FrameDrawer.h"
 #include "engine/render/OffscreenFrame.h"
 #include "engine/ui/Screen.h"
-#include "foundation/Game.h"
+#include "startup/Game.h"
 
 namespace {
 

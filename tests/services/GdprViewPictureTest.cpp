@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "foundation/Game.h"
+#include "startup/Game.h"
 
 namespace {
 
