@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "foundation/Signals.h"
+#include "core/Signals.h"
 #include "foundation/scenes/LoadingCurtain.h"
 #include "foundation/scenes/LoadingCurtainTemplate.h"
 
