@@ -7,7 +7,8 @@
 
 namespace app {
 
-WindowRunner::WindowRunner(engine::Engine& engine, Settings settings) : _engine(engine), _settings(std::move(settings)) {
+WindowRunner::WindowRunner(engine::Engine& engine, Settings settings)
+    : _engine(engine), _settings(std::move(settings)) {
     engine::Screen::Get().SetSize(_settings.width, _settings.height);
     if (_settings.window) _engine.Module<engine::Window>().Open(TITLE, _settings.width, _settings.height);
 }
@@ -22,8 +23,6 @@ void WindowRunner::Finish() {
     engine::Log::Info("[vorrel] screenshot of the last frame: " + _settings.screenshot);
 }
 
-void WindowRunner::TakeScreenshot(const std::string& file) {
-    engine::SaveScreenshot(file);
-}
+void WindowRunner::TakeScreenshot(const std::string& file) { engine::SaveScreenshot(file); }
 
 } // namespace app

@@ -41,12 +41,8 @@ SDL_Color ToSdl(Color c, float alpha) {
 std::vector<Vector2> Outline(SpriteShape shape, Vector2 size) {
     std::vector<Vector2> points{{0.5f, 0.5f}};
     switch (shape) {
-    case SpriteShape::RECT:
-        points.insert(points.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-        break;
-    case SpriteShape::DIAMOND:
-        points.insert(points.end(), {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}});
-        break;
+    case SpriteShape::RECT: points.insert(points.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}}); break;
+    case SpriteShape::DIAMOND: points.insert(points.end(), {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}}); break;
     case SpriteShape::ELLIPSE:
         for (int i = 0; i < ELLIPSE_POINTS; ++i) {
             const float a = 2 * 3.14159265f * static_cast<float>(i) / ELLIPSE_POINTS;
@@ -84,9 +80,7 @@ FrameDrawer::DisplaySettings FrameDrawer::LoadDisplaySettings() {
 }
 
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer)
-    : _renderer(renderer),
-      _display(LoadDisplaySettings()),
-      _looks(SpriteLooks::Load(SpriteLooks::DefaultPath())),
+    : _renderer(renderer), _display(LoadDisplaySettings()), _looks(SpriteLooks::Load(SpriteLooks::DefaultPath())),
       _text(renderer, _display.font) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
@@ -166,7 +160,8 @@ void FrameDrawer::DrawImage(const Image& image, float groupAlpha) {
     const SpriteLook* look = image.Sprite().empty() ? nullptr : &_looks.Find(image.Sprite());
     const Color color = look ? Tint(look->color, image.GetColor()) : image.GetColor();
     if (color.a * groupAlpha <= INVISIBLE) return;
-    Fill(look ? look->shape : SpriteShape::RECT, {corners.begin(), corners.end()}, {color.r, color.g, color.b, color.a * groupAlpha});
+    Fill(look ? look->shape : SpriteShape::RECT, {corners.begin(), corners.end()},
+         {color.r, color.g, color.b, color.a * groupAlpha});
     if (look && !look->label.empty()) {
         Rect bounds = image.GetComponent<RectTransform>()->ScreenRect();
         _text.DrawLabel(look->label, look->labelColor, ToPixels(bounds), groupAlpha * image.GetColor().a);

@@ -62,8 +62,8 @@ private:
     std::vector<Item> _items;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
-    Vector2 _scale{1, 1};     // renderer pixels per screen pixel
-    float _outputHeight = 0;  // renderer pixels
+    Vector2 _scale{1, 1};    // renderer pixels per screen pixel
+    float _outputHeight = 0; // renderer pixels
 };
 
 } // namespace engine

@@ -11,9 +11,9 @@
 namespace engine {
 
 // Draws labels with SDL_ttf into one renderer: the text wrapped at spaces to the box's width (and
-// at line breaks), each line centred, the block centred in the box (or from its top when taller). Laid-out labels are kept as
-// textures while they are drawn, so a still screen costs only copies; EndFrame frees those that
-// were not drawn for a while. Boxes are in the renderer's pixels (origin top-left).
+// at line breaks), each line centred, the block centred in the box (or from its top when taller). Laid-out labels are
+// kept as textures while they are drawn, so a still screen costs only copies; EndFrame frees those that were not drawn
+// for a while. Boxes are in the renderer's pixels (origin top-left).
 class TextPainter {
 public:
     static constexpr int MAX_PIXEL_SIZE = 400;

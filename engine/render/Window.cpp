@@ -76,15 +76,15 @@ void Window::TakeEvents() {
             Application::Pause();
             Application::Quit();
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }
 
 void Window::Pace() {
     const uint64_t frequency = SDL_GetPerformanceFrequency();
-    const auto frame = static_cast<uint64_t>(static_cast<double>(_engine.GetSettings().frameTime) * static_cast<double>(frequency));
+    const auto frame =
+        static_cast<uint64_t>(static_cast<double>(_engine.GetSettings().frameTime) * static_cast<double>(frequency));
     const uint64_t now = SDL_GetPerformanceCounter();
     // Behind by more than a few frames (a slow frame, a dragged window): start counting afresh.
     if (_nextFrame == 0 || now > _nextFrame + 4 * frame) _nextFrame = now;

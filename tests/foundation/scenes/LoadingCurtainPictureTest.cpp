@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Signals.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/container/Scopes.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "core/Signals.h"
 #include "foundation/scenes/LoadingCurtain.h"
 #include "foundation/scenes/LoadingCurtainTemplate.h"
 
