@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr float NO_WRAP = 1e9f;
+constexpr float LABEL_HEIGHT = 0.42f; // of the box
 
 SDL_Color ToSdl(Color c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
@@ -180,7 +181,7 @@ void TextPainter::Place(const Layout& layout, const SDL_FRect& box, float alpha)
 
 void TextPainter::DrawLabel(const std::string& text, Color color, const SDL_FRect& box, float alpha) {
     if (text.empty()) return;
-    int size = std::min(static_cast<int>(box.h * 0.5f), MAX_PIXEL_SIZE);
+    int size = std::min(static_cast<int>(box.h * LABEL_HEIGHT), MAX_PIXEL_SIZE);
     if (size < MIN_PIXEL_SIZE) return;
     const float width = WidthOf(FontOf(size), text);
     const float room = box.w * 0.9f;

@@ -27,7 +27,7 @@ public:
     TextPainter& operator=(const TextPainter&) = delete;
 
     void Draw(const std::vector<TextRun>& runs, int pixelSize, const SDL_FRect& box, float alpha);
-    // One line, as large as fits the box (at most half its height).
+    // One line, as large as fits the box (at most about two fifths of its height).
     void DrawLabel(const std::string& text, Color color, const SDL_FRect& box, float alpha);
     void EndFrame();
 
