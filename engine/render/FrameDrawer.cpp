@@ -169,10 +169,18 @@ void FrameDrawer::DrawImage(const Image& image, float groupAlpha) {
 }
 
 void FrameDrawer::Fill(SpriteShape shape, const std::vector<Vector2>& quad, Color color) {
-    // The unit square mapped onto the quad: u along the bottom edge, v up the left one.
-    const Vector2 origin = quad[0], across = quad[3] - quad[0], up = quad[1] - quad[0];
-    const auto outline = Outline(shape, {across.Magnitude() * _scale.x, up.Magnitude() * _scale.y});
     const SDL_Color sdlColor = ToSdl(color, 1);
+    const Vector2 origin = quad[0], across = quad[3] - quad[0], up = quad[1] - quad[0];
+    if (shape == SpriteShape::RECT && across.y == 0 && up.x == 0) {
+        // Upright rectangles (most of a screen) take the renderer's fast path.
+        const SDL_FPoint a = ToPixels(origin), b = ToPixels(quad[2]);
+        const SDL_FRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        SDL_SetRenderDrawColor(_renderer, sdlColor.r, sdlColor.g, sdlColor.b, sdlColor.a);
+        SDL_RenderFillRectF(_renderer, &rect);
+        return;
+    }
+    // The unit square mapped onto the quad: u along the bottom edge, v up the left one.
+    const auto outline = Outline(shape, {across.Magnitude() * _scale.x, up.Magnitude() * _scale.y});
     _vertices.clear();
     _indices.clear();
     for (const auto& p : outline) _vertices.push_back({ToPixels(origin + across * p.x + up * p.y), sdlColor, {0, 0}});
