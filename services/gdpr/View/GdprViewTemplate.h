@@ -9,6 +9,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Templates;
 class Text;
 } // namespace engine
 
@@ -21,8 +22,8 @@ namespace Vantrel::GDPR::Logic::View {
 // "color" (the panel's or a button's, "#RRGGBB[AA]") and, for labels and buttons, "fontSize" and
 // "textColor"; what is left out keeps the built-in layout.
 struct GdprViewTemplate {
-    // Registers the template with the running engine, once.
-    static void EnsureRegistered();
+    // Registers the template, once.
+    static void EnsureRegistered(engine::Templates& templates);
     static void Build(engine::GameObject& root, const nlohmann::json& data);
 
     struct Layout {
