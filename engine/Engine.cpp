@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <stdexcept>
 
@@ -189,9 +190,11 @@ void Engine::RunFrames(int frames) {
     for (int i = 0; i < frames && !_quitRequested; ++i) Step();
 }
 
-void Engine::RunSeconds(float seconds) {
-    int frames = static_cast<int>(std::ceil(seconds / _settings.frameTime - 1e-4));
-    RunFrames(frames);
+void Engine::RunSeconds(double seconds) {
+    const double frames = std::ceil(seconds / _settings.frameTime - 1e-4);
+    if (!(frames <= std::numeric_limits<int>::max()))
+        throw std::out_of_range("RunSeconds(" + std::to_string(seconds) + "): too many frames for one run");
+    RunFrames(static_cast<int>(frames));
 }
 
 bool Engine::RunUntil(const std::function<bool()>& condition, int maxFrames) {
