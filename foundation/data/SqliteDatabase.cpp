@@ -9,6 +9,7 @@ namespace {
 
 // Statements kept for reuse; past this many (only ad-hoc queries get there) the cache starts over.
 constexpr size_t STATEMENT_CACHE_LIMIT = 256;
+constexpr int BUSY_TIMEOUT_MS = 5000;
 
 // Resets a used statement on every way out, so it can be reused.
 class StatementUse {
@@ -61,6 +62,9 @@ std::string QuoteIdentifier(const std::string& name) {
 SqliteDatabase::SqliteDatabase(std::string path) : _path(std::move(path)) {
     int code = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                                nullptr);
+    // Another connection's commit (the writer thread's, a tool's) holds the file for a moment:
+    // wait for it rather than fail.
+    if (code == SQLITE_OK) code = sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
     if (code == SQLITE_OK) {
         // Reading the schema makes SQLite look at the file's header, so a file that is not a
         // database fails here, before anything could be written to it.
