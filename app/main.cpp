@@ -11,7 +11,7 @@
 #include "engine/Log.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/text/DateTime.h"
-#include "foundation/Game.h"
+#include "startup/Game.h"
 
 namespace {
 
