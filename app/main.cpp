@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/StopSignal.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "engine/text/DateTime.h"
 #include "startup/Game.h"
@@ -17,7 +19,8 @@ namespace {
 
 constexpr int EXIT_REFUSED = 2;
 
-void Run(const app::Options& options) {
+// Plays the run the options ask for; the frames it took.
+int Run(const app::Options& options) {
     engine::Engine::Settings settings;
     settings.dataFolder = options.dataDir;
     settings.randomSeed = options.seed ? *options.seed : std::random_device()();
@@ -31,11 +34,9 @@ void Run(const app::Options& options) {
     if (!options.steps.empty()) engine::HeadlessDriver(engine, options.steps).Run();
     if (options.seconds) engine.RunSeconds(*options.seconds);
     else if (options.steps.empty()) engine.RunFrames(1);
-    engine::Log::Info("[vorrel] stopped after " + std::to_string(engine.GetTime().FrameCount()) + " frames");
-    if (options.steps.empty() && !options.seconds)
-        engine::Log::Info("[vorrel] ran the first frame of a start on " + options.dataDir +
-                          "; to play, give a driver script (--script FILE) or game time (--seconds S); "
-                          "see vorrel --help");
+    // Stopped from outside: the state is stored as when the player leaves the game.
+    if (engine::StopSignal::Received()) engine::Application::Pause();
+    return engine.GetTime().FrameCount();
 }
 
 } // namespace
@@ -53,11 +54,23 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Log::SetEcho(true);
+    engine::StopSignal::Install();
+    int frames = 0;
     try {
-        Run(options);
+        frames = Run(options);
     } catch (const std::exception& e) {
         engine::Log::Exception(e);
         return 1;
     }
+    if (const int signal = engine::StopSignal::Received()) {
+        engine::Log::Info(std::string("[vorrel] stopped by ") + engine::StopSignal::Name(signal) + " after " +
+                          std::to_string(frames) + " frames; the game's state is stored");
+        return 128 + signal; // as a shell reports a process ended by the signal
+    }
+    engine::Log::Info("[vorrel] stopped after " + std::to_string(frames) + " frames");
+    if (options.steps.empty() && !options.seconds)
+        engine::Log::Info("[vorrel] ran the first frame of a start on " + options.dataDir +
+                          "; to play, give a driver script (--script FILE) or game time (--seconds S); "
+                          "see vorrel --help");
     return 0;
 }

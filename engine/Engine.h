@@ -68,7 +68,8 @@ public:
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 100000);
 
     void RequestQuit() { _quitRequested = true; }
-    bool QuitRequested() const { return _quitRequested; }
+    // A quit asked by the game, or a stop asked of the process (StopSignal); frames stop after it.
+    bool QuitRequested() const;
 
 private:
     friend class Component;
