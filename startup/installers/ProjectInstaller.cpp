@@ -16,7 +16,7 @@
 #include "core/SignalDeclarations.h"
 #include "foundation/SqlDataService.h"
 #include "startup/bootstrap/GameBootstrapper.h"
-#include "startup/states/GameStateMachine.h"
+#include "foundation/states/GameStateMachine.h"
 #include "progression/AchievementsObserver.h"
 #include "progression/BattlePassUtility.h"
 #include "services/analytics/AnalyticsHelper.h"
@@ -27,14 +27,6 @@
 #include "ui/locale/LocaleHelper.h"
 
 namespace CodeBase::Infrastructure::Installers {
-
-void from_json(const nlohmann::json& json, ProjectInstaller& installer) {
-    engine::ReadField(json, "mixerController", installer.mixerController);
-    engine::ReadField(json, "musicPlayer", installer.musicPlayer);
-    engine::ReadField(json, "soundPlayer", installer.soundPlayer);
-    engine::ReadField(json, "bootstrapper", installer.bootstrapper);
-    engine::ReadField(json, "localeHelper", installer.localeHelper);
-}
 
 void ProjectInstaller::InstallBindings(engine::DiContainer& container) const {
     // Signals.
