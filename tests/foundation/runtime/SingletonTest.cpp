@@ -40,7 +40,7 @@ TEST(Singleton, TakesTheOneInTheSceneAndFindsAgainAfterADestruction) {
     engine::GameObject::Destroy(&placed->Owner());
     eng.Step();
     EffectPool& made = EffectPool::Instance();
-    EXPECT_NE(&made, placed);
+    // A new one, told by its name: the freed one's address may well be reused for it.
     EXPECT_EQ(made.Owner().Name(), "[SINGLETON] singleton_test.Effects.EffectPool");
 
     // Destroying any instance forgets the known one; the next request finds the survivor.
