@@ -52,7 +52,7 @@ struct CardGrid {
         list->SetAdapter(&adapter);
     }
 
-    engine::Engine engine;
+    engine::Engine engine; // first: made before, and gone after, the list
     CardsAdapter adapter;
     engine::ScrollRect* scroll = nullptr;
     RecycleListView* list = nullptr;
@@ -61,14 +61,12 @@ struct CardGrid {
 // One scroll event: the content moves by a third of a line, back and forth over the whole list.
 void BM_RecycleGridScrollEvent(benchmark::State& state) {
     CardGrid grid(static_cast<int>(state.range(0)));
+    auto* content = grid.scroll->content.Get();
     float step = 90;
-    float position = 0;
     for (auto _ : state) {
-        position += step;
-        if (position < 0 || position > 200000) step = -step;
-        grid.scroll->SetContentAnchoredPosition({0, position});
-        if (grid.scroll->VerticalNormalizedPosition() <= 0 || grid.scroll->VerticalNormalizedPosition() >= 1)
-            step = grid.scroll->VerticalNormalizedPosition() <= 0 ? -90.0f : 90.0f;
+        const float before = content->AnchoredPosition().y;
+        grid.scroll->SetContentAnchoredPosition({0, before + step});
+        if (content->AnchoredPosition().y == before) step = -step; // an end of the list
     }
     state.SetComplexityN(state.range(0));
 }
