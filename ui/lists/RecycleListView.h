@@ -10,6 +10,7 @@
 #include "engine/container/Injectable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/lists/IListAdapter.h"
 #include "ui/lists/PositionSource.h"
 #include "ui/pools/SceneObjectPool.h"
 
@@ -46,15 +47,7 @@ public:
     VORREL_NESTED_ENUM(PositionSourceType, int32_t, LINEAR = 0, GRID = 1)
     VORREL_NESTED_ENUM(Orientation, int32_t, Horizontal = 0, Vertical = 1)
 
-    class IListAdapter {
-    public:
-        virtual ~IListAdapter() = default;
-        virtual int GetItemsCount() = 0;
-        // An index into the list's item templates.
-        virtual int GetViewTypeNumber(int position) = 0;
-        // Fills an item object for a position; called whenever an object is (re)attached to it.
-        virtual void SetupView(int position, int type, engine::GameObject& item) = 0;
-    };
+    using IListAdapter = Lists::IListAdapter;
 
     static constexpr int POOL_CAPACITY = 16;
 

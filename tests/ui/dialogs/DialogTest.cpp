@@ -45,8 +45,9 @@ TEST_F(DialogTest, ShowAndHideActOnlyOnce) {
     EXPECT_EQ(events, (Strings{"shown", "hidden"}));
     EXPECT_EQ(TakeSounds(), (Strings{"window_cls_01"}));
     EXPECT_FALSE(dialog.IsDestroyed()) << "destroyed at the end of the frame";
+    engine::Ref<Dialog> held(&dialog);
     engine.Step();
-    EXPECT_TRUE(dialog.IsDestroyed());
+    EXPECT_FALSE(held);
 }
 
 TEST_F(DialogTest, ForceHideOfADialogNeverShownStillHidesAndDestroysItSilently) {
@@ -54,8 +55,9 @@ TEST_F(DialogTest, ForceHideOfADialogNeverShownStillHidesAndDestroysItSilently) 
     dialog.ForceHide();
     EXPECT_EQ(events, (Strings{"hidden"}));
     EXPECT_TRUE(TakeSounds().empty());
+    engine::Ref<Dialog> held(&dialog);
     engine.Step();
-    EXPECT_TRUE(dialog.IsDestroyed());
+    EXPECT_FALSE(held);
 }
 
 TEST_F(DialogTest, RemovedHandlersAreNotCalled) {

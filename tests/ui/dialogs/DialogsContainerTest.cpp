@@ -156,11 +156,12 @@ TEST_F(DialogsContainerTest, TappingTheCloseButtonsClosesBothDialogsByTheEndOfTh
     ASSERT_EQ(open.size(), 2u);
     engine::PointerDriver finger(engine);
 
-    finger.Tap(*open[1]->_closeButton->GetGameObject()); // the frame of the release ends with its destruction
-    EXPECT_TRUE(open[1]->IsDestroyed());
-    EXPECT_FALSE(open[0]->IsDestroyed());
-    finger.Tap(*open[0]->_closeButton->GetGameObject());
-    EXPECT_TRUE(open[0]->IsDestroyed());
+    engine::Ref<Dialog> first(open[0]), second(open[1]);
+    finger.Tap(*second->_closeButton->GetGameObject()); // the frame of the release ends with its destruction
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(first);
+    finger.Tap(*first->_closeButton->GetGameObject());
+    EXPECT_FALSE(first);
     EXPECT_FALSE(dialogs->HasActiveDialog());
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 1, 0}));
 }
