@@ -3,7 +3,7 @@
 #include "engine/Object.h"
 #include "engine/container/Injectable.h"
 #include "engine/container/SignalBus.h"
-#include "foundation/IDataService.h"
+#include "core/IDataService.h"
 #include "foundation/runtime/Event.h"
 #include "ui/audio/SoundPlayer.h"
 

@@ -6,15 +6,6 @@
 
 namespace Library::Dialogs {
 
-void DialogsContainer::Construct(engine::DiContainer& container, const App::SetupsScript::BathSetup& bathSetup,
-                                 const App::SetupsScript::WeaponSetup& weaponSetup,
-                                 const App::Chests::ChestSetup& chestSetup) {
-    _container = &container;
-    _bathSetup = &bathSetup;
-    _weaponSetup = &weaponSetup;
-    _chestSetup = &chestSetup;
-}
-
 bool DialogsContainer::IsWideScreen() {
     const auto& screen = engine::Screen::Get();
     return static_cast<float>(screen.Width()) / static_cast<float>(screen.Height()) > WIDE_SCREEN_RATIO;

@@ -8,9 +8,6 @@
 #include "engine/container/DiContainer.h"
 #include "engine/container/Injectable.h"
 #include "engine/ui/RectTransform.h"
-#include "garage/BathSetup.h"
-#include "garage/WeaponSetup.h"
-#include "progression/ChestSetup.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/DialogController.h"
 
@@ -24,10 +21,12 @@ namespace Library::Dialogs {
 //
 // The operations that hand out a dialog, or hand it settings, take the dialog's own class:
 //     auto* chests = dialogs.ShowChestDialog<App::Chests::ChestsDialog>();
-// With the default (Dialog) the template is shown as it is; a template whose first dialog is not
-// of the class asked for is destroyed and std::invalid_argument names both. The settings are
-// handed over when the class has the member: `SetupWeaponSetup(weaponSetup)` (weapon collection),
-// `_bathSetup` (bath collection), `_setup` (stored-chests dialog), `_chestSetup` (take-cards dialog).
+// With the default (Dialog) the template is shown as it is; a template whose root carries no dialog
+// of the class asked for is destroyed and std::invalid_argument names both. Before showing, the
+// container hands the dialog the settings record it needs when its class has the member, resolved
+// from the scene's container by the member's type: `SetupWeaponSetup(const WeaponSetup&)` (weapon
+// collection), `_bathSetup` (bath collection), `_setup` (stored-chests dialog), `_chestSetup`
+// (take-cards dialog), each a pointer to the const record.
 class DialogsContainer : public engine::Component, public engine::Injectable<DialogsContainer> {
 public:
     static constexpr const char* TEMPLATE = "DialogsContainer";
@@ -42,8 +41,7 @@ public:
         _bossBattleEndDialog, weaponCollectionDialog, bathCollectionDialog, saveProgressDialog, loadProgressDialog,
         takeCardsDialog, battlePassDialog, achievementDialog, boostersDialog, buyBoosterDialog, purchasedDialog;
 
-    void Construct(engine::DiContainer& container, const App::SetupsScript::BathSetup& bathSetup,
-                   const App::SetupsScript::WeaponSetup& weaponSetup, const App::Chests::ChestSetup& chestSetup);
+    void Construct(engine::DiContainer& container) { _container = &container; }
 
     // The screen's width divided by its height is above WIDE_SCREEN_RATIO.
     static bool IsWideScreen();
@@ -101,16 +99,26 @@ private:
     // The common show step: shown through the controller, at the parent's size delta.
     void ShowThroughController(Dialog& dialog);
     template <class T>
-    void HandSettings(T& dialog) const;
+    void HandSettings(T& dialog);
+    template <class Member>
+    void HandRecord(Member& member) {
+        member = &Container().Resolve<std::remove_pointer_t<Member>>();
+    }
     template <class T>
     T* ScaleForWideScreen(T* dialog) const;
 
     std::shared_ptr<DialogController> _dialogController;
     engine::DiContainer* _container = nullptr;
-    const App::SetupsScript::BathSetup* _bathSetup = nullptr;
-    const App::SetupsScript::WeaponSetup* _weaponSetup = nullptr;
-    const App::Chests::ChestSetup* _chestSetup = nullptr;
 };
+
+namespace detail {
+template <class>
+struct SoleArgument;
+template <class C, class R, class A>
+struct SoleArgument<R (C::*)(A)> {
+    using type = std::remove_cvref_t<A>;
+};
+} // namespace detail
 
 // ---- templates ----
 
@@ -130,11 +138,13 @@ T* DialogsContainer::Open(const std::string& templateName) {
 }
 
 template <class T>
-void DialogsContainer::HandSettings(T& dialog) const {
-    if constexpr (requires { dialog.SetupWeaponSetup(*_weaponSetup); }) dialog.SetupWeaponSetup(*_weaponSetup);
-    if constexpr (requires { dialog._bathSetup = _bathSetup; }) dialog._bathSetup = _bathSetup;
-    if constexpr (requires { dialog._setup = _chestSetup; }) dialog._setup = _chestSetup;
-    if constexpr (requires { dialog._chestSetup = _chestSetup; }) dialog._chestSetup = _chestSetup;
+void DialogsContainer::HandSettings(T& dialog) {
+    if constexpr (requires { &T::SetupWeaponSetup; })
+        dialog.SetupWeaponSetup(
+            Container().Resolve<const typename detail::SoleArgument<decltype(&T::SetupWeaponSetup)>::type>());
+    if constexpr (requires { dialog._bathSetup = nullptr; }) HandRecord(dialog._bathSetup);
+    if constexpr (requires { dialog._setup = nullptr; }) HandRecord(dialog._setup);
+    if constexpr (requires { dialog._chestSetup = nullptr; }) HandRecord(dialog._chestSetup);
 }
 
 template <class T>
