@@ -15,15 +15,17 @@ void Dialog::Construct(engine::SignalBus& signalBus, CodeBase::Infrastructure::I
     _soundPlayer = &soundPlayer;
 }
 
+void Dialog::HideOnClick(engine::Button* button) {
+    if (!button) return;
+    button->OnClick().AddListener([self = engine::Ref<Dialog>(this)] {
+        if (self) self->Hide();
+    });
+}
+
 void Dialog::Start() {
-    auto hideOnClick = [this](engine::Button* button) {
-        if (button) button->OnClick().AddListener([self = engine::Ref<Dialog>(this)] {
-            if (self) self->Hide();
-        });
-    };
-    hideOnClick(_closeButton.Get());
-    hideOnClick(_hideDialogButtonArea.Get());
-    hideOnClick(GetComponent<engine::Button>());
+    HideOnClick(_closeButton.Get());
+    HideOnClick(_hideDialogButtonArea.Get());
+    HideOnClick(GetComponent<engine::Button>());
     if (!_visible) {
         _visible = true;
         NotifyListeners();

@@ -70,6 +70,8 @@ protected:
     void OnDestroy() override;
     // Raises the shown event when visible, else the hidden event.
     void NotifyListeners();
+    // Binds a click of the button (when there is one) to the virtual Hide.
+    void HideOnClick(engine::Button* button);
 
     engine::SignalBus* _signalBus = nullptr;
     CodeBase::Infrastructure::IDataService* _dataService = nullptr;

@@ -7,7 +7,17 @@
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Templates.h"
 #include "ui/dialogs/DialogFrame.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "sdk/localization/Localize.h"
 #include "ui/dialogs/DialogsContainer.h"
+#include "ui/dialogs/PassiveDialog.h"
+#include "ui/dialogs/SaveProgressDialog.h"
+#include "ui/dialogs/TaxDialogs.h"
+#include "ui/dialogs/ThreeButtonDialog.h"
+#include "ui/dialogs/Toast.h"
 
 namespace Library::Dialogs {
 
@@ -16,8 +26,8 @@ namespace {
 // Dialogs whose screens are still to be built: their templates hold only the frame.
 constexpr const char* FRAME_ONLY[] = {
     "SettingsDialog",    "ChestsContainerDialog", "MergeDialog",       "ChestsDialog",
-    "PassiveDialog",     "ExitBattleDialog",      "BossBattleEndDialog", "WeaponCollectionDialog",
-    "BathCollectionDialog", "SaveProgressDialog", "LoadProgressDialog", "TakeCardsDialog",
+    "ExitBattleDialog",      "BossBattleEndDialog", "WeaponCollectionDialog",
+    "BathCollectionDialog", "TakeCardsDialog",
     "BattlePassDialog",  "AchievementDialog",     "BoostersDialog",    "BuyBoosterDialog",
     "PurchasedDialog",
 };
@@ -48,11 +58,97 @@ void BuildContainer(engine::GameObject& root, const nlohmann::json& data) {
     for (const auto& [name, field] : TEMPLATE_FIELDS) engine::ReadField(data, name, container->*field);
 }
 
+engine::Text& Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
+    auto* object = engine::RectTransform::Create(name, &parent);
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->SetSizeDelta({200, 80});
+    rect->SetAnchoredPosition(position);
+    auto* text = object->AddComponent<engine::Text>();
+    text->SetRaycastTarget(false);
+    return *text;
+}
+
+engine::Image& Background(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
+    auto* object = engine::RectTransform::Create(name, &parent);
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->SetSizeDelta({220, 120});
+    rect->SetAnchoredPosition(position);
+    return *object->AddComponent<engine::Image>();
+}
+
+// A localized label: the package's component over a text.
+sdk::Localize& Localized(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
+    auto& text = Label(name, parent, position);
+    return *text.Owner().AddComponent<sdk::Localize>();
+}
+
+constexpr engine::Vector2 OK_POSITION{0, -300};
+constexpr engine::Vector2 OK_SIZE{240, 90};
+
+void BuildPassiveDialog(engine::GameObject& root, const nlohmann::json& data) {
+    auto& dialog = DialogFrame::Build<PassiveDialog>(root, data);
+    auto& panel = DialogFrame::Panel(dialog);
+    engine::ReadField(data, "highLight", dialog.highLight);
+    engine::ReadField(data, "noHighLight", dialog.noHighLight);
+    dialog.winBack = &Background("WinBack", panel, {-150, 100});
+    dialog.winCount = &Label("WinCount", dialog.winBack->Owner(), {0, 0});
+    dialog.defeatingBack = &Background("DefeatingBack", panel, {150, 100});
+    dialog.defeatedCount = &Label("DefeatedCount", dialog.defeatingBack->Owner(), {0, 0});
+    dialog.moneyText = &Label("MoneyText", panel, {0, -100});
+    dialog.OK = &DialogFrame::MakeButton("OkButton", panel, OK_POSITION, OK_SIZE);
+}
+
+void BuildSaveProgressDialog(engine::GameObject& root, const nlohmann::json& data) {
+    auto& dialog = DialogFrame::Build<SaveProgressDialog>(root, data);
+    dialog.okButton = &DialogFrame::MakeButton("OkButton", DialogFrame::Panel(dialog), OK_POSITION, OK_SIZE);
+}
+
+void BuildThreeButtonDialog(engine::GameObject& root, const nlohmann::json& data) {
+    auto& dialog = DialogFrame::Build<ThreeButtonDialog>(root, data);
+    auto& panel = DialogFrame::Panel(dialog);
+    dialog._txtTitle = &Localized("Title", panel, {0, 300});
+    dialog._txtMessage = &Localized("Message", panel, {0, 100});
+    dialog._positiveButton = &DialogFrame::MakeButton("PositiveButton", panel, {-200, -300}, {180, 90});
+    dialog._neutralButton = &DialogFrame::MakeButton("NeutralButton", panel, {0, -300}, {180, 90});
+    dialog._negativeButton = &DialogFrame::MakeButton("NegativeButton", panel, {200, -300}, {180, 90});
+}
+
+void BuildTaxDialogs(engine::GameObject& root, const nlohmann::json& data) {
+    auto& dialog = DialogFrame::Build<TaxDialogs>(root, data);
+    auto& panel = DialogFrame::Panel(dialog);
+    dialog._acceptButton = &DialogFrame::MakeButton("AcceptButton", panel, {-150, -300}, OK_SIZE);
+    dialog._cancelButton = &DialogFrame::MakeButton("CancelButton", panel, {150, -300}, OK_SIZE);
+}
+
+void BuildToast(engine::GameObject& root, const nlohmann::json&) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({600, 200});
+    auto* toast = root.AddComponent<Toast>();
+    auto& area = DialogFrame::MakeButton("CloseArea", root, {0, 0}, {600, 200});
+    toast->_closeArea = &area;
+    toast->_titleText = &Localized("Title", root, {0, 50});
+    toast->_messageText = &Localized("Message", root, {0, -40});
+}
+
+void Register(const char* name, engine::Templates::Builder builder) {
+    auto& templates = engine::Templates::Get();
+    if (!templates.IsRegistered(name)) templates.Register(name, std::move(builder));
+}
+
 } // namespace
 
 void RegisterDialogTemplates() {
-    auto& templates = engine::Templates::Get();
-    if (!templates.IsRegistered(DialogsContainer::TEMPLATE)) templates.Register(DialogsContainer::TEMPLATE, BuildContainer);
+    Register(DialogsContainer::TEMPLATE, BuildContainer);
+    Register("PassiveDialog", BuildPassiveDialog);
+    Register("SaveProgressDialog", BuildSaveProgressDialog);
+    Register("LoadProgressDialog", [](engine::GameObject& root, const nlohmann::json& data) {
+        DialogFrame::Build<LoadProgressDialog>(root, data);
+    });
+    Register("PayTaxDialog", [](engine::GameObject& root, const nlohmann::json& data) {
+        DialogFrame::Build<PayTaxDialog>(root, data);
+    });
+    Register("ThreeButtonDialog", BuildThreeButtonDialog);
+    Register("TaxDialogs", BuildTaxDialogs);
+    Register("Toast", BuildToast);
     for (const char* name : FRAME_ONLY) DialogFrame::RegisterFrameOnly(name);
 }
 

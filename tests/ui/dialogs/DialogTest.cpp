@@ -21,7 +21,7 @@ public:
 
 protected:
     Dialog& Make() {
-        auto* copy = engine::Scopes::OfActiveScene().Instantiate<Dialog>("PassiveDialog");
+        auto* copy = engine::Scopes::OfActiveScene().Instantiate<Dialog>("ExitBattleDialog");
         copy->AddShownHandler(DialogShownHandler::Of<&DialogTest::OnShown>(*this));
         copy->AddHiddenHandler(DialogHiddenHandler::Of<&DialogTest::OnHidden>(*this));
         return *copy;

@@ -10,7 +10,10 @@
 #include "engine/container/SignalBus.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "core/SignalDeclarations.h"
 #include "foundation/SqlDataService.h"
+#include "foundation/VorrDataHelper.h"
+#include "foundation/data/SqlManager.h"
 #include "garage/BathSetup.h"
 #include "garage/WeaponSetup.h"
 #include "progression/ChestSetup.h"
@@ -28,7 +31,7 @@ public:
     DialogTestScene() {
         Library::RegisterUiTemplates();
         auto& project = engine::Scopes::Project();
-        project.InstallSignalBus();
+        bus = &project.InstallSignalBus();
         project.BindInstance<CodeBase::Infrastructure::IDataService>(data);
         project.BindTemplateNow<Library::Audio::AudioMixerController>(Library::Audio::AudioMixerController::TEMPLATE);
         sounds = &project.BindTemplateNow<Library::Audio::SoundPlayer>(Library::Audio::SoundPlayer::TEMPLATE);
@@ -46,6 +49,14 @@ public:
         engine.Scenes().LoadSceneAsync("Dialogs");
         engine.Step();
         engine.Step();
+    }
+
+    // The data service over a fresh store, for dialogs that count money.
+    void InitializeData() {
+        App::Signals::DeclareAllSignals(*bus);
+        auto* store = engine::GameObject::Create("Store");
+        store->AddComponent<Library::Data::SqlManager>();
+        data.Initialize(*store->AddComponent<Library::Data::VorrDataHelper>(), *bus);
     }
 
     // The clip names played since the last call.
@@ -66,6 +77,7 @@ public:
     App::SetupsScript::BathSetup bathSetup;
     App::SetupsScript::WeaponSetup weaponSetup;
     App::Chests::ChestSetup chestSetup;
+    engine::SignalBus* bus = nullptr;
     Library::Audio::SoundPlayer* sounds = nullptr;
     engine::GameObject* canvas = nullptr;
     Library::Dialogs::DialogsContainer* dialogs = nullptr;
