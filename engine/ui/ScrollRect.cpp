@@ -51,8 +51,7 @@ Vector2 ScrollRect::NormalizedPosition() const {
 void ScrollRect::SetNormalizedPosition(Vector2 position) {
     Rect c = ContentRect(), v = ViewRect();
     Vector2 delta{};
-    if (horizontal && c.width > v.width)
-        delta.x = v.x - std::clamp(position.x, 0.0f, 1.0f) * (c.width - v.width) - c.x;
+    if (horizontal && c.width > v.width) delta.x = v.x - std::clamp(position.x, 0.0f, 1.0f) * (c.width - v.width) - c.x;
     if (vertical && c.height > v.height)
         delta.y = v.y - std::clamp(position.y, 0.0f, 1.0f) * (c.height - v.height) - c.y;
     MoveContent(delta);

@@ -22,8 +22,8 @@ public:
 
     // A closure; an empty std::function gives an empty delegate.
     template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<void, F&, Args...>)
-    Delegate(F function);
+    requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<void, F&, Args...>)
+        Delegate(F function);
 
     // `METHOD` (a member taking Args) called on `target`.
     template <auto METHOD, class T>
@@ -59,8 +59,8 @@ private:
 
 template <class... Args>
 template <class F>
-    requires(!std::is_same_v<std::decay_t<F>, Delegate<Args...>> && std::is_invocable_r_v<void, F&, Args...>)
-Delegate<Args...>::Delegate(F function) {
+requires(!std::is_same_v<std::decay_t<F>, Delegate<Args...>> &&
+         std::is_invocable_r_v<void, F&, Args...>) Delegate<Args...>::Delegate(F function) {
     auto closure = std::make_shared<Closure>(std::move(function));
     if (!*closure) return;
     _closure = std::move(closure);

@@ -1,9 +1,9 @@
 #pragma once
+#include "core/IDataService.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/container/Injectable.h"
 #include "engine/container/SignalBus.h"
-#include "core/IDataService.h"
 #include "foundation/runtime/Event.h"
 #include "ui/audio/SoundPlayer.h"
 

@@ -68,7 +68,8 @@ engine::GameObject& DialogFrame::Panel(const Dialog& dialog) {
 void DialogFrame::RegisterFrameOnly(const std::string& templateName) {
     auto& templates = engine::Templates::Get();
     if (templates.IsRegistered(templateName)) return;
-    templates.Register(templateName, [](engine::GameObject& root, const nlohmann::json& data) { Build<Dialog>(root, data); });
+    templates.Register(templateName,
+                       [](engine::GameObject& root, const nlohmann::json& data) { Build<Dialog>(root, data); });
 }
 
 } // namespace Library::Dialogs

@@ -6,12 +6,12 @@
 #include "engine/GameObject.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Templates.h"
-#include "ui/dialogs/DialogFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/localization/Localize.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/DialogsContainer.h"
 #include "ui/dialogs/PassiveDialog.h"
 #include "ui/dialogs/SaveProgressDialog.h"
@@ -25,11 +25,9 @@ namespace {
 
 // Dialogs whose screens are still to be built: their templates hold only the frame.
 constexpr const char* FRAME_ONLY[] = {
-    "SettingsDialog",    "ChestsContainerDialog", "MergeDialog",       "ChestsDialog",
-    "ExitBattleDialog",      "BossBattleEndDialog", "WeaponCollectionDialog",
-    "BathCollectionDialog", "TakeCardsDialog",
-    "BattlePassDialog",  "AchievementDialog",     "BoostersDialog",    "BuyBoosterDialog",
-    "PurchasedDialog",
+    "SettingsDialog",      "ChestsContainerDialog",  "MergeDialog",          "ChestsDialog",    "ExitBattleDialog",
+    "BossBattleEndDialog", "WeaponCollectionDialog", "BathCollectionDialog", "TakeCardsDialog", "BattlePassDialog",
+    "AchievementDialog",   "BoostersDialog",         "BuyBoosterDialog",     "PurchasedDialog",
 };
 
 // The container's template fields, by their names in the template data.

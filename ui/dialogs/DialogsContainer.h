@@ -31,8 +31,8 @@ class DialogsContainer : public engine::Component, public engine::Injectable<Dia
 public:
     static constexpr const char* TEMPLATE = "DialogsContainer";
     static constexpr const char* MAIN_CANVAS_TAG = "mainCanvas";
-    static constexpr float WIDE_SCREEN_RATIO = 2;     // wider than this (width / height) ...
-    static constexpr float WIDE_SCREEN_SCALE = 0.8f;  // ... shows the widest dialogs at this scale
+    static constexpr float WIDE_SCREEN_RATIO = 2;    // wider than this (width / height) ...
+    static constexpr float WIDE_SCREEN_SCALE = 0.8f; // ... shows the widest dialogs at this scale
 
     // Editor fields: the rectangle dialogs are shown under (empty: the object tagged "mainCanvas"),
     // and the dialogs' template names.
@@ -57,35 +57,57 @@ public:
     void ShowPassiveDialog() { Open<Dialog>(_passiveDialog); }
     void ShowExitBattleDialog() { Open<Dialog>(_battleDialog); }
     template <class T = Dialog>
-    void ShowWeaponCollectionDialog() { Open<T>(weaponCollectionDialog); }
+    void ShowWeaponCollectionDialog() {
+        Open<T>(weaponCollectionDialog);
+    }
     template <class T = Dialog>
-    void ShowBathCollectionDialog() { Open<T>(bathCollectionDialog); }
+    void ShowBathCollectionDialog() {
+        Open<T>(bathCollectionDialog);
+    }
     // The stored-chests dialog's scene object.
     template <class T = Dialog>
-    engine::GameObject* ShowChestsContainerDialog() { return &Open<T>(ChestsContainerDialog)->Owner(); }
+    engine::GameObject* ShowChestsContainerDialog() {
+        return &Open<T>(ChestsContainerDialog)->Owner();
+    }
     // Shown, then deactivated: the caller's set-up activates it.
     template <class T = Dialog>
     T* ShowChestDialog();
     template <class T = Dialog>
-    T* ShowBossBattleEndDialog() { return Open<T>(_bossBattleEndDialog); }
+    T* ShowBossBattleEndDialog() {
+        return Open<T>(_bossBattleEndDialog);
+    }
     template <class T = Dialog>
-    T* ShowSaveProgressPopup() { return Open<T>(saveProgressDialog); }
+    T* ShowSaveProgressPopup() {
+        return Open<T>(saveProgressDialog);
+    }
     template <class T = Dialog>
-    T* ShowLoadProgressPopup() { return Open<T>(loadProgressDialog); }
+    T* ShowLoadProgressPopup() {
+        return Open<T>(loadProgressDialog);
+    }
     template <class T = Dialog>
-    T* ShowTakeCardsDialog() { return Open<T>(takeCardsDialog); }
+    T* ShowTakeCardsDialog() {
+        return Open<T>(takeCardsDialog);
+    }
     // Shown with a size delta of (0, 0).
     template <class T = Dialog>
     T* ShowBattlePassDialog();
     // Scaled down on wide screens.
     template <class T = Dialog>
-    T* ShowAchievementsDialog() { return ScaleForWideScreen(Open<T>(achievementDialog)); }
+    T* ShowAchievementsDialog() {
+        return ScaleForWideScreen(Open<T>(achievementDialog));
+    }
     template <class T = Dialog>
-    T* ShowBoostersDialog() { return ScaleForWideScreen(Open<T>(boostersDialog)); }
+    T* ShowBoostersDialog() {
+        return ScaleForWideScreen(Open<T>(boostersDialog));
+    }
     template <class T = Dialog>
-    T* ShowBuyBoosterDialog() { return Open<T>(buyBoosterDialog); }
+    T* ShowBuyBoosterDialog() {
+        return Open<T>(buyBoosterDialog);
+    }
     template <class T = Dialog>
-    T* ShowPurchasingNotification() { return Open<T>(purchasedDialog); }
+    T* ShowPurchasingNotification() {
+        return Open<T>(purchasedDialog);
+    }
 
 protected:
     // Resolves the parent rectangle and makes the controller, unless a count listener already did.
@@ -129,8 +151,8 @@ T* DialogsContainer::Open(const std::string& templateName) {
     auto* dialog = copy->GetComponent<T>();
     if (!dialog) {
         engine::GameObject::Destroy(copy);
-        throw std::invalid_argument("Dialog template '" + templateName + "' carries no '" +
-                                    engine::TypeName<T>() + "' on its root");
+        throw std::invalid_argument("Dialog template '" + templateName + "' carries no '" + engine::TypeName<T>() +
+                                    "' on its root");
     }
     HandSettings(*dialog);
     ShowThroughController(*dialog);

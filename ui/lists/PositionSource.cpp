@@ -18,7 +18,8 @@ bool IsVertical(const RecycleListView& list) {
     case Orientation::Vertical: return true;
     case Orientation::Horizontal: return false;
     }
-    throw std::out_of_range("RecycleListView: orientation " + std::to_string(static_cast<int>(list.LayoutOrientation())) +
+    throw std::out_of_range("RecycleListView: orientation " +
+                            std::to_string(static_cast<int>(list.LayoutOrientation())) +
                             " is neither Horizontal nor Vertical");
 }
 

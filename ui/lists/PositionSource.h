@@ -60,9 +60,9 @@ public:
 private:
     int _lineSize = 1;
     std::vector<engine::Vector2> _sizes;
-    std::vector<float> _inLine;          // per item: sizes and gaps before it on its line
+    std::vector<float> _inLine; // per item: sizes and gaps before it on its line
     std::vector<engine::Vector2> _lineSizes;
-    std::vector<float> _linesBefore;     // per line: the lines' extents before it; one more at the end
+    std::vector<float> _linesBefore; // per line: the lines' extents before it; one more at the end
 };
 
 } // namespace Library::Lists

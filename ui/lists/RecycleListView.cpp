@@ -36,7 +36,8 @@ engine::RectTransform& RecycleListView::Parent() const {
 }
 
 RecycleListView::IListAdapter& RecycleListView::RequireAdapter() const {
-    if (!_adapter) throw std::logic_error("RecycleListView on '" + Owner().Path() + "' has no adapter: SetAdapter first");
+    if (!_adapter)
+        throw std::logic_error("RecycleListView on '" + Owner().Path() + "' has no adapter: SetAdapter first");
     return *_adapter;
 }
 

@@ -59,7 +59,7 @@ public:
     PositionSourceType _layoutType = PositionSourceType::LINEAR;
     int _lineSize = 2;
     Orientation _orientation = Orientation::Vertical;
-    float _scrollPadding = 0;              // before the first line and after the last
+    float _scrollPadding = 0; // before the first line and after the last
     engine::Ref<engine::ScrollRect> _scrollRect;
 
     // Item copies are made through the container when there is one.
@@ -102,8 +102,8 @@ private:
     void SubscribeToScroll();
     void OnScroll(engine::Vector2) { UpdateVisibleItems(); }
     Pools::SceneObjectPool& PoolOf(int viewType); // made on first use
-    engine::GameObject& Sample(int viewType);      // the type's first copy, kept inactive for its size
-    void Refresh(); // the layout taken in again
+    engine::GameObject& Sample(int viewType);     // the type's first copy, kept inactive for its size
+    void Refresh();                               // the layout taken in again
     void UpdateCreateItems();
     void SetupParentSize();
     void UpdateVisibleItems();

@@ -23,7 +23,8 @@ public:
     explicit Pool(int initialCapacity) : Pool(initialCapacity, UNLIMITED) {}
     // A negative capacity or maximum throws std::invalid_argument.
     Pool(int initialCapacity, int max) : _max(max) {
-        if (initialCapacity < 0 || max < 0) throw std::invalid_argument("Pool: capacity and maximum cannot be negative");
+        if (initialCapacity < 0 || max < 0)
+            throw std::invalid_argument("Pool: capacity and maximum cannot be negative");
     }
     virtual ~Pool() = default;
 
@@ -65,10 +66,8 @@ private:
     static IPoolable* AsPoolable(T& object) {
         if constexpr (std::is_pointer_v<T> && std::is_polymorphic_v<std::remove_pointer_t<T>>)
             return dynamic_cast<IPoolable*>(object);
-        else if constexpr (std::is_base_of_v<IPoolable, T>)
-            return &object;
-        else
-            return nullptr;
+        else if constexpr (std::is_base_of_v<IPoolable, T>) return &object;
+        else return nullptr;
     }
 
     std::deque<T> _freeObjects;

@@ -29,7 +29,7 @@ TEST_F(RecycleListViewTest, ALinearListPlacesItemsDownFromTheTopAndSizesItsConte
     RecordingAdapter adapter(4);
     adapter.types = {0, 1, 0, 0};
     list->SetAdapter(&adapter);
-    EXPECT_EQ(PlaceOf(0), engine::Vector2(0, -70));             // -(50) - 20
+    EXPECT_EQ(PlaceOf(0), engine::Vector2(0, -70)); // -(50) - 20
     EXPECT_EQ(PlaceOf(1), engine::Vector2(0, -150 - 20 - 10 - 100));
     EXPECT_EQ(PlaceOf(2), engine::Vector2(0, -50 - 20 - 20 - 400));
     EXPECT_EQ(content->SizeDelta(), engine::Vector2(400, 600 + 40 + 30));
@@ -181,4 +181,3 @@ TEST_F(RecycleListViewTest, MisuseIsAClearError) {
     RecordingAdapter fine(1);
     EXPECT_THROW(other->SetAdapter(&fine), std::out_of_range);
 }
-

@@ -8,8 +8,8 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/assets/Templates.h"
 #include "engine/Random.h"
+#include "engine/assets/Templates.h"
 #include "ui/pools/Pool.h"
 #include "ui/pools/SceneObjectPool.h"
 #include "ui/utils/CollectionUtils.h"
