@@ -65,8 +65,7 @@ engine::GameObject& DialogFrame::Panel(const Dialog& dialog) {
     return *panel;
 }
 
-void DialogFrame::RegisterFrameOnly(const std::string& templateName) {
-    auto& templates = engine::Templates::Get();
+void DialogFrame::RegisterFrameOnly(engine::Templates& templates, const std::string& templateName) {
     if (templates.IsRegistered(templateName)) return;
     templates.Register(templateName,
                        [](engine::GameObject& root, const nlohmann::json& data) { Build<Dialog>(root, data); });

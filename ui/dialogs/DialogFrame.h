@@ -7,6 +7,10 @@
 #include "engine/Math.h"
 #include "ui/dialogs/Dialog.h"
 
+namespace engine {
+class Templates;
+}
+
 namespace Library::Dialogs {
 
 // The frame a dialog template is built on: on the root, a rectangle (the dialogs container sizes it
@@ -29,7 +33,7 @@ public:
     static engine::Button& MakeButton(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                                       engine::Vector2 size);
     // Registers a template of that name that holds only the frame with a Dialog (once).
-    static void RegisterFrameOnly(const std::string& templateName);
+    static void RegisterFrameOnly(engine::Templates& templates, const std::string& templateName);
 
 private:
     static void BuildParts(engine::GameObject& root, Dialog& dialog, const nlohmann::json& data);

@@ -127,27 +127,26 @@ void BuildToast(engine::GameObject& root, const nlohmann::json&) {
     toast->_messageText = &Localized("Message", root, {0, -40});
 }
 
-void Register(const char* name, engine::Templates::Builder builder) {
-    auto& templates = engine::Templates::Get();
+void Register(engine::Templates& templates, const char* name, engine::Templates::Builder builder) {
     if (!templates.IsRegistered(name)) templates.Register(name, std::move(builder));
 }
 
 } // namespace
 
-void RegisterDialogTemplates() {
-    Register(DialogsContainer::TEMPLATE, BuildContainer);
-    Register("PassiveDialog", BuildPassiveDialog);
-    Register("SaveProgressDialog", BuildSaveProgressDialog);
-    Register("LoadProgressDialog", [](engine::GameObject& root, const nlohmann::json& data) {
+void RegisterDialogTemplates(engine::Templates& templates) {
+    Register(templates, DialogsContainer::TEMPLATE, BuildContainer);
+    Register(templates, "PassiveDialog", BuildPassiveDialog);
+    Register(templates, "SaveProgressDialog", BuildSaveProgressDialog);
+    Register(templates, "LoadProgressDialog", [](engine::GameObject& root, const nlohmann::json& data) {
         DialogFrame::Build<LoadProgressDialog>(root, data);
     });
-    Register("PayTaxDialog", [](engine::GameObject& root, const nlohmann::json& data) {
+    Register(templates, "PayTaxDialog", [](engine::GameObject& root, const nlohmann::json& data) {
         DialogFrame::Build<PayTaxDialog>(root, data);
     });
-    Register("ThreeButtonDialog", BuildThreeButtonDialog);
-    Register("TaxDialogs", BuildTaxDialogs);
-    Register("Toast", BuildToast);
-    for (const char* name : FRAME_ONLY) DialogFrame::RegisterFrameOnly(name);
+    Register(templates, "ThreeButtonDialog", BuildThreeButtonDialog);
+    Register(templates, "TaxDialogs", BuildTaxDialogs);
+    Register(templates, "Toast", BuildToast);
+    for (const char* name : FRAME_ONLY) DialogFrame::RegisterFrameOnly(templates, name);
 }
 
 } // namespace Library::Dialogs

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Templates;
+}
+
 namespace Library::Dialogs {
 
 // Registers, with the running engine and once, the "DialogsContainer" template (its template names
@@ -8,6 +12,6 @@ namespace Library::Dialogs {
 // builds its dialog takes its name out of that list and registers its own template. The library's own
 // dialogs ("PassiveDialog", "SaveProgressDialog", "LoadProgressDialog", "ThreeButtonDialog",
 // "TaxDialogs", "PayTaxDialog", "Toast") are built on DialogFrame with their buttons and labels.
-void RegisterDialogTemplates();
+void RegisterDialogTemplates(engine::Templates& templates);
 
 } // namespace Library::Dialogs

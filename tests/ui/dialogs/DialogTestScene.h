@@ -29,7 +29,7 @@ namespace dialog_test {
 class DialogTestScene {
 public:
     DialogTestScene() {
-        Library::RegisterUiTemplates();
+        Library::RegisterUiTemplates(engine::Templates::Get());
         auto& project = engine::Scopes::Project();
         bus = &project.InstallSignalBus();
         project.BindInstance<CodeBase::Infrastructure::IDataService>(data);
