@@ -30,6 +30,9 @@ DriverStep ParseLine(std::istringstream& words, const std::string& verb, int lin
     } else if (verb == "drag") {
         step.kind = DriverStep::Kind::Drag;
         if (!(words >> step.target >> step.dragTarget)) Fail(line, "drag needs two objects");
+    } else if (verb == "screenshot") {
+        step.kind = DriverStep::Kind::Screenshot;
+        if (!(words >> step.target)) Fail(line, "screenshot needs a file");
     } else if (verb == "pause") {
         step.kind = DriverStep::Kind::Pause;
     } else if (verb == "resume") {
