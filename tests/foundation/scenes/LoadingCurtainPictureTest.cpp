@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Signals.h"
+#include "engine/assets/Templates.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/container/Scopes.h"
@@ -31,7 +32,7 @@ TEST(LoadingCurtainPicture, WhileShownItCoversTheWholeFrameAndOnceHiddenTheScene
     engine::Screen::Get().SetSize(WIDTH, HEIGHT);
     auto& bus = engine::Scopes::Project().InstallSignalBus();
     bus.DeclareSignal<App::Signals::OpenCurtainSignal>();
-    CodeBase::Infrastructure::RegisterLoadingCurtainTemplate();
+    CodeBase::Infrastructure::RegisterLoadingCurtainTemplate(engine::Templates::Get());
     auto* curtain =
         engine::Scopes::Project().Instantiate<LoadingCurtain>(CodeBase::Infrastructure::LOADING_CURTAIN_TEMPLATE);
     // The scene below: a red screen on a canvas sorted just under the curtain's.
