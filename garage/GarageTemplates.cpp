@@ -159,8 +159,7 @@ Card& BuildCard(engine::GameObject& root, const nlohmann::json& data) {
 
 } // namespace
 
-void RegisterCardTemplates() {
-    auto& templates = engine::Templates::Get();
+void RegisterCardTemplates(engine::Templates& templates) {
     if (templates.IsRegistered(CARD_TEMPLATE)) return;
     templates.Register(CARD_TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
         auto& card = BuildCard(root, data);
@@ -174,7 +173,7 @@ void RegisterCardTemplates() {
         auto* rect = root.AddComponent<engine::RectTransform>();
         root.AddComponent<engine::CanvasGroup>();
         auto* deckCard = root.AddComponent<DeckCard>();
-        auto* card = engine::Templates::Get().Instantiate(CARD_TEMPLATE, &root);
+        auto* card = engine::Templates::Get().Instantiate(CARD_TEMPLATE, &root); // the builder's own engine
         rect->SetSizeDelta(card->GetComponent<engine::RectTransform>()->SizeDelta());
         deckCard->normalCard = card->GetComponent<Card>();
         auto& backObject = Stretched("Back", root);

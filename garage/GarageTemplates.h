@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Templates;
+}
+
 namespace App::Garage {
 
 // The card templates, registered once per engine; their editor fields come from
@@ -10,6 +14,6 @@ namespace App::Garage {
 inline constexpr const char* CARD_TEMPLATE = "Card";
 inline constexpr const char* DECK_CARD_TEMPLATE = "DeckCard";
 
-void RegisterCardTemplates();
+void RegisterCardTemplates(engine::Templates& templates);
 
 } // namespace App::Garage

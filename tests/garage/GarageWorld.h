@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/assets/Settings.h"
+#include "engine/assets/Templates.h"
 #include "engine/container/DiContainer.h"
 #include "engine/container/SignalBus.h"
 #include "engine/ui/Canvas.h"
@@ -48,8 +49,8 @@ struct World {
         auto* store = engine::GameObject::Create("Store");
         store->AddComponent<Library::Data::SqlManager>();
         data.Initialize(*store->AddComponent<Library::Data::VorrDataHelper>(), bus);
-        Library::RegisterUiTemplates();
-        App::Garage::RegisterCardTemplates();
+        Library::RegisterUiTemplates(engine::Templates::Get());
+        App::Garage::RegisterCardTemplates(engine::Templates::Get());
         container.BindInstance(bus);
         container.BindInstance<CodeBase::Infrastructure::IDataService>(data);
         container.BindInstance<CodeBase::Infrastructure::IGameInfoService>(info);

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/assets/Settings.h"
+#include "engine/assets/Templates.h"
 #include "engine/container/DiContainer.h"
 #include "engine/container/SignalBus.h"
 #include "core/SignalDeclarations.h"
@@ -37,7 +38,7 @@ struct Showcase : ::testing::Test {
         data.Initialize(*store->AddComponent<Library::Data::VorrDataHelper>(), bus);
         data.GetBathData()->VorrelBathType = App::SetupsScript::BathType::BATH_TYPE_10;
         data.GetBathData()->Level = 2;
-        App::Battle::RegisterBathTemplates();
+        App::Battle::RegisterBathTemplates(engine::Templates::Get(), engine::Settings::Load<App::SetupsScript::BathSetup>());
         container.BindInstance(engine::Settings::Load<App::SetupsScript::BathSetup>());
         container.BindInstance<CodeBase::Infrastructure::IDataService>(data);
         container.BindInstance(bus);
