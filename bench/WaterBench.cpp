@@ -55,8 +55,8 @@ struct Volley {
     Volley() {
         auto& bus = engine::Scopes::Project().InstallSignalBus();
         App::Signals::DeclareAllSignals(bus);
-        RegisterEffectTemplates();
-        RegisterWaterTemplates();
+        RegisterEffectTemplates(engine::Templates::Get());
+        RegisterWaterTemplates(engine::Templates::Get());
         engine::Templates::Get().Instantiate(EffectPool::TEMPLATE);
         const auto& weapons = engine::Settings::Load<App::SetupsScript::WeaponSetup>();
         for (bool player : {true, false}) {

@@ -31,8 +31,8 @@ void StartGame() {
     auto& project = engine::Scopes::Project();
     Installers::InstallGameSettings(project);
     App::Battle::RegisterBathTemplates(templates, engine::Settings::Load<App::SetupsScript::BathSetup>());
-    App::Battle::RegisterEffectTemplates();
-    App::Battle::RegisterWaterTemplates();
+    App::Battle::RegisterEffectTemplates(templates);
+    App::Battle::RegisterWaterTemplates(templates);
     engine::Settings::Load<Installers::ProjectInstaller>().InstallBindings(project);
     engine::SceneManager::Get().LoadScene(BOOT_SCENE);
 }

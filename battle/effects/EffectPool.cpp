@@ -49,8 +49,7 @@ void from_json(const nlohmann::json& json, EffectPool& pool) {
     engine::ReadField(json, "bottle", pool.bottle);
 }
 
-void RegisterEffectTemplates() {
-    auto& templates = engine::Templates::Get();
+void RegisterEffectTemplates(engine::Templates& templates) {
     if (templates.IsRegistered(EffectPool::TEMPLATE)) return;
     templates.Register(EffectPool::TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
         data.get_to(*root.AddComponent<EffectPool>());

@@ -7,6 +7,10 @@
 #include "engine/Object.h"
 #include "foundation/runtime/Singleton.h"
 
+namespace engine {
+class Templates;
+}
+
 namespace App::Battle {
 
 // A pool of copies of one template, made under the pool's object: Obtain takes a free copy or makes one,
@@ -55,6 +59,6 @@ private:
 
 void from_json(const nlohmann::json& json, EffectPool& pool);
 // The "EffectPool" template and the plain splash templates it names.
-void RegisterEffectTemplates();
+void RegisterEffectTemplates(engine::Templates& templates);
 
 } // namespace App::Battle

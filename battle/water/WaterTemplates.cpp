@@ -60,8 +60,7 @@ void BuildRifle(engine::GameObject& root, const nlohmann::json& data) {
 
 } // namespace
 
-void RegisterWaterTemplates() {
-    auto& templates = engine::Templates::Get();
+void RegisterWaterTemplates(engine::Templates& templates) {
     if (templates.IsRegistered("Water/Droplet")) return;
     templates.Register("Water/Droplet", BuildDroplet);
     for (const char* name : {"Weapons/BLASTER", "Weapons/WATER_FOUNTAIN", "Weapons/SHOWER"})

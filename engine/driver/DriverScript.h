@@ -18,8 +18,8 @@ struct DriverStep {
 
 // Reads a script: one step a line, '#' starts a comment.
 //   wait 1.5 | tap AcceptButton | tap Canvas/Panel/Fight | doubletap Card 0.5 | drag CardA Slot3 |
-//   drag CardA 300 0 (by 300 pixels rightwards; y grows upwards) | pause | resume | quit
-//   | screenshot shots/consent.png
+//   drag CardA 300 0 (by 300 pixels rightwards; y grows upwards) | pause | resume | quit |
+//   screenshot shots/consent.png
 // A malformed line throws std::invalid_argument naming the line.
 std::vector<DriverStep> ParseDriverScript(const std::string& text);
 std::vector<DriverStep> LoadDriverScript(const std::string& path);

@@ -33,9 +33,9 @@ TEST(DriverScript, ReadsDoubleTapsAndDragsByOffset) {
 }
 
 TEST(DriverScript, MalformedLinesNameTheLine) {
-    for (const char* bad : {"wait", "wait soon", "wait -1", "tap", "drag A", "jump", "quit now", "screenshot",
-                            "screenshot a.png b.png", "doubletap A", "doubletap A soon", "drag A 30", "drag A 30 up",
-                            "drag A 1 2 3"}) {
+    for (const char* bad : {"wait", "wait soon", "wait -1", "tap", "drag A", "jump", "quit now", "doubletap A",
+                            "doubletap A soon", "drag A 30", "drag A 30 up", "drag A 1 2 3", "screenshot",
+                            "screenshot a.png b.png"}) {
         try {
             engine::ParseDriverScript(std::string("wait 1\n") + bad);
             ADD_FAILURE() << bad;

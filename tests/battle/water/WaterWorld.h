@@ -53,8 +53,8 @@ protected:
     WaterWorld() {
         auto& bus = engine::Scopes::Project().InstallSignalBus();
         App::Signals::DeclareAllSignals(bus);
-        RegisterEffectTemplates();
-        RegisterWaterTemplates();
+        RegisterEffectTemplates(engine::Templates::Get());
+        RegisterWaterTemplates(engine::Templates::Get());
         engine::Templates::Get().Instantiate(EffectPool::TEMPLATE); // placed in the battle scene
     }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/assets/Templates.h"
 #include "engine/container/Scopes.h"
 #include "engine/container/SignalBus.h"
 #include "engine/render/FrameDrawer.h"
