@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "battle/VorrelController.h"
-#include "foundation/IGameFactory.h"
+#include "core/IGameFactory.h"
 
 namespace App::Battle {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "foundation/IDataService.h"
+#include "core/IDataService.h"
 
 namespace App::Battle {
 

@@ -5,8 +5,8 @@
 #include "battle/WeightsRandomBathSettings.h"
 #include "engine/assets/Settings.h"
 #include "battle/EnemyGenerator.h"
-#include "foundation/BathData.h"
-#include "foundation/IDataService.h"
+#include "core/BathData.h"
+#include "core/IDataService.h"
 
 namespace App::Battle {
 

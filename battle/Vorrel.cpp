@@ -1,7 +1,7 @@
 #include "battle/Vorrel.h"
 
 #include "engine/container/SignalBus.h"
-#include "foundation/Signals.h"
+#include "core/Signals.h"
 
 namespace App::Battle {
 
