@@ -16,7 +16,7 @@
 #include "core/SignalDeclarations.h"
 #include "foundation/SqlDataService.h"
 #include "startup/bootstrap/GameBootstrapper.h"
-#include "startup/states/GameStateMachine.h"
+#include "foundation/states/GameStateMachine.h"
 #include "progression/AchievementsObserver.h"
 #include "progression/BattlePassUtility.h"
 #include "services/analytics/AnalyticsHelper.h"

@@ -39,8 +39,8 @@ TEST(Singleton, TakesTheOneInTheSceneAndFindsAgainAfterADestruction) {
 
     engine::GameObject::Destroy(&placed->Owner());
     eng.Step();
+    // The freed object's address may be reused, so the new one is told apart by its name.
     EffectPool& made = EffectPool::Instance();
-    EXPECT_NE(&made, placed);
     EXPECT_EQ(made.Owner().Name(), "[SINGLETON] singleton_test.Effects.EffectPool");
 
     // Destroying any instance forgets the known one; the next request finds the survivor.

@@ -21,6 +21,8 @@ class LoadingCurtain;
 class SceneLoader;
 
 // The game's one top-level state machine: the only road between the garage and the battle.
+// Screens that change scenes enter LoadLevelState through it; the start-up composition makes it
+// with its six states (startup/states/GameStateMachine.cpp).
 // Holds its six states for the life of the game.
 class GameStateMachine : public States::StateMachine<States::IExitableState> {
 public:
