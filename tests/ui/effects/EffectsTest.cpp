@@ -196,9 +196,9 @@ TEST(LampAnimHandler, SwingsBetweenItsAnglesAndFlickersForever) {
     auto* sprite = lamp->AddComponent<engine::SpriteRenderer>();
     auto* handler = lamp->AddComponent<LampAnimHandler>();
     handler->_renderer = sprite;
-    engine.Step();
-    EXPECT_FLOAT_EQ(lamp->GetTransform().LocalRotation(), -8);
-    engine.RunSeconds(5);
+    engine.Step(); // the swing starts at -8 and has played one frame
+    EXPECT_NEAR(lamp->GetTransform().LocalRotation(), -8, 0.05f);
+    engine.RunSeconds(4.9f); // just before each turn
     EXPECT_NEAR(lamp->GetTransform().LocalRotation(), 8, 0.05f);
     engine.RunSeconds(5);
     EXPECT_NEAR(lamp->GetTransform().LocalRotation(), -8, 0.05f);

@@ -87,9 +87,9 @@ TEST_F(LocaleFiles, PairsFormatsDelimitersAndExactTexts) {
     EXPECT_EQ(label->GetText(), "missing_key");
     text.SetText("greet", {"Vorr", 2.25});
     EXPECT_EQ(label->GetText(), "Hi Vorr, 2.3!");
-    text.SetMultiText(" / ", {"hello", "", "bye"});
+    text.SetMultiText(" / ", std::vector<std::string>{"hello", "", "bye"});
     EXPECT_EQ(label->GetText(), "Hello /  / Bye");
-    text.SetFormattedMultiText("[{1}|{0}]", {"hello", "bye"});
+    text.SetFormattedMultiText("[{1}|{0}]", std::vector<std::string>{"hello", "bye"});
     EXPECT_EQ(label->GetText(), "[Bye|Hello]");
     text.SetExactText("as it is {0}");
     EXPECT_EQ(label->GetText(), "as it is {0}");
@@ -105,7 +105,7 @@ TEST_F(LocaleFiles, ALocaleChangeShowsEveryLabelInTheNewLanguageInTheSameFrame) 
     engine::Text* label = nullptr;
     engine::Text* multi = nullptr;
     MakeLabel(helper, label, "hello");
-    MakeLabel(helper, multi).SetMultiText(", ", {"hello", "bye"});
+    MakeLabel(helper, multi).SetMultiText(", ", std::vector<std::string>{"hello", "bye"});
     auto* rich = engine::GameObject::Create("Rich");
     auto* richLabel = rich->AddComponent<engine::RichTextUI>();
     auto* richText = rich->AddComponent<LocalizedText>();

@@ -91,9 +91,9 @@ TEST(ProgressSceneObject, InterpolatorZeroDurationStopAndClampedProgress) {
 }
 
 TEST(ProgressSceneObject, HandlersCanBeAddedAndRemovedAndRunReplacesThem) {
-    engine::Engine engine(Frames(0.5f));
+    engine::Engine engine(Frames(0.25f));
     auto* progress = engine::GameObject::Create("Progress")->AddComponent<ShownProgress>();
-    progress->SetDuration(0.5f);
+    progress->SetDuration(0.25f);
     int first = 0, second = 0, third = 0;
     progress->Run([&](engine::GameObject&) { ++first; });
     auto id = progress->AddCompleteHandler([&](engine::GameObject&) { ++second; });
@@ -141,8 +141,9 @@ TEST(GameMovingObject, ADestroyedDestinationStopsTheMoveWhereItIs) {
     bool completed = false;
     mover->Move({0, 0, 0}, {2, 2, 0}, target->GetTransform(), [&](engine::GameObject&) { completed = true; });
     engine.Step();
+    engine::GameObject::Destroy(target); // gone at the end of the next frame, which still moves
+    engine.Step();
     const Vector3 reached = mover->GetTransform().Position();
-    engine::GameObject::Destroy(target);
     engine.RunFrames(5);
     EXPECT_FALSE(mover->IsActive());
     EXPECT_FALSE(completed);
