@@ -15,7 +15,7 @@ engine::Task<void> RandomBattleController::SetupBattle(BattleStateInfoHandler& i
 }
 
 void RandomBattleController::SetEnemyBathData() {
-    const auto& weights = engine::Settings::Load<SetupsScript::WeightsRandomBathSettings>("WeightsSettings");
+    const auto& weights = engine::Settings::Load<SetupsScript::WeightsRandomBathSettings>();
     const auto modificator = weights.GetModificator(*_counterUtility);
     const auto bath = _dataService->GetBathData();
     const int type = std::clamp(static_cast<int>(bath->VorrelBathType) + modificator.BathTypeMod, 1, 10);

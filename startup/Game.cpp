@@ -26,7 +26,7 @@ void StartGame() {
     auto& project = engine::Scopes::Project();
     Installers::InstallGameSettings(project);
     App::Battle::RegisterBathTemplates();
-    engine::Settings::Load<Installers::ProjectInstaller>("ProjectInstaller").InstallBindings(project);
+    engine::Settings::Load<Installers::ProjectInstaller>().InstallBindings(project);
     engine::SceneManager::Get().LoadScene(BOOT_SCENE);
 }
 

@@ -15,12 +15,12 @@
 
 namespace engine {
 
+// A clip of a player's template, {"name": ..., "length": seconds}.
 void from_json(const nlohmann::json& json, AudioClipPtr& clip) {
-    auto read = std::make_shared<AudioClip>();
-    ReadField(json, "name", read->name);
-    ReadField(json, "length", read->length);
-    if (!(read->length >= 0)) throw DataError("", "length", "a clip lasts 0 seconds or more");
-    clip = std::move(read);
+    AudioClip read;
+    ReadValue(json, read);
+    if (!(read.length >= 0)) throw DataError("", "length", "a clip lasts 0 seconds or more");
+    clip = std::make_shared<const AudioClip>(std::move(read));
 }
 
 } // namespace engine
@@ -47,13 +47,12 @@ struct MixerAsset {
     std::string name;
     std::vector<std::string> groups;
     std::map<std::string, float> parameters;
-};
 
-void from_json(const nlohmann::json& json, MixerAsset& asset) {
-    engine::ReadField(json, "name", asset.name);
-    engine::ReadField(json, "groups", asset.groups);
-    engine::ReadField(json, "parameters", asset.parameters);
-}
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("name", &MixerAsset::name), engine::Field("groups", &MixerAsset::groups),
+                                  engine::Field("parameters", &MixerAsset::parameters));
+    }
+};
 
 void ReadMixer(Audio::AudioMixerController& controller, const nlohmann::json& data) {
     MixerAsset mixer;

@@ -28,14 +28,6 @@
 
 namespace CodeBase::Infrastructure::Installers {
 
-void from_json(const nlohmann::json& json, ProjectInstaller& installer) {
-    engine::ReadField(json, "mixerController", installer.mixerController);
-    engine::ReadField(json, "musicPlayer", installer.musicPlayer);
-    engine::ReadField(json, "soundPlayer", installer.soundPlayer);
-    engine::ReadField(json, "bootstrapper", installer.bootstrapper);
-    engine::ReadField(json, "localeHelper", installer.localeHelper);
-}
-
 void ProjectInstaller::InstallBindings(engine::DiContainer& container) const {
     // Signals.
     auto& signalBus = container.InstallSignalBus();

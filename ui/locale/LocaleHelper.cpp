@@ -8,7 +8,6 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SceneManager.h"
-#include "engine/assets/JsonFields.h"
 #include "ui/locale/LocalizedText.h"
 
 namespace Library::Locale {
@@ -62,11 +61,6 @@ std::string LocaleHelper::GetNextLocaleKey() const {
 std::string LocaleHelper::GetPrevLocaleKey() const {
     const int index = CurrentIndex();
     return index - 1 < 0 ? _localeItems.back().localeKey : _localeItems[static_cast<size_t>(index - 1)].localeKey;
-}
-
-void from_json(const nlohmann::json& json, LocaleItem& item) {
-    engine::ReadField(json, "localeKey", item.localeKey);
-    engine::ReadField(json, "localeLanguages", item.localeLanguages);
 }
 
 } // namespace Library::Locale

@@ -2,9 +2,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/Component.h"
+#include "engine/assets/FieldTable.h"
 #include "ui/locale/TextHelper.h"
 
 namespace Library::Locale {
@@ -14,6 +13,11 @@ namespace Library::Locale {
 struct LocaleItem {
     std::string localeKey;
     std::vector<std::string> localeLanguages;
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("localeKey", &LocaleItem::localeKey),
+                                  engine::Field("localeLanguages", &LocaleItem::localeLanguages));
+    }
 };
 
 // Chooses the language of the library's own texts (TextHelper's table); one for the whole run,
@@ -55,7 +59,5 @@ private:
     std::string _localeKey;
     TextHelper _textHelper;
 };
-
-void from_json(const nlohmann::json& json, LocaleItem& item);
 
 } // namespace Library::Locale
