@@ -15,6 +15,7 @@ engine::Task<void> RandomBattleController::SetupBattle(BattleStateInfoHandler& i
 }
 
 void RandomBattleController::SetEnemyBathData() {
+    // The controller loads the weights asset from the resources itself, by its name.
     const auto& weights = engine::Settings::Load<SetupsScript::WeightsRandomBathSettings>();
     const auto modificator = weights.GetModificator(*_counterUtility);
     const auto bath = _dataService->GetBathData();

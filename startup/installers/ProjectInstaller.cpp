@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/assets/JsonFields.h"
+#include "engine/assets/Settings.h"
 #include "engine/container/DiContainer.h"
 #include "engine/container/SignalBus.h"
 #include "foundation/CounterUtility.h"
@@ -19,7 +20,11 @@
 #include "foundation/states/GameStateMachine.h"
 #include "progression/AchievementsObserver.h"
 #include "progression/BattlePassUtility.h"
+#include "sdk/analytics/AnalyticsSdk.h"
+#include "sdk/gameservices/GameServices.h"
+#include "sdk/publisher/PublisherSdk.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsSettings.h"
 #include "services/zelto/ZeltoController.h"
 #include "ui/audio/AudioMixerController.h"
 #include "ui/audio/MusicPlayer.h"
@@ -37,13 +42,16 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& container) const {
     container.BindMethod<GameStateMachine>(
         [](engine::DiContainer& c) -> GameStateMachine& { return c.Resolve<GameBootstrapper>().StateMachine(); });
     container.BindInstance<IDataService>(std::make_shared<SqlDataService>());
-    container.BindInstance<Zelto::Base::IZeltoService>(std::make_shared<Zelto::Base::ZeltoController>());
+    container.BindInstance<Zelto::Base::IZeltoService>(
+        std::make_shared<Zelto::Base::ZeltoController>(sdk::PublisherSdk::Instance(), sdk::GameServices::Get()));
     container.BindSingle<CounterUtility>();
     container.BindInstance<IGameInfoService>(std::make_shared<GameInfoService>());
     auto gameFactory = std::make_shared<GameFactory>();
     container.BindInstance<IGameFactory>(gameFactory);
     container.Inject(*gameFactory);
-    container.BindInstance<App::Analytics::IAnalytics>(std::make_shared<App::Analytics::AnalyticsHelper>());
+    container.BindInstance<App::Analytics::IAnalytics>(std::make_shared<App::Analytics::AnalyticsHelper>(
+        sdk::AnalyticsSdk::Instance(), sdk::PublisherSdk::Instance(),
+        engine::Settings::Load<App::Analytics::AnalyticsSettings>()));
     container.BindInstance<App::Achievements::IAchievementObserver>(
         std::make_shared<App::Achievements::AchievementsObserver>());
     container.BindSingle<App::Dialogs::BattlePass::BattlePassUtility>();

@@ -14,6 +14,8 @@
 #include "services/ads/AdReadyController.h"
 #include "services/ads/AdsHelper.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "engine/assets/Settings.h"
+#include "services/analytics/AnalyticsSettings.h"
 
 using App::Ads::AdsHelper;
 using App::Analytics::AmplitudePlacementProperty;
@@ -63,7 +65,8 @@ protected:
     }
 
     engine::Engine eng;
-    App::Analytics::AnalyticsHelper analytics;
+    App::Analytics::AnalyticsHelper analytics{sdk::AnalyticsSdk::Instance(), sdk::PublisherSdk::Instance(),
+                                              engine::Settings::Load<App::Analytics::AnalyticsSettings>()};
     AdsMediation& agent = AdsMediation::Agent();
     AdsHelper* ads = nullptr;
     int rewards = 0;

@@ -7,6 +7,10 @@
 #include "services/ads/InterstitialSpacing.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "tests/services/StoredGame.h"
+#include "engine/assets/Settings.h"
+#include "sdk/analytics/AnalyticsSdk.h"
+#include "sdk/publisher/PublisherSdk.h"
+#include "services/analytics/AnalyticsSettings.h"
 
 using App::Ads::InterstitialSpacing;
 
@@ -26,7 +30,8 @@ protected:
     int64_t Now() { return engine::DateTime::UtcNow().Ticks(); }
 
     servicestest::StoredGame game;
-    App::Analytics::AnalyticsHelper analytics;
+    App::Analytics::AnalyticsHelper analytics{sdk::AnalyticsSdk::Instance(), sdk::PublisherSdk::Instance(),
+                                              engine::Settings::Load<App::Analytics::AnalyticsSettings>()};
     sdk::AdsMediation& agent = sdk::AdsMediation::Agent();
     App::Ads::AdsHelper* ads = nullptr;
 };

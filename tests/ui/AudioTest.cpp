@@ -9,6 +9,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/container/DiContainer.h"
+#include "engine/assets/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "ui/UiTemplates.h"
@@ -26,7 +27,7 @@ namespace {
 // The audio objects as the project installer makes them: from their templates, through the container.
 class AudioTest : public ::testing::Test {
 protected:
-    AudioTest() { Library::RegisterUiTemplates(); }
+    AudioTest() { Library::RegisterUiTemplates(engine::Templates::Get()); }
     void Make() {
         _mixer = &_container.BindTemplateNow<AudioMixerController>(AudioMixerController::TEMPLATE);
         _music = &_container.BindTemplateNow<MusicPlayer>(MusicPlayer::TEMPLATE);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/container/DiContainer.h"
+#include "engine/assets/Templates.h"
 #include "ui/UiTemplates.h"
 #include "ui/locale/LocaleHelper.h"
 
@@ -11,7 +12,7 @@ using Library::Locale::LocaleHelper;
 // The shipped texts: every locale of the template loads, and each has the same keys as the first.
 TEST(LanguagesData, EveryLocaleLoadsWithTheSameKeys) {
     engine::Engine engine;
-    Library::RegisterUiTemplates();
+    Library::RegisterUiTemplates(engine::Templates::Get());
     engine::DiContainer container;
     auto& helper = container.BindTemplateNow<LocaleHelper>(LocaleHelper::TEMPLATE);
     ASSERT_GE(helper._localeItems.size(), 2u);
