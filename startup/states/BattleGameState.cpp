@@ -11,7 +11,7 @@
 #include "foundation/scenes/LoadingCurtain.h"
 #include "foundation/states/GameStateMachine.h"
 #include "foundation/states/LoadLevelState.h"
-#include "ui/scene/LogoScreen.h"
+#include "garage/entrance/LogoScreen.h"
 
 namespace CodeBase::Infrastructure::States {
 
