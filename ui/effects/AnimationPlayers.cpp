@@ -3,15 +3,20 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 
 void PlayAnimation::Start() {
-    if (auto* animation = GetComponent<engine::Animation>()) animation->Play();
+    auto* animation = GetComponent<engine::Animation>();
+    if (animation && !animation->Clips().empty()) animation->Play(animation->Clips().front().name);
 }
 
 void RandomAnimationProgressController::Start() {
     _animation = GetComponent<engine::Animation>();
-    if (auto* animation = _animation.Get()) animation->SetTime(engine::Random::Range(0.0f, animation->DefaultClip().length));
+    auto* animation = _animation.Get();
+    if (!animation || animation->Clips().empty()) return;
+    const engine::AnimationClip& clip = animation->Clips().front();
+    if (!animation->IsPlaying(clip.name)) animation->Play(clip.name);
+    animation->SetTime(engine::Random::Range(0.0f, clip.length));
 }
 
-} // namespace App::Effects
+} // namespace Library::Effects

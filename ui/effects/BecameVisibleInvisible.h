@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/GameObject.h"
-#include "engine/graphics/Renderer.h"
+#include "engine/graphics/CameraVisibility.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 
 // Switches its object on when its renderer comes into a camera's view and off when no camera sees it.
 class BecameVisibleInvisible : public engine::Component, public engine::IVisibilityHandler {
@@ -12,4 +12,4 @@ public:
     void OnBecameInvisible() override { Owner().SetActive(false); }
 };
 
-} // namespace App::Effects
+} // namespace Library::Effects

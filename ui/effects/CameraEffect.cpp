@@ -4,7 +4,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Screen.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 
 void CameraEffect::Awake() {
     _rectTransform = GetComponent<engine::RectTransform>();
@@ -25,4 +25,4 @@ void CameraEffect::OnRenderImage(engine::RenderImage& image) {
     if (_render) image.materials.push_back(_targetMat);
 }
 
-} // namespace App::Effects
+} // namespace Library::Effects

@@ -6,7 +6,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/ui/RectTransform.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 
 // A camera image effect: once animated, every image the camera renders is drawn through the
 // material, while the effect's rectangle slides out to 4 screen widths over 2 s and jumps back.
@@ -29,4 +29,4 @@ private:
     engine::Ref<engine::RectTransform> _rectTransform;
 };
 
-} // namespace App::Effects
+} // namespace Library::Effects

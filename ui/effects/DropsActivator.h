@@ -2,7 +2,7 @@
 #include "engine/Component.h"
 #include "engine/graphics/ParticleSystem.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 
 // Plays its particle effect whenever it is enabled.
 class DropsActivator : public engine::Component {
@@ -15,4 +15,4 @@ protected:
     }
 };
 
-} // namespace App::Effects
+} // namespace Library::Effects

@@ -1,6 +1,6 @@
 #include "ui/effects/DynamicParticle.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 
 void DynamicParticle::Construct(engine::SignalBus& signalBus) { _signalBus = &signalBus; }
 
@@ -35,4 +35,4 @@ void DynamicParticle::ShowEffect(const App::Signals::MoveEffectSignal& signal) {
     if (auto* calm = calmEffects.Get()) calm->SetActive(signal.ShowEffect);
 }
 
-} // namespace App::Effects
+} // namespace Library::Effects

@@ -5,7 +5,7 @@
 #include "engine/container/SignalBus.h"
 #include "core/Signals.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 
 // Switches its calm effects with the movement signal: shown at its scene's start, then shown
 // exactly while the last MoveEffectSignal says ShowEffect. Listens while enabled, from its
@@ -30,4 +30,4 @@ private:
     bool _subscribed = false;
 };
 
-} // namespace App::Effects
+} // namespace Library::Effects

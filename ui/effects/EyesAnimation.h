@@ -2,7 +2,7 @@
 #include "engine/Component.h"
 #include "engine/graphics/Animator.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 
 // The creature's eyes: SetAnim switches the animator's bool parameter "Fight".
 class EyesAnimation : public engine::Component {
@@ -20,4 +20,4 @@ private:
     engine::Ref<engine::Animator> _animator;
 };
 
-} // namespace App::Effects
+} // namespace Library::Effects

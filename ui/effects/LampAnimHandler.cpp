@@ -5,17 +5,12 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweener.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 namespace {
 
 engine::TweenPtr FadeSprite(engine::SpriteRenderer& sprite, float alpha, float duration) {
-    auto tween = engine::TweenValue<float>([&sprite] { return sprite.GetColor().a; },
-                                           [&sprite](float a) {
-                                               auto color = sprite.GetColor();
-                                               color.a = a;
-                                               sprite.SetColor(color);
-                                           },
-                                           alpha, duration);
+    auto tween = engine::TweenValue<float>([&sprite] { return sprite.color.a; },
+                                           [&sprite](float a) { sprite.color.a = a; }, alpha, duration);
     tween->SetTarget(sprite);
     return tween;
 }
@@ -44,4 +39,4 @@ void LampAnimHandler::Start() {
     _swing->SetTarget(transform);
 }
 
-} // namespace App::Effects
+} // namespace Library::Effects

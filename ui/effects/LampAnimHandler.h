@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/Component.h"
-#include "engine/graphics/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 
 // A swinging, flickering lamp, from its scene's start and forever: it swings between +8 and -8
 // degrees (mirrored when reversed) over 5 s each way with a sine ease, and after a random pause
@@ -25,4 +25,4 @@ private:
     engine::SequencePtr _swing;
 };
 
-} // namespace App::Effects
+} // namespace Library::Effects

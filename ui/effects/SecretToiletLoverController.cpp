@@ -2,7 +2,7 @@
 
 #include "engine/tween/TransformTweens.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 
 void SecretToiletLoverController::Start() {
     auto* point = target.Get();
@@ -17,4 +17,4 @@ void SecretToiletLoverController::Start() {
     _walk->SetTarget(transform);
 }
 
-} // namespace App::Effects
+} // namespace Library::Effects

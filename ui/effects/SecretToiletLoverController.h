@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/tween/Sequence.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 
 // A decor figure that walks to a point, forever from its scene's start: it waits 2.5 s, walks to
 // where its target stood at the start over 6 s (sine in-out) and jumps back.
@@ -21,4 +21,4 @@ private:
     engine::SequencePtr _walk;
 };
 
-} // namespace App::Effects
+} // namespace Library::Effects

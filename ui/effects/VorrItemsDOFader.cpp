@@ -1,47 +1,42 @@
 #include "ui/effects/VorrItemsDOFader.h"
 
 #include "engine/GameObject.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweener.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 
 void VorrItemsDOFader::Awake() {
-    for (auto* renderer : Owner().GetComponentsInChildren<engine::SpriteRenderer>(true)) _renderers.emplace_back(renderer);
+    for (auto* sprite : Owner().GetComponentsInChildren<engine::SpriteRenderer>(true)) _renderers.emplace_back(sprite);
     for (auto* skeleton : Owner().GetComponentsInChildren<engine::SkeletonAnimation>(true))
         _skeletonAnimations.emplace_back(skeleton);
     _renderer = Owner().GetComponentInChildren<engine::LineRenderer>(true);
 }
 
-void VorrItemsDOFader::DOFadeVorr(float toAlpha, float duration, float delay) {
+void VorrItemsDOFader::DOFadeVorr(float to, float duration, float delay) {
+    alpha = to;
     for (const auto& ref : _renderers) {
-        auto* renderer = ref.Get();
-        if (!renderer) continue;
-        engine::TweenValue<float>([renderer] { return renderer->GetColor().a; },
-                                  [renderer](float a) {
-                                      auto color = renderer->GetColor();
-                                      color.a = a;
-                                      renderer->SetColor(color);
-                                  },
-                                  toAlpha, duration)
-            ->SetTarget(*renderer)
-            .SetDelay(delay);
+        auto* sprite = ref.Get();
+        if (!sprite) continue;
+        engine::TweenValue<float>([sprite] { return sprite->color.a; }, [sprite](float a) { sprite->color.a = a; }, to,
+                                  duration)
+            ->SetDelay(delay)
+            .SetTarget(*sprite);
     }
     for (const auto& ref : _skeletonAnimations) {
         auto* skeleton = ref.Get();
         if (!skeleton) continue;
-        engine::TweenValue<float>([skeleton] { return skeleton->SkeletonAlpha(); },
-                                  [skeleton](float a) { skeleton->SetSkeletonAlpha(a); }, toAlpha, duration)
-            ->SetTarget(*skeleton)
-            .SetDelay(delay);
+        engine::TweenValue<float>([skeleton] { return skeleton->skeletonColor.a; },
+                                  [skeleton](float a) { skeleton->skeletonColor.a = a; }, to, duration)
+            ->SetDelay(delay)
+            .SetTarget(*skeleton);
     }
     if (auto* line = _renderer.Get()) {
-        auto start = line->StartColor();
-        auto end = line->EndColor();
-        start.a = toAlpha;
-        end.a = toAlpha;
-        line->SetStartColor(start);
-        line->SetEndColor(end);
+        line->startColor.a = to;
+        line->endColor.a = to;
     }
 }
 
-} // namespace App::Effects
+} // namespace Library::Effects

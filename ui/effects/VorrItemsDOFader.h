@@ -2,20 +2,21 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/graphics/LineRenderer.h"
-#include "engine/graphics/SkeletonAnimation.h"
-#include "engine/graphics/SpriteRenderer.h"
 
-namespace App::Effects {
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
-// Fades the creature and its equipment: every sprite and skeleton below its object, and the first
-// line renderer, found at creation.
+namespace Library::Effects {
+
+// Fades a creature or an item as a whole: every sprite renderer and skeleton below its object, and the
+// first line renderer there. What it fades is collected when it is created.
 class VorrItemsDOFader : public engine::Component {
 public:
-    float alpha = 1; // editor value, 0 to 1
+    float alpha = 1;
 
-    // Sprites and skeletons fade to alpha over duration seconds after delay; the line's colours
-    // take alpha at once.
+    // Tweens every sprite's and skeleton's alpha to `alpha` over `duration` after `delay` (real time);
+    // the line's colours take the alpha at once.
     void DOFadeVorr(float alpha, float duration, float delay);
 
 protected:
@@ -27,4 +28,4 @@ private:
     engine::Ref<engine::LineRenderer> _renderer;
 };
 
-} // namespace App::Effects
+} // namespace Library::Effects

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 
 void WeatherSetup::Awake() {
     if (engine::Random::Range(0, 10) <= 5) return;
@@ -17,4 +17,4 @@ void WeatherSetup::Awake() {
     effect->SetFogIntensity(engine::Random::Range(0.0f, 1.0f));
 }
 
-} // namespace App::Effects
+} // namespace Library::Effects

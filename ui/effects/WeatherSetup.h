@@ -2,7 +2,7 @@
 #include "engine/Component.h"
 #include "sdk/weather/RainEffect.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 
 // Random weather at creation: rain in 4 starts of 10 (full master and lightning intensity,
 // random rain, wind and fog), else nothing.
@@ -14,4 +14,4 @@ protected:
     void Awake() override;
 };
 
-} // namespace App::Effects
+} // namespace Library::Effects

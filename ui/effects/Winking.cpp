@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/tween/UiTweens.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 
 void Winking::Awake() { _image = GetComponent<engine::Image>(); }
 
@@ -24,4 +24,4 @@ void Winking::SetActive(bool active) {
     }
 }
 
-} // namespace App::Effects
+} // namespace Library::Effects

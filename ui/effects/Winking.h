@@ -3,7 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 
 // Blinks its image while enabled: the alpha runs to 0.2 over 0.75 s and back, forever; disabled,
 // the blinking stops and the alpha is 1.
@@ -27,4 +27,4 @@ private:
     engine::TweenPtr _tween;
 };
 
-} // namespace App::Effects
+} // namespace Library::Effects

@@ -6,7 +6,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Image.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 
 void YoYoEffect::OnEnable() {
     _playing = true;
@@ -43,4 +43,4 @@ void YoYoEffect::OnDisable() {
     _playing = false;
 }
 
-} // namespace App::Effects
+} // namespace Library::Effects

@@ -4,7 +4,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 
-namespace App::Effects {
+namespace Library::Effects {
 
 // Bobs its object up and down (and, when set, pulses its scale and fades its UI image) forever
 // while enabled, after a random start delay. Disabled, the scale goes back to 1 at once; the
@@ -37,4 +37,4 @@ private:
     engine::SequencePtr _sequence;
 };
 
-} // namespace App::Effects
+} // namespace Library::Effects

@@ -4,13 +4,14 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/container/SignalBus.h"
-#include "engine/graphics/Animation.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/CameraVisibility.h"
 #include "engine/graphics/ParticleSystem.h"
-#include "engine/graphics/SkeletonAnimation.h"
-#include "engine/graphics/SpriteRenderer.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -28,7 +29,7 @@
 #include "ui/effects/Winking.h"
 #include "ui/effects/YoYoEffect.h"
 
-using namespace App::Effects;
+using namespace Library::Effects;
 
 namespace {
 
@@ -49,16 +50,20 @@ TEST(VorrItemsDOFader, SpritesAndSkeletonsFadeAfterTheDelayTheLineAtOnce) {
     auto* line = engine::GameObject::Create("Hose", vorr)->AddComponent<engine::LineRenderer>();
     auto* fader = vorr->AddComponent<VorrItemsDOFader>();
     fader->DOFadeVorr(0.35f, 1.5f, 0.25f);
-    EXPECT_FLOAT_EQ(line->StartColor().a, 0.35f);
-    EXPECT_FLOAT_EQ(line->EndColor().a, 0.35f);
+    EXPECT_FLOAT_EQ(line->startColor.a, 0.35f);
+    EXPECT_FLOAT_EQ(line->endColor.a, 0.35f);
     engine.RunSeconds(0.2f);
-    EXPECT_FLOAT_EQ(sprite->GetColor().a, 1);
+    EXPECT_FLOAT_EQ(sprite->color.a, 1);
     engine.RunSeconds(1.0f);
-    EXPECT_GT(sprite->GetColor().a, 0.35f);
-    EXPECT_LT(skeleton->SkeletonAlpha(), 1);
+    EXPECT_GT(sprite->color.a, 0.35f);
+    EXPECT_LT(skeleton->skeletonColor.a, 1);
     engine.RunSeconds(0.6f); // 1.8 s after the call
-    EXPECT_FLOAT_EQ(sprite->GetColor().a, 0.35f);
-    EXPECT_FLOAT_EQ(skeleton->SkeletonAlpha(), 0.35f);
+    EXPECT_FLOAT_EQ(sprite->color.a, 0.35f);
+    EXPECT_FLOAT_EQ(skeleton->skeletonColor.a, 0.35f);
+
+    engine::GameObject::Destroy(sprite->GetGameObject());
+    engine.RunFrames(2);
+    EXPECT_NO_THROW(fader->DOFadeVorr(1, 0.5f, 0)); // a destroyed part is left out
 
     auto* bare = engine::GameObject::Create("Bare")->AddComponent<VorrItemsDOFader>();
     EXPECT_NO_THROW(bare->DOFadeVorr(0, 1, 0)); // nothing to fade
@@ -205,7 +210,7 @@ TEST(LampAnimHandler, SwingsBetweenItsAnglesAndFlickersForever) {
     float lowest = 1;
     for (int i = 0; i < 80; ++i) { // 4 s: at least one pause of at most 3 s and a flicker
         engine.Step();
-        lowest = std::min(lowest, sprite->GetColor().a);
+        lowest = std::min(lowest, sprite->color.a);
     }
     EXPECT_LT(lowest, 0.5f);
 }
@@ -236,16 +241,21 @@ TEST(DecorAnimations, EyesPlayersAndVisibilitySwitches) {
 
     auto* decor = engine::GameObject::Create("Decor");
     auto* animation = decor->AddComponent<engine::Animation>();
-    animation->SetDefaultClip({"wave", 2});
+    animation->AddClip({"wave", 2, true, {}});
+    animation->AddClip({"other", 1, true, {}});
     decor->AddComponent<PlayAnimation>();
-    decor->AddComponent<RandomAnimationProgressController>();
+    auto* shifted = engine::GameObject::Create("Shifted");
+    auto* shiftedAnimation = shifted->AddComponent<engine::Animation>();
+    shiftedAnimation->AddClip({"wave", 2, true, {}});
+    shifted->AddComponent<RandomAnimationProgressController>();
     engine.Step();
-    EXPECT_TRUE(animation->IsPlaying());
-    EXPECT_GE(animation->Time(), 0);
-    EXPECT_LE(animation->Time(), 2);
+    EXPECT_TRUE(animation->IsPlaying("wave"));
+    EXPECT_TRUE(shiftedAnimation->IsPlaying("wave"));
+    EXPECT_GT(shiftedAnimation->Time(), 0.05f); // out of step with a clip started now
+    EXPECT_LE(shiftedAnimation->Time(), 2);
 
     auto* shown = engine::GameObject::Create("Shown");
-    auto* renderer = shown->AddComponent<engine::SpriteRenderer>();
+    auto* renderer = shown->AddComponent<engine::CameraVisibility>();
     shown->AddComponent<BecameVisibleInvisible>();
     renderer->SetVisible(true);
     EXPECT_TRUE(shown->ActiveSelf());

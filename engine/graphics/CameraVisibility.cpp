@@ -1,10 +1,10 @@
-#include "engine/graphics/Renderer.h"
+#include "engine/graphics/CameraVisibility.h"
 
 #include "engine/GameObject.h"
 
 namespace engine {
 
-void Renderer::SetVisible(bool visible) {
+void CameraVisibility::SetVisible(bool visible) {
     if (_visible == visible) return;
     _visible = visible;
     for (auto* handler : Owner().GetComponents<IVisibilityHandler>()) {

@@ -11,10 +11,10 @@ public:
     virtual void OnBecameInvisible() = 0;
 };
 
-// Something drawn in the world (a sprite, a line). Whether a camera sees it is set by whoever
-// draws (the window's renderer, a test); each change is told to the IVisibilityHandler
-// components of its object.
-class Renderer : public Component {
+// Whether any camera sees the renderer of its object (a sprite, a line). Set by whoever draws (the
+// window's renderer, a test); each change is told to the IVisibilityHandler components of its
+// object, active or not.
+class CameraVisibility : public Component {
 public:
     bool IsVisible() const { return _visible; }
     void SetVisible(bool visible);
