@@ -20,9 +20,11 @@
 #include "foundation/states/GameStateMachine.h"
 #include "progression/AchievementsObserver.h"
 #include "progression/BattlePassUtility.h"
+#include "sdk/ads/AdsMediation.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/gameservices/GameServices.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "services/ads/AdsSettings.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/AnalyticsSettings.h"
 #include "services/zelto/ZeltoController.h"
@@ -37,6 +39,11 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& container) const {
     // Signals.
     auto& signalBus = container.InstallSignalBus();
     App::Signals::DeclareAllSignals(signalBus);
+
+    // The outside SDKs and the services' settings, for the services' Construct.
+    container.BindInstance(sdk::AdsMediation::Agent());
+    container.BindInstance(sdk::PublisherSdk::Instance());
+    container.BindInstance(engine::Settings::Load<App::Ads::AdsSettings>());
 
     // Services.
     container.BindMethod<GameStateMachine>(

@@ -16,6 +16,7 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "engine/assets/Settings.h"
 #include "services/analytics/AnalyticsSettings.h"
+#include "services/ads/AdsSettings.h"
 
 using App::Ads::AdsHelper;
 using App::Analytics::AmplitudePlacementProperty;
@@ -36,7 +37,8 @@ protected:
         auto* object = engine::GameObject::Create("GameBootstrapper");
         eng.Scenes().DontDestroyOnLoad(object);
         ads = object->AddComponent<AdsHelper>();
-        ads->Construct(analytics);
+        ads->Construct(analytics, engine::Settings::Load<App::Ads::AdsSettings>(), sdk::AdsMediation::Agent(),
+                       sdk::PublisherSdk::Instance());
         ads->InitAds(true);
         eng.Step();
         Time::Get().SetTimeScale(0.5f);

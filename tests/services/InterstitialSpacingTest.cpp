@@ -11,6 +11,7 @@
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "services/analytics/AnalyticsSettings.h"
+#include "services/ads/AdsSettings.h"
 
 using App::Ads::InterstitialSpacing;
 
@@ -20,7 +21,8 @@ class InterstitialSpacingTest : public ::testing::Test {
 protected:
     InterstitialSpacingTest() {
         ads = engine::GameObject::Create("GameBootstrapper")->AddComponent<App::Ads::AdsHelper>();
-        ads->Construct(analytics);
+        ads->Construct(analytics, engine::Settings::Load<App::Ads::AdsSettings>(), sdk::AdsMediation::Agent(),
+                       sdk::PublisherSdk::Instance());
         ads->InitAds(true);
         game.Engine().Step(); // an interstitial is ready from here on
         agent.SetShowSeconds(sdk::AdsMediation::HOLD);
