@@ -6,7 +6,14 @@ source "$(dirname "$0")/common.sh"
 bash "$ROOT/scripts/install-deps.sh"
 cmake -S "$ROOT" -B "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release -DVORREL_TESTS=OFF "${LAUNCHER[@]}" >/dev/null
 cmake --build "$ROOT/build/release" -j "$JOBS" --target vorrel
-# A fresh data folder each time, so the script meets a first start (consent and all).
+if [ -n "${DISPLAY:-}" ]; then
+  # A display: the game's window, on the player's own data folder (progress stays between runs).
+  "$ROOT/build/release/app/vorrel" --window "$@"
+  exit
+fi
+# No display: the newcomer's script on a fresh data folder (a first start, consent and all), kept
+# afterwards with a picture of the last frame.
 DATA_DIR="$(mktemp -d -t vorrel-XXXXXX)"
-trap 'rm -rf "$DATA_DIR"' EXIT
-"$ROOT/build/release/app/vorrel" --data-dir "$DATA_DIR" --script "$ROOT/data/scripts/first-start.txt" "$@"
+"$ROOT/build/release/app/vorrel" --data-dir "$DATA_DIR" --script "$ROOT/data/scripts/first-start.txt" \
+  --screenshot "$DATA_DIR/last-frame.png" "$@"
+echo "No display: played the newcomer's script headless; the last frame is $DATA_DIR/last-frame.png"

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "core/IDataService.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/container/Scopes.h"
+#include "engine/ui/PointerDriver.h"
+#include "engine/ui/Screen.h"
+#include "startup/Game.h"
+#include "tests/app/XDisplay.h"
+
+using namespace std::chrono_literals;
+
+namespace apptest {
+
+// A folder of its own under the temporary folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder() {
+        static std::random_device device;
+        _path = std::filesystem::temp_directory_path() / ("vorrel-window-" + std::to_string(device()));
+        std::filesystem::create_directories(_path);
+    }
+    ~TempFolder() { std::filesystem::remove_all(_path); }
+    const std::filesystem::path& Path() const { return _path; }
+    std::filesystem::path operator/(const std::string& name) const { return _path / name; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// The built executable, its standard output kept in a file.
+class VorrelProcess {
+public:
+    explicit VorrelProcess(const std::vector<std::string>& args) {
+        const auto out = (_files / "stdout").string();
+        _pid = fork();
+        if (_pid == 0) {
+            (void)!freopen(out.c_str(), "w", stdout);
+            std::vector<std::string> words{VORREL_EXECUTABLE};
+            words.insert(words.end(), args.begin(), args.end());
+            std::vector<char*> argv;
+            for (auto& word : words) argv.push_back(word.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+    }
+    ~VorrelProcess() {
+        if (_status < 0) {
+            kill(_pid, SIGKILL);
+            Wait();
+        }
+    }
+    int Wait() {
+        int status = 0;
+        if (_status < 0 && waitpid(_pid, &status, 0) == _pid)
+            _status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return _status;
+    }
+    std::string Out() const {
+        std::ifstream in(_files / "stdout");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    TempFolder _files;
+    pid_t _pid = -1;
+    int _status = -1;
+};
+
+int RunVorrel(const std::vector<std::string>& args, std::string* out) {
+    VorrelProcess process(args);
+    const int status = process.Wait();
+    *out = process.Out();
+    return status;
+}
+
+} // namespace apptest
+
+namespace {
+
+constexpr int WIDTH = 1280, HEIGHT = 720;
+
+// Where a player finds the accept button in a window of that size: the first start laid out here.
+engine::Vector2 AcceptButtonInWindow() {
+    engine::Engine eng;
+    engine::Screen::Get().SetSize(WIDTH, HEIGHT);
+    CodeBase::Infrastructure::StartGame();
+    eng.RunSeconds(1);
+    const auto centre = engine::PointerDriver::CenterOf(*engine::GameObject::Find("AcceptButton"));
+    return {centre.x, HEIGHT - centre.y}; // the window counts from its top
+}
+
+bool AwaitOutput(apptest::VorrelProcess& game, const std::string& text, std::chrono::seconds limit) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+        if (game.Out().find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(Window, APlayerAcceptsWithTheMouseAndTheCloseBoxStopsTheGameWithTheStoreWritten) {
+    if (!apptest::HasXDisplay()) GTEST_SKIP() << "needs an X display: ctest runs it under xvfb-run";
+    const auto accept = AcceptButtonInWindow();
+    apptest::TempFolder data;
+    apptest::VorrelProcess game({"--window", "--size", std::to_string(WIDTH) + "x" + std::to_string(HEIGHT),
+                                 "--data-dir", data.Path().string()});
+    const auto window = apptest::FindXWindow("Vorrel", 60);
+    ASSERT_TRUE(window) << game.Out();
+    // A player waits for the view to open, then clicks; a slow machine may need a second click.
+    bool started = false;
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+        std::this_thread::sleep_for(2s);
+        ASSERT_TRUE(apptest::ClickInXWindow(*window, static_cast<int>(accept.x), static_cast<int>(accept.y)));
+        started = AwaitOutput(game, "[ZELTO] ____ INITIALIZE", 10s);
+    }
+    ASSERT_TRUE(started) << "start-up goes on after the click\n" << game.Out();
+    ASSERT_TRUE(AwaitOutput(game, "BattleGameState", 60s)) << game.Out();
+
+    ASSERT_TRUE(apptest::PressCloseBox(*window));
+    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_NE(game.Out().find("[vorrel] stopped after"), std::string::npos) << game.Out();
+
+    // The next start finds the consent stored and asks nothing.
+    engine::Engine::Settings settings;
+    settings.dataFolder = data.Path().string();
+    engine::Engine eng(settings);
+    CodeBase::Infrastructure::StartGame();
+    eng.Step();
+    EXPECT_EQ(engine::GameObject::Find("AcceptButton"), nullptr);
+    EXPECT_EQ(engine::Scopes::Project().Resolve<CodeBase::Infrastructure::IDataService>().GetLong("GDPR_ACCEPTED"), 1);
+}
+
+namespace {
+
+// Each table with its count of rows, in name order. (The rows themselves carry the wall clock
+// and a player id drawn from the system, which differ from run to run.)
+std::vector<std::string> StoredTables(const std::filesystem::path& database) {
+    std::vector<std::string> tables;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return {"cannot open " + database.string()};
+    }
+    std::vector<std::string> names;
+    sqlite3_exec(
+        db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
+        [](void* out, int, char** values, char**) {
+            static_cast<std::vector<std::string>*>(out)->push_back(values[0]);
+            return 0;
+        },
+        &names, nullptr);
+    for (const auto& name : names) {
+        const std::string query = "SELECT COUNT(*) FROM \"" + name + "\"";
+        std::string count = "?";
+        sqlite3_exec(
+            db, query.c_str(),
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) = values[0];
+                return 0;
+            },
+            &count, nullptr);
+        tables.push_back(name + ": " + count);
+    }
+    sqlite3_close(db);
+    return tables;
+}
+
+// The log without the lines that name the run's own folder or files.
+std::vector<std::string> GameLog(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream text(out);
+    for (std::string line; std::getline(text, line);)
+        if (line.find("[vorrel] data folder") == std::string::npos) lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+TEST(Window, DrawingChangesNothingAWindowedRunWritesWhatAHeadlessOneDoes) {
+    if (!apptest::HasXDisplay()) GTEST_SKIP() << "needs an X display: ctest runs it under xvfb-run";
+    const std::string script = std::string(VORREL_SOURCE_DIR) + "/data/scripts/first-start.txt";
+    const std::vector<std::string> replay = {
+        "--script",
+        script,
+    };
+    apptest::TempFolder headless, windowed;
+    auto run = [&](const apptest::TempFolder& folder, bool window) {
+        std::vector<std::string> args = replay;
+        args.insert(args.end(), {"--data-dir", folder.Path().string()});
+        if (window) args.push_back("--window");
+        std::string out;
+        EXPECT_EQ(apptest::RunVorrel(args, &out), 0) << out;
+        return out;
+    };
+    const auto headlessLog = GameLog(run(headless, false));
+    const auto windowedLog = GameLog(run(windowed, true));
+    EXPECT_GT(headlessLog.size(), 20u);
+    EXPECT_EQ(windowedLog, headlessLog);
+    const auto tables = StoredTables(headless / "vorrel.db");
+    EXPECT_GT(tables.size(), 10u);
+    EXPECT_EQ(StoredTables(windowed / "vorrel.db"), tables);
+}
