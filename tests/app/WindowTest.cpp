@@ -18,78 +18,10 @@
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/Screen.h"
 #include "startup/Game.h"
+#include "tests/app/VorrelProcess.h"
 #include "tests/app/XDisplay.h"
 
 using namespace std::chrono_literals;
-
-namespace apptest {
-
-// A folder of its own under the temporary folder, removed with the object.
-class TempFolder {
-public:
-    TempFolder() {
-        static std::random_device device;
-        _path = std::filesystem::temp_directory_path() / ("vorrel-window-" + std::to_string(device()));
-        std::filesystem::create_directories(_path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(_path); }
-    const std::filesystem::path& Path() const { return _path; }
-    std::filesystem::path operator/(const std::string& name) const { return _path / name; }
-
-private:
-    std::filesystem::path _path;
-};
-
-// The built executable, its standard output kept in a file.
-class VorrelProcess {
-public:
-    explicit VorrelProcess(const std::vector<std::string>& args) {
-        const auto out = (_files / "stdout").string();
-        _pid = fork();
-        if (_pid == 0) {
-            (void)!freopen(out.c_str(), "w", stdout);
-            std::vector<std::string> words{VORREL_EXECUTABLE};
-            words.insert(words.end(), args.begin(), args.end());
-            std::vector<char*> argv;
-            for (auto& word : words) argv.push_back(word.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-    }
-    ~VorrelProcess() {
-        if (_status < 0) {
-            kill(_pid, SIGKILL);
-            Wait();
-        }
-    }
-    int Wait() {
-        int status = 0;
-        if (_status < 0 && waitpid(_pid, &status, 0) == _pid)
-            _status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        return _status;
-    }
-    std::string Out() const {
-        std::ifstream in(_files / "stdout");
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-private:
-    TempFolder _files;
-    pid_t _pid = -1;
-    int _status = -1;
-};
-
-int RunVorrel(const std::vector<std::string>& args, std::string* out) {
-    VorrelProcess process(args);
-    const int status = process.Wait();
-    *out = process.Out();
-    return status;
-}
-
-} // namespace apptest
 
 namespace {
 
@@ -150,37 +82,37 @@ TEST(Window, APlayerAcceptsWithTheMouseAndTheCloseBoxStopsTheGameWithTheStoreWri
 
 namespace {
 
-// Each table with its count of rows, in name order. (The rows themselves carry the wall clock
-// and a player id drawn from the system, which differ from run to run.)
-std::vector<std::string> StoredTables(const std::filesystem::path& database) {
-    std::vector<std::string> tables;
+// Every row of every table, as text, table by table in name order.
+std::vector<std::string> StoredRows(const std::filesystem::path& database) {
+    std::vector<std::string> rows;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return {"cannot open " + database.string()};
     }
-    std::vector<std::string> names;
+    std::vector<std::string> tables;
     sqlite3_exec(
         db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
         [](void* out, int, char** values, char**) {
             static_cast<std::vector<std::string>*>(out)->push_back(values[0]);
             return 0;
         },
-        &names, nullptr);
-    for (const auto& name : names) {
-        const std::string query = "SELECT COUNT(*) FROM \"" + name + "\"";
-        std::string count = "?";
+        &tables, nullptr);
+    for (const auto& table : tables) {
+        const std::string query = "SELECT * FROM \"" + table + "\" ORDER BY rowid";
         sqlite3_exec(
             db, query.c_str(),
-            [](void* out, int, char** values, char**) {
-                *static_cast<std::string*>(out) = values[0];
+            [](void* out, int columns, char** values, char**) {
+                std::string row;
+                for (int i = 0; i < columns; ++i) row += std::string(values[i] ? values[i] : "NULL") + "|";
+                static_cast<std::vector<std::string>*>(out)->push_back(row);
                 return 0;
             },
-            &count, nullptr);
-        tables.push_back(name + ": " + count);
+            &rows, nullptr);
+        rows.push_back("-- " + table);
     }
     sqlite3_close(db);
-    return tables;
+    return rows;
 }
 
 // The log without the lines that name the run's own folder or files.
@@ -206,15 +138,15 @@ TEST(Window, DrawingChangesNothingAWindowedRunWritesWhatAHeadlessOneDoes) {
         std::vector<std::string> args = replay;
         args.insert(args.end(), {"--data-dir", folder.Path().string()});
         if (window) args.push_back("--window");
-        std::string out;
-        EXPECT_EQ(apptest::RunVorrel(args, &out), 0) << out;
+        std::string out, err;
+        EXPECT_EQ(apptest::RunVorrel(args, &out, &err), 0) << err;
         return out;
     };
     const auto headlessLog = GameLog(run(headless, false));
     const auto windowedLog = GameLog(run(windowed, true));
     EXPECT_GT(headlessLog.size(), 20u);
     EXPECT_EQ(windowedLog, headlessLog);
-    const auto tables = StoredTables(headless / "vorrel.db");
-    EXPECT_GT(tables.size(), 10u);
-    EXPECT_EQ(StoredTables(windowed / "vorrel.db"), tables);
+    const auto rows = StoredRows(headless / "vorrel.db");
+    EXPECT_GT(rows.size(), 10u);
+    EXPECT_EQ(StoredRows(windowed / "vorrel.db"), rows);
 }
