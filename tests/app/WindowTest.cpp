@@ -129,10 +129,8 @@ std::vector<std::string> GameLog(const std::string& out) {
 TEST(Window, DrawingChangesNothingAWindowedRunWritesWhatAHeadlessOneDoes) {
     if (!apptest::HasXDisplay()) GTEST_SKIP() << "needs an X display: ctest runs it under xvfb-run";
     const std::string script = std::string(VORREL_SOURCE_DIR) + "/data/scripts/first-start.txt";
-    const std::vector<std::string> replay = {
-        "--script",
-        script,
-    };
+    const std::vector<std::string> replay = {"--script", script,         "--seed",
+                                             "4242",     "--start-time", "2026-12-26T12:00:00Z"};
     apptest::TempFolder headless, windowed;
     auto run = [&](const apptest::TempFolder& folder, bool window) {
         std::vector<std::string> args = replay;
