@@ -28,6 +28,12 @@ void from_json(const nlohmann::json& json, Boss& boss) {
     engine::ReadField(json, "_levelMods", boss._levelMods);
 }
 
+const Boss* BossBuildSettings::GetBossWeapons(BathType bathType) const {
+    for (const auto& boss : bosses)
+        if (boss.bathType == bathType) return &boss;
+    return nullptr;
+}
+
 void from_json(const nlohmann::json& json, BossBuildSettings& settings) {
     engine::ReadField(json, "groups", settings.groups);
     engine::ReadField(json, "bosses", settings.bosses);

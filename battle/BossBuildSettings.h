@@ -39,6 +39,9 @@ struct Boss {
 struct BossBuildSettings {
     std::vector<BossWeaponGroup> groups;
     std::vector<Boss> bosses;
+
+    // The first row of the boss, or null.
+    const Boss* GetBossWeapons(BathType bathType) const;
 };
 
 void from_json(const nlohmann::json& json, BossWeaponGroup& group);

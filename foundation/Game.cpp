@@ -1,6 +1,7 @@
 #include "foundation/Game.h"
 
 #include "battle/BathTemplates.h"
+#include "battle/BattleSceneTemplate.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/Settings.h"
 #include "engine/container/Scopes.h"
@@ -26,6 +27,7 @@ void StartGame() {
     auto& project = engine::Scopes::Project();
     Installers::InstallGameSettings(project);
     App::Battle::RegisterBathTemplates();
+    App::Battle::RegisterBattleSceneTemplate();
     engine::Settings::Load<Installers::ProjectInstaller>("ProjectInstaller").InstallBindings(project);
     engine::SceneManager::Get().LoadScene(BOOT_SCENE);
 }

@@ -3,12 +3,16 @@
 #include <stdexcept>
 
 #include "battle/BathFastenersHandler.h"
+#include "battle/BotVorrel.h"
 #include "battle/EnemyGenerator.h"
 #include "battle/NameGenerator.h"
+#include "battle/PlayerVorrel.h"
 #include "battle/VorrelController.h"
+#include "battle/WeaponEquipingHandler.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/assets/Templates.h"
+#include "engine/container/DiContainer.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "foundation/IDataService.h"
@@ -22,7 +26,7 @@ void GameFactory::Construct(IDataService& dataService, engine::SignalBus& signal
                             IGameInfoService& gameInfoService, const App::SetupsScript::BathSetup& bathSetup,
                             const App::SetupsScript::BattleSetup& battleSetup,
                             const App::SetupsScript::WeaponSetup& weaponSetup,
-                            const App::SetupsScript::NameGenerator& nameGenerator) {
+                            const App::SetupsScript::NameGenerator& nameGenerator, engine::DiContainer& container) {
     _dataService = &dataService;
     _signalBus = &signalBus;
     _counterUtility = &counterUtility;
@@ -31,6 +35,7 @@ void GameFactory::Construct(IDataService& dataService, engine::SignalBus& signal
     _battleSetup = &battleSetup;
     _weaponSetup = &weaponSetup;
     _nameGenerator = &nameGenerator;
+    _container = &container;
 }
 
 void GameFactory::Cleanup() {
@@ -66,7 +71,7 @@ VorrelController* GameFactory::Make(engine::Vector3 position, const std::string&
     const auto* bathView = _bathSetup->GetBathByType(bathType);
     if (!bathView) throw std::out_of_range("BathSetup has no bath of kind " + engine::EnumName(bathType));
 
-    std::shared_ptr<App::Battle::Vorrel> logic;
+    std::shared_ptr<App::Battle::IVorrel> logic;
     if (isPlayer) logic = std::make_shared<App::Battle::PlayerVorrel>(true, *_signalBus);
     else logic = std::make_shared<App::Battle::BotVorrel>(false, *_signalBus);
     controller->SetupVorrel(*_dataService, *_counterUtility, std::move(logic), *_gameInfoService);
@@ -76,6 +81,7 @@ VorrelController* GameFactory::Make(engine::Vector3 position, const std::string&
     const int layer = engine::LayerMask::NameToLayer(layerName);
     if (layer < 0) throw std::logic_error(std::string("the engine layer \"") + layerName + "\" does not exist");
     bath->SetLayer(layer);
+    _container->InjectGameObject(*bath);
 
     auto* fasteners = bath->GetComponent<App::Battle::BathFastenersHandler>();
     if (!fasteners) throw std::logic_error("the bath template '" + bathView->BathObject() + "' has no BathFastenersHandler");

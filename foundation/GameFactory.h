@@ -3,8 +3,9 @@
 #include "foundation/IGameFactory.h"
 
 namespace engine {
+class DiContainer;
 class SignalBus;
-}
+} // namespace engine
 namespace App::SetupsScript {
 struct BathSetup;
 struct BattleSetup;
@@ -19,13 +20,13 @@ class IDataService;
 class IGameInfoService;
 
 // The player's fighter uses the stored battle bath, the enemy's the bath stored for the next enemy;
-// each bath copy goes on the layer "Player" or "Enemy", and the enemy's is mirrored.
+// each bath copy (its components injected) goes on the layer "Player" or "Enemy", and the enemy's is mirrored.
 class GameFactory final : public IGameFactory {
 public:
     void Construct(IDataService& dataService, engine::SignalBus& signalBus, CounterUtility& counterUtility,
                    IGameInfoService& gameInfoService, const App::SetupsScript::BathSetup& bathSetup,
                    const App::SetupsScript::BattleSetup& battleSetup, const App::SetupsScript::WeaponSetup& weaponSetup,
-                   const App::SetupsScript::NameGenerator& nameGenerator);
+                   const App::SetupsScript::NameGenerator& nameGenerator, engine::DiContainer& container);
 
     void Cleanup() override;
     engine::Task<App::Battle::VorrelController*> CreateVorrel(App::Battle::IBattleController* battleController,
@@ -48,6 +49,7 @@ private:
     const App::SetupsScript::BattleSetup* _battleSetup = nullptr;
     const App::SetupsScript::WeaponSetup* _weaponSetup = nullptr;
     const App::SetupsScript::NameGenerator* _nameGenerator = nullptr;
+    engine::DiContainer* _container = nullptr; // injects the baths' components
 };
 
 } // namespace CodeBase::Infrastructure

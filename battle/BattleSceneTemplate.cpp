@@ -1,0 +1,128 @@
+#include "battle/BattleSceneTemplate.h"
+
+#include <string>
+#include <vector>
+
+#include "battle/BattlePoints.h"
+#include "battle/BattleScene.h"
+#include "battle/BattleViewController.h"
+#include "battle/MovingAnimationCurvesContainer.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/assets/JsonFields.h"
+#include "engine/assets/Settings.h"
+#include "engine/assets/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace App::Battle {
+namespace {
+
+struct Point {
+    BattlePointType type = BattlePointType::NONE;
+    float x = 0;
+    float y = 0;
+};
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+struct Layout {
+    std::vector<Point> points;
+    std::string firstNonBossArena, secondNonBossArena, firstBossArena, secondBossArena;
+    std::vector<std::string> laughSFX;
+    int canvasSortOrder = 0;
+    Rect readyButton, backButton, adsButton, roundLabel;
+};
+
+void from_json(const nlohmann::json& json, Point& point) {
+    engine::ReadField(json, "type", point.type);
+    engine::ReadField(json, "x", point.x);
+    engine::ReadField(json, "y", point.y);
+}
+
+void from_json(const nlohmann::json& json, Rect& rect) {
+    engine::ReadField(json, "x", rect.x);
+    engine::ReadField(json, "y", rect.y);
+    engine::ReadField(json, "width", rect.width);
+    engine::ReadField(json, "height", rect.height);
+}
+
+void from_json(const nlohmann::json& json, Layout& layout) {
+    engine::ReadField(json, "points", layout.points);
+    engine::ReadField(json, "firstNonBossArena", layout.firstNonBossArena);
+    engine::ReadField(json, "secondNonBossArena", layout.secondNonBossArena);
+    engine::ReadField(json, "firstBossArena", layout.firstBossArena);
+    engine::ReadField(json, "secondBossArena", layout.secondBossArena);
+    engine::ReadField(json, "laughSFX", layout.laughSFX);
+    engine::ReadField(json, "canvasSortOrder", layout.canvasSortOrder);
+    engine::ReadField(json, "readyButton", layout.readyButton);
+    engine::ReadField(json, "backButton", layout.backButton);
+    engine::ReadField(json, "adsButton", layout.adsButton);
+    engine::ReadField(json, "roundLabel", layout.roundLabel);
+}
+
+engine::GameObject* Place(const std::string& name, engine::GameObject& parent, const Rect& rect) {
+    auto* object = engine::RectTransform::Create(name, &parent);
+    auto* transform = object->GetComponent<engine::RectTransform>();
+    transform->SetSizeDelta({rect.width, rect.height});
+    transform->SetAnchoredPosition({rect.x, rect.y});
+    return object;
+}
+
+engine::Button* MakeButton(const std::string& name, engine::GameObject& parent, const Rect& rect) {
+    auto* object = Place(name, parent, rect);
+    object->AddComponent<engine::Image>();
+    return object->AddComponent<engine::Button>();
+}
+
+engine::Text* MakeLabel(const std::string& name, engine::GameObject& parent, const Rect& rect) {
+    auto* text = Place(name, parent, rect)->AddComponent<engine::Text>();
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+void Build(engine::GameObject& root, const nlohmann::json& data) {
+    const auto layout = data.get<Layout>();
+
+    auto* points = engine::GameObject::Create("BattlePoints", &root)->AddComponent<BattlePoints>();
+    for (const auto& point : layout.points) {
+        auto* object = engine::GameObject::Create(engine::EnumName(point.type), &points->Owner());
+        object->GetTransform().SetPosition({point.x, point.y, 0});
+        points->battlePointsList.push_back({point.type, object});
+    }
+
+    auto* scene = root.AddComponent<BattleScene>();
+    scene->_firstNonBossArena = layout.firstNonBossArena;
+    scene->_secondNonBossArena = layout.secondNonBossArena;
+    scene->_firstBossArena = layout.firstBossArena;
+    scene->_secondBossArena = layout.secondBossArena;
+    scene->laughSFX = layout.laughSFX;
+
+    auto* canvasObject = engine::RectTransform::Create("BattleCanvas", &root);
+    canvasObject->AddComponent<engine::Canvas>()->SetSortOrder(layout.canvasSortOrder);
+    auto* view = canvasObject->AddComponent<BattleViewController>();
+    view->moverCurveContainer = &engine::Settings::Load<MovingAnimationCurvesContainer>("MovingAnimationCurvesContainer");
+    view->round = MakeLabel("RoundLabel", *canvasObject, layout.roundLabel);
+    view->readyButton = MakeButton("ReadyButton", *canvasObject, layout.readyButton);
+    view->StartBattle = MakeLabel("StartText", view->readyButton->Owner(), {0, 0, layout.readyButton.width, layout.readyButton.height});
+    scene->Back = MakeButton("BackButton", *canvasObject, layout.backButton);
+    scene->Ads = MakeButton("AdsButton", *canvasObject, layout.adsButton);
+    scene->AdsText = &MakeLabel("AdsText", scene->Ads->Owner(), {0, 0, layout.adsButton.width, layout.adsButton.height})->Owner();
+    auto* blocker = engine::RectTransform::Create("EnemyBlocker", canvasObject);
+    blocker->SetActive(false);
+    scene->enemyBlocker = blocker;
+}
+
+} // namespace
+
+void RegisterBattleSceneTemplate() {
+    auto& templates = engine::Templates::Get();
+    if (!templates.IsRegistered(BATTLE_SCENE_TEMPLATE)) templates.Register(BATTLE_SCENE_TEMPLATE, Build);
+}
+
+} // namespace App::Battle
