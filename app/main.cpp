@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/driver/HeadlessDriver.h"
-#include "foundation/Game.h"
+#include "startup/Game.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Graphic.h"
-#include "foundation/Signals.h"
+#include "core/Signals.h"
 #include "ui/audio/SoundPlayer.h"
 
 namespace App::Battle {

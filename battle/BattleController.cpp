@@ -14,7 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "foundation/IGameFactory.h"
+#include "core/IGameFactory.h"
 #include "foundation/runtime/RoutineRunner.h"
 #include "foundation/states/TypeNames.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "battle/BattleType.h"
+#include "core/BattleType.h"
 #include "battle/IBattleController.h"
 
 namespace App::Battle {

@@ -8,11 +8,9 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "foundation/IDataService.h"
-#include "foundation/IGameInfoService.h"
-#include "foundation/Signals.h"
-#include "foundation/states/GameStateMachine.h"
-#include "foundation/states/LoadLevelState.h"
+#include "core/IDataService.h"
+#include "core/IGameInfoService.h"
+#include "core/Signals.h"
 #include "services/ads/AdsHelper.h"
 #include "services/analytics/AmplitudeEvent.h"
 #include "services/analytics/IAnalytics.h"
@@ -25,14 +23,14 @@ using Library::Audio::MusicPlayer;
 using Library::Audio::SoundPlayer;
 
 void BattleScene::Construct(Library::Dialogs::DialogsContainer* dialogsContainer, MusicPlayer* musicPlayer,
-                            engine::SignalBus& signalBus, CodeBase::Infrastructure::GameStateMachine* gameStateMachine,
+                            engine::SignalBus& signalBus, CodeBase::Infrastructure::ILevelLoader* levelLoader,
                             CodeBase::Infrastructure::IGameInfoService& gameInfoService, Analytics::IAnalytics* analytics,
                             CodeBase::Infrastructure::IDataService& dataService, Ads::AdsHelper* adsHelper,
                             SoundPlayer* soundPlayer) {
     _dialogsContainer = dialogsContainer;
     _musicPlayer = musicPlayer;
     _signalBus = &signalBus;
-    _gameStateMachine = gameStateMachine;
+    _levelLoader = levelLoader;
     _gameInfoService = &gameInfoService;
     _analytics = analytics;
     _dataService = &dataService;
@@ -98,8 +96,7 @@ void BattleScene::ReturnToMainLocation() {
     }
     roundIndex = 1;
     _signalBus->Fire(Signals::ClearSubscribersAfterFightSignal{});
-    if (_gameStateMachine)
-        _gameStateMachine->Enter<CodeBase::Infrastructure::States::LoadLevelState, std::string>("Main");
+    if (_levelLoader) _levelLoader->LoadLevel("Main");
     if (_analytics) {
         _analytics->SendEvent(Analytics::AmplitudeEvent::game_end, {{"result", "leave"}});
         if (_gameInfoService->IsBossFight())

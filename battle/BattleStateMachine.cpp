@@ -5,8 +5,8 @@
 #include "battle/PreBattleState.h"
 #include "engine/container/DiContainer.h"
 #include "foundation/CounterUtility.h"
-#include "foundation/IDataService.h"
-#include "foundation/IGameInfoService.h"
+#include "core/IDataService.h"
+#include "core/IGameInfoService.h"
 
 namespace App::Battle {
 

@@ -7,8 +7,8 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "foundation/IDataService.h"
-#include "foundation/Signals.h"
+#include "core/IDataService.h"
+#include "core/Signals.h"
 #include "sdk/localization/LocalizationManager.h"
 #include "ui/audio/SoundPlayer.h"
 

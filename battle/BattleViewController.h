@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/audio/SoundPlayer.h"
-#include "foundation/IDataService.h"
-#include "foundation/IGameInfoService.h"
+#include "core/IDataService.h"
+#include "core/IGameInfoService.h"
 #include "battle/IBattleViewController.h"
 #include "engine/Component.h"
 #include "engine/Object.h"

@@ -1,8 +1,8 @@
 #include "battle/BossBattleController.h"
 
 #include "battle/EnemyGenerator.h"
-#include "foundation/BathData.h"
-#include "foundation/IDataService.h"
+#include "core/BathData.h"
+#include "core/IDataService.h"
 
 namespace App::Battle {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "garage/BathType.h"
+#include "core/BathType.h"
 
 namespace App::SetupsScript {
 struct BossBuildSettings;

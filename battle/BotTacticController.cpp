@@ -9,12 +9,12 @@
 #include "battle/ICardsHandler.h"
 #include "battle/IFastener.h"
 #include "battle/VorrelController.h"
-#include "battle/WeaponData.h"
+#include "core/WeaponData.h"
 #include "battle/WeaponEquipingHandler.h"
 #include "engine/Random.h"
-#include "foundation/IDataService.h"
-#include "foundation/IGameInfoService.h"
-#include "garage/ICardInfo.h"
+#include "core/IDataService.h"
+#include "core/IGameInfoService.h"
+#include "core/ICardInfo.h"
 
 namespace App::Battle {
 

@@ -2,7 +2,7 @@
 
 #include "battle/BotTacticController.h"
 #include "battle/ICardsHandler.h"
-#include "foundation/Signals.h"
+#include "core/Signals.h"
 
 namespace App::Battle {
 

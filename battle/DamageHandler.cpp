@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/physics/LayerMask.h"
-#include "foundation/Signals.h"
+#include "core/Signals.h"
 #include "ui/audio/SoundPlayer.h"
 
 namespace App::Battle {

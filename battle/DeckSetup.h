@@ -4,8 +4,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "battle/WeaponType.h"
-#include "garage/BathType.h"
+#include "core/WeaponType.h"
+#include "core/BathType.h"
 
 namespace App::SetupsScript {
 

@@ -5,14 +5,14 @@
 
 #include "battle/BossWeaponBuild.h"
 #include "battle/DeckSetup.h"
-#include "battle/WeaponData.h"
+#include "core/WeaponData.h"
 #include "engine/PerEngine.h"
 #include "engine/assets/Settings.h"
-#include "foundation/CounterType.h"
+#include "core/CounterType.h"
 #include "foundation/CounterUtility.h"
-#include "foundation/IDataService.h"
-#include "foundation/IGameInfoService.h"
-#include "garage/BattleCardInfo.h"
+#include "core/IDataService.h"
+#include "core/IGameInfoService.h"
+#include "core/BattleCardInfo.h"
 
 namespace App::Battle {
 namespace {

@@ -1,6 +1,6 @@
 #include "battle/FightUtils.h"
 
-#include "foundation/IDataService.h"
+#include "core/IDataService.h"
 
 namespace App::Battle {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <map>
 
-#include "garage/BathType.h"
+#include "core/BathType.h"
 
 namespace CodeBase::Infrastructure {
 class IDataService;

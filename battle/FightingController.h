@@ -3,7 +3,7 @@
 
 #include "battle/ActivationState.h"
 #include "engine/Routine.h"
-#include "garage/WeaponActionType.h"
+#include "core/WeaponActionType.h"
 
 namespace CodeBase::Infrastructure {
 class IRoutineRunner;

@@ -9,10 +9,10 @@
 #include "battle/VorrelInfo.h"
 #include "battle/VorrelStatsHandler.h"
 #include "engine/Waits.h"
-#include "foundation/CounterType.h"
+#include "core/CounterType.h"
 #include "foundation/CounterUtility.h"
-#include "foundation/IGameInfoService.h"
-#include "foundation/Signals.h"
+#include "core/IGameInfoService.h"
+#include "core/Signals.h"
 #include "foundation/runtime/IRoutineRunner.h"
 
 namespace App::Battle {

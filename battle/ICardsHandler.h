@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/WeaponType.h"
+#include "core/WeaponType.h"
 
 class ICardInfo;
 class Card;

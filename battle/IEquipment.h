@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "battle/ActivationState.h"
-#include "battle/WeaponType.h"
-#include "garage/WeaponActionType.h"
+#include "core/WeaponType.h"
+#include "core/WeaponActionType.h"
 
 namespace engine {
 class GameObject;

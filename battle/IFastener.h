@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "battle/ActivationState.h"
-#include "battle/WeaponType.h"
-#include "garage/WeaponActionType.h"
+#include "core/WeaponType.h"
+#include "core/WeaponActionType.h"
 
 class ICardInfo;
 class Card;

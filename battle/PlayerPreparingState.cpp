@@ -7,8 +7,8 @@
 #include "battle/VorrelInfo.h"
 #include "battle/WeaponEquipingHandler.h"
 #include "battle/WeaponRemover.h"
-#include "foundation/IDataService.h"
-#include "foundation/Signals.h"
+#include "core/IDataService.h"
+#include "core/Signals.h"
 
 namespace App::Battle {
 

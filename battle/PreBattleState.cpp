@@ -4,9 +4,9 @@
 #include "battle/IBattleViewController.h"
 #include "engine/container/SignalBus.h"
 #include "engine/tween/TweenManager.h"
-#include "foundation/DataCollections.h"
-#include "foundation/IDataService.h"
-#include "foundation/Signals.h"
+#include "core/DataCollections.h"
+#include "core/IDataService.h"
+#include "core/Signals.h"
 
 namespace App::Battle {
 

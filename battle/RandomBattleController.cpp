@@ -6,8 +6,8 @@
 #include "battle/IBattleViewController.h"
 #include "battle/WeightsRandomBathSettings.h"
 #include "engine/assets/Settings.h"
-#include "foundation/BathData.h"
-#include "foundation/IDataService.h"
+#include "core/BathData.h"
+#include "core/IDataService.h"
 
 namespace App::Battle {
 

@@ -8,9 +8,9 @@
 #include "battle/IFastener.h"
 #include "battle/VorrelController.h"
 #include "battle/VorrelStatsHandler.h"
-#include "battle/WeaponData.h"
-#include "foundation/BathData.h"
-#include "foundation/IDataService.h"
+#include "core/WeaponData.h"
+#include "core/BathData.h"
+#include "core/IDataService.h"
 #include "garage/CardCharactaristicsUtils.h"
 
 namespace App::Battle {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "battle/IVorrel.h"
-#include "battle/WeaponType.h"
+#include "core/WeaponType.h"
 
 namespace engine {
 class SignalBus;

@@ -13,9 +13,9 @@
 #include "engine/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "foundation/Signals.h"
+#include "core/Signals.h"
 #include "foundation/runtime/IRoutineRunner.h"
-#include "garage/ICardInfo.h"
+#include "core/ICardInfo.h"
 #include "ui/audio/SoundPlayer.h"
 
 namespace App::Battle {

@@ -1,7 +1,7 @@
 #include "battle/VorrelStatsHandler.h"
 
-#include "foundation/IDataService.h"
-#include "foundation/Signals.h"
+#include "core/IDataService.h"
+#include "core/Signals.h"
 
 namespace App::Battle {
 

@@ -1,7 +1,7 @@
 #include "battle/WeaponEquipingHandler.h"
 
 #include "battle/IFastener.h"
-#include "garage/ICardInfo.h"
+#include "core/ICardInfo.h"
 
 namespace App::Battle {
 

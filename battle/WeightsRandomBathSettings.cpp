@@ -1,7 +1,7 @@
 #include "battle/WeightsRandomBathSettings.h"
 
 #include "engine/Random.h"
-#include "foundation/CounterType.h"
+#include "core/CounterType.h"
 #include "foundation/CounterUtility.h"
 
 #include <algorithm>

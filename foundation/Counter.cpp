@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/CounterUtility.h"
-#include "foundation/Signals.h"
+#include "core/Signals.h"
 
 namespace CodeBase::Infrastructure {
 namespace {

@@ -2,7 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/container/Injectable.h"
-#include "foundation/CounterType.h"
+#include "core/CounterType.h"
 
 namespace engine {
 class Button;

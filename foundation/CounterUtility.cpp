@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/container/SignalBus.h"
-#include "foundation/IDataService.h"
-#include "foundation/Signals.h"
+#include "core/IDataService.h"
+#include "core/Signals.h"
 
 namespace CodeBase::Infrastructure {
 namespace {

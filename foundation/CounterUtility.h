@@ -1,6 +1,6 @@
 #pragma once
-#include "foundation/CounterType.h"
-#include "progression/ChestTypes.h"
+#include "core/CounterType.h"
+#include "core/ChestTypes.h"
 
 namespace engine {
 class SignalBus;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/WeaponData.h"
+#include "core/WeaponData.h"
 #include "engine/container/SignalBus.h"
-#include "foundation/Signals.h"
+#include "core/Signals.h"
 
 namespace CodeBase::Infrastructure {
 

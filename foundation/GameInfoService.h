@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/IGameInfoService.h"
+#include "core/IGameInfoService.h"
 
 namespace CodeBase::Infrastructure {
 

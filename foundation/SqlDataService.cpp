@@ -6,7 +6,7 @@
 
 #include "engine/Enum.h"
 #include "engine/container/SignalBus.h"
-#include "foundation/Signals.h"
+#include "core/Signals.h"
 
 namespace CodeBase::Infrastructure {
 

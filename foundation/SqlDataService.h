@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "foundation/IDataService.h"
+#include "core/IDataService.h"
 #include "foundation/VorrDataHelper.h"
 
 namespace CodeBase::Infrastructure {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "foundation/DataCollections.h"
-#include "foundation/VorrelData.h"
+#include "core/DataCollections.h"
+#include "core/VorrelData.h"
 #include "foundation/data/DataHelper.h"
 
 namespace Library::Data {

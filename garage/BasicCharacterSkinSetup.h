@@ -4,7 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "garage/CharacterType.h"
+#include "core/CharacterType.h"
 
 namespace App::SetupsScript {
 

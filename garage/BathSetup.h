@@ -4,7 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "garage/BathType.h"
+#include "core/BathType.h"
 
 namespace App::SetupsScript {
 

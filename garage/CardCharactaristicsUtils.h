@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "battle/WeaponType.h"
-#include "garage/BathType.h"
+#include "core/WeaponType.h"
+#include "core/BathType.h"
 
 namespace App::SetupsScript {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "battle/WeaponData.h"
+#include "core/WeaponData.h"
 #include "engine/assets/JsonFields.h"
 
 namespace App::SetupsScript {

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "battle/WeaponView.h"
-#include "garage/WeaponActionType.h"
+#include "garage/WeaponView.h"
+#include "core/WeaponActionType.h"
 
 namespace App::SetupsScript {
 

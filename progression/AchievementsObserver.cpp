@@ -8,8 +8,8 @@
 #include "engine/Log.h"
 #include "engine/container/SignalBus.h"
 #include "engine/text/DateTime.h"
-#include "foundation/IDataService.h"
-#include "foundation/Signals.h"
+#include "core/IDataService.h"
+#include "core/Signals.h"
 #include "progression/TaskSetup.h"
 #include "services/analytics/IAnalytics.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <optional>
 
-#include "progression/IAchievementObserver.h"
+#include "core/IAchievementObserver.h"
 #include "progression/TaskAndAchievementsUtility.h"
-#include "progression/TaskTypes.h"
+#include "core/TaskTypes.h"
 
 namespace App::Achievements {
 

@@ -5,11 +5,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "battle/WeaponType.h"
-#include "foundation/CounterType.h"
-#include "garage/BathType.h"
-#include "progression/BoosterType.h"
-#include "progression/ChestTypes.h"
+#include "core/WeaponType.h"
+#include "core/CounterType.h"
+#include "core/BathType.h"
+#include "core/BoosterType.h"
+#include "core/ChestTypes.h"
 
 namespace App::Dialogs::BattlePass {
 

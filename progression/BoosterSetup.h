@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "progression/BoosterType.h"
+#include "core/BoosterType.h"
 
 namespace App::Boosters {
 

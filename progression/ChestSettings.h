@@ -4,9 +4,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "battle/WeaponType.h"
-#include "garage/BathType.h"
-#include "progression/ChestTypes.h"
+#include "core/WeaponType.h"
+#include "core/BathType.h"
+#include "core/ChestTypes.h"
 
 namespace App::Chests {
 

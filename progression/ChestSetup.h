@@ -4,7 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "progression/ChestTypes.h"
+#include "core/ChestTypes.h"
 
 namespace App::Chests {
 

@@ -1,6 +1,6 @@
 #include "progression/TaskAndAchievementsUtility.h"
 
-#include "foundation/IDataService.h"
+#include "core/IDataService.h"
 
 namespace App::Achievements {
 

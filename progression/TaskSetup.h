@@ -4,7 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "progression/TaskTypes.h"
+#include "core/TaskTypes.h"
 
 namespace App::Achievements {
 

@@ -4,11 +4,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/container/SignalBus.h"
-#include "foundation/IDataService.h"
-#include "foundation/Signals.h"
-#include "progression/TutorialAttribute.h"
+#include "core/IDataService.h"
+#include "core/Signals.h"
+#include "core/TutorialAttribute.h"
 #include "services/analytics/IAnalytics.h"
-#include "ui/utils/ReflectionUtils.h"
+#include "core/utils/ReflectionUtils.h"
 
 namespace App::Tutorial {
 

@@ -4,8 +4,8 @@
 #include "engine/Component.h"
 #include "engine/container/Injectable.h"
 #include "engine/container/SignalBus.h"
-#include "foundation/IDataService.h"
-#include "progression/TutorialStepType.h"
+#include "core/IDataService.h"
+#include "core/TutorialStepType.h"
 #include "services/analytics/IAnalytics.h"
 
 namespace App::Signals {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every test with AddressSanitizer and UBSan, runs them,
-# then runs the threaded store tests once more under ThreadSanitizer.
+# Checks the layers' includes, installs what is missing, builds every test with AddressSanitizer
+# and UBSan, runs them, then runs the threaded store tests once more under ThreadSanitizer.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
+bash "$ROOT/scripts/check-layers.sh"
 bash "$ROOT/scripts/install-deps.sh"
 cmake -S "$ROOT" -B "$ROOT/build/test" -DCMAKE_BUILD_TYPE=Debug -DVORREL_SANITIZE=address "${LAUNCHER[@]}" >/dev/null
 cmake --build "$ROOT/build/test" -j "$JOBS"

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/data/DataMap.h"
+#include "core/data/DataMap.h"
 
 namespace App {
 

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "foundation/data/SqlManager.h"
 #include "foundation/data/SqliteDataContainer.h"
-#include "ui/utils/MathA.h"
+#include "core/utils/MathA.h"
 
 namespace Library::Data {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "foundation/data/DataMap.h"
+#include "core/data/DataMap.h"
 #include "foundation/data/HashedData.h"
 #include "foundation/data/IDataContainer.h"
 #include "foundation/data/Md5.h"

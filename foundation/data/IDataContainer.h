@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/data/Record.h"
-#include "foundation/data/RecordType.h"
-#include "foundation/data/SqlValue.h"
+#include "core/data/Record.h"
+#include "core/data/RecordType.h"
+#include "core/data/SqlValue.h"
 
 namespace Library::Data {
 

@@ -1,6 +1,6 @@
 #include "foundation/data/ObusfactedLong.h"
 
-#include "ui/utils/MathA.h"
+#include "core/utils/MathA.h"
 
 namespace Library::Data {
 

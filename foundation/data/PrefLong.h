@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/data/Property.h"
-#include "foundation/data/Record.h"
+#include "core/data/Property.h"
+#include "core/data/Record.h"
 
 namespace Library::Data {
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/data/DataMap.h"
+#include "core/data/DataMap.h"
 
 namespace Library::Data {
 

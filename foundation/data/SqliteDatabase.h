@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "foundation/data/RecordType.h"
-#include "foundation/data/SqlValue.h"
+#include "core/data/RecordType.h"
+#include "core/data/SqlValue.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -11,7 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/Signals.h"
+#include "core/Signals.h"
 
 namespace CodeBase::Infrastructure {
 

@@ -1,7 +1,7 @@
 #include "foundation/states/FirstScene.h"
 
-#include "progression/TutorialAttribute.h"
-#include "ui/utils/ReflectionUtils.h"
+#include "core/TutorialAttribute.h"
+#include "core/utils/ReflectionUtils.h"
 
 namespace CodeBase::Infrastructure::States {
 

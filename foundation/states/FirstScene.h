@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "progression/TutorialStepType.h"
+#include "core/TutorialStepType.h"
 
 namespace CodeBase::Infrastructure::States {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "foundation/IDataService.h"
+#include "core/IDataService.h"
 #include "services/ads/AdsHelper.h"
 
 namespace App::Ads {

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/text/TimeSpan.h"
-#include "foundation/RecordList.h"
-#include "garage/BattleCardInfo.h"
+#include "core/RecordList.h"
+#include "core/BattleCardInfo.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "services/analytics/IAnalytics.h"
 

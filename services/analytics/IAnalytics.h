@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "foundation/BathData.h"
-#include "foundation/IService.h"
+#include "core/BathData.h"
+#include "core/IService.h"
 #include "services/analytics/AmplitudeProperties.h"
 #include "services/analytics/EventProperties.h"
 

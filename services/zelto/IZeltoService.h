@@ -1,6 +1,6 @@
 #pragma once
-#include "foundation/IDataService.h"
-#include "foundation/IService.h"
+#include "core/IDataService.h"
+#include "core/IService.h"
 
 namespace Zelto::Base {
 

@@ -14,7 +14,7 @@
 #include "battle/BattleStateMachine.h"
 #include "battle/RandomBattleController.h"
 #include "engine/TaskCompletionSource.h"
-#include "foundation/BathData.h"
+#include "core/BathData.h"
 
 using namespace App::Battle;
 

@@ -7,8 +7,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/Counter.h"
 #include "foundation/CounterUtility.h"
-#include "foundation/SignalDeclarations.h"
-#include "foundation/Signals.h"
+#include "core/SignalDeclarations.h"
+#include "core/Signals.h"
 #include "foundation/SqlDataService.h"
 #include "foundation/data/SqlManager.h"
 

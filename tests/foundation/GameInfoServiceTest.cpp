@@ -3,9 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/container/SignalBus.h"
 #include "foundation/GameInfoService.h"
-#include "foundation/SignalDeclarations.h"
-#include "foundation/Signals.h"
-#include "garage/CardInfo.h"
+#include "core/SignalDeclarations.h"
+#include "core/Signals.h"
+#include "core/CardInfo.h"
 
 using App::Dialogs::Merge::FilterType;
 using App::SetupsScript::WeaponType;

@@ -2,13 +2,13 @@
 
 #include <set>
 
-#include "battle/WeaponData.h"
+#include "core/WeaponData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/container/SignalBus.h"
 #include "foundation/CounterUtility.h"
-#include "foundation/SignalDeclarations.h"
-#include "foundation/Signals.h"
+#include "core/SignalDeclarations.h"
+#include "core/Signals.h"
 #include "foundation/SqlDataService.h"
 #include "foundation/data/SqlManager.h"
 #include "foundation/data/SqliteDatabase.h"

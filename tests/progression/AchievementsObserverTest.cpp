@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/text/DateTime.h"
-#include "foundation/Signals.h"
+#include "core/Signals.h"
 #include "progression/AchievementsObserver.h"
 #include "progression/TaskSetup.h"
 #include "tests/progression/ProgressionTestWorld.h"

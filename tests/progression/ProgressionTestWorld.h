@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/container/SignalBus.h"
-#include "foundation/SignalDeclarations.h"
+#include "core/SignalDeclarations.h"
 #include "foundation/SqlDataService.h"
 #include "foundation/VorrDataHelper.h"
 #include "foundation/data/SqlManager.h"

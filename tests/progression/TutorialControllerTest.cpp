@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "foundation/Signals.h"
+#include "core/Signals.h"
 #include "progression/TutorialController.h"
 #include "tests/progression/ProgressionTestWorld.h"
 

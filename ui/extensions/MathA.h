@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/utils/MathA.h"
+#include "core/utils/MathA.h"
 
 namespace App::Extensions {
 

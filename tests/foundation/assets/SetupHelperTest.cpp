@@ -11,7 +11,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Settings.h"
 #include "engine/assets/Templates.h"
-#include "foundation/assets/AddressableAssets.h"
+#include "startup/AddressableAssets.h"
 #include "foundation/assets/AddressableManager.h"
 #include "garage/BathSetup.h"
 #include "garage/CardCharactaristicsUtils.h"

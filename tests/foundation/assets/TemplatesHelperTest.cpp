@@ -9,7 +9,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Templates.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/assets/AddressableAssets.h"
+#include "startup/AddressableAssets.h"
 #include "foundation/assets/AddressableManager.h"
 #include "foundation/assets/DialogHelper.h"
 #include "foundation/assets/ParticleSpawner.h"

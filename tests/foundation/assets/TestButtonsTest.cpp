@@ -6,7 +6,7 @@
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Templates.h"
 #include "engine/ui/Button.h"
-#include "foundation/assets/AddressableAssets.h"
+#include "startup/AddressableAssets.h"
 #include "foundation/assets/AddressableManager.h"
 #include "foundation/assets/SetupUnloaderButton.h"
 #include "foundation/assets/TransferSceneButton.h"

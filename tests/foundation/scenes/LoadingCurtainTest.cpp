@@ -15,7 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "foundation/Signals.h"
+#include "core/Signals.h"
 #include "foundation/scenes/LoadingCurtain.h"
 #include "foundation/scenes/LoadingCurtainTemplate.h"
 

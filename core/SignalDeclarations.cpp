@@ -1,0 +1,20 @@
+#include "core/SignalDeclarations.h"
+
+#include <tuple>
+
+#include "engine/container/SignalBus.h"
+#include "core/Signals.h"
+
+namespace App::Signals {
+namespace {
+template <class... Signals>
+void DeclareEach(engine::SignalBus& signalBus, std::tuple<Signals...>*) {
+    (signalBus.DeclareSignal<Signals>(), ...);
+}
+} // namespace
+
+void DeclareAllSignals(engine::SignalBus& signalBus) {
+    DeclareEach(signalBus, static_cast<SignalCatalogue*>(nullptr));
+}
+
+} // namespace App::Signals

@@ -1,0 +1,58 @@
+#include "startup/GameScenes.h"
+
+#include <functional>
+
+#include "battle/BattleSceneTemplate.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/assets/Templates.h"
+#include "engine/container/Scopes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "startup/bootstrap/GameBootstrapperTemplate.h"
+#include "core/IDataService.h"
+#include "startup/AddressableAssets.h"
+#include "startup/bootstrap/GameRunner.h"
+#include "startup/installers/SceneInstallers.h"
+#include "foundation/runtime/RoutineRunner.h"
+#include "ui/dialogs/DialogsContainer.h"
+
+namespace CodeBase::Infrastructure {
+namespace {
+
+void AddRunner() {
+    engine::GameObject::Create("GameRunner")->AddComponent<GameRunner>()->GameBootstrapper = GAME_BOOTSTRAPPER_TEMPLATE;
+}
+
+void AddCanvasAndDialogs() {
+    auto* canvas = engine::RectTransform::Create("MainCanvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->SetTag("mainCanvas");
+    engine::GameObject::Create("DialogsContainer")->AddComponent<Library::Dialogs::DialogsContainer>();
+}
+
+// The scene's settings loader and particle spawner, with the editor's rows.
+void AddAddressableManager() { engine::Templates::Get().Instantiate(AssetManagement::ADDRESSABLE_MANAGER_TEMPLATE); }
+
+} // namespace
+
+void RegisterGameScenes() {
+    auto& scenes = engine::SceneManager::Get();
+    scenes.Register(BOOT_SCENE, 0, [](engine::Scene&) { AddRunner(); });
+    scenes.Register(MAIN_SCENE, 1, [](engine::Scene& scene) {
+        AddRunner();
+        AddCanvasAndDialogs();
+        AddAddressableManager();
+        Installers::InstallMainScene(scene, engine::Scopes::OfScene(scene));
+    });
+    scenes.Register(BATTLE_SCENE, 2, [](engine::Scene& scene) {
+        AddRunner();
+        AddCanvasAndDialogs();
+        AddAddressableManager();
+        engine::GameObject::Create("RoutineRunner")->AddComponent<RoutineRunner>();
+        engine::Templates::Get().Instantiate(App::Battle::BATTLE_SCENE_TEMPLATE);
+        Installers::InstallBattleScene(scene, engine::Scopes::OfScene(scene));
+    });
+}
+
+} // namespace CodeBase::Infrastructure

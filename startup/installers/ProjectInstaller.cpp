@@ -1,0 +1,72 @@
+#include "startup/installers/ProjectInstaller.h"
+
+#include <memory>
+
+#include "engine/assets/JsonFields.h"
+#include "engine/container/DiContainer.h"
+#include "engine/container/SignalBus.h"
+#include "foundation/CounterUtility.h"
+#include "battle/NameGenerator.h"
+#include "battle/VorrelController.h"
+#include "garage/BathSetup.h"
+#include "garage/WeaponSetup.h"
+#include "battle/BattleSetup.h"
+#include "startup/GameFactory.h"
+#include "foundation/GameInfoService.h"
+#include "core/SignalDeclarations.h"
+#include "foundation/SqlDataService.h"
+#include "startup/bootstrap/GameBootstrapper.h"
+#include "startup/states/GameStateMachine.h"
+#include "progression/AchievementsObserver.h"
+#include "progression/BattlePassUtility.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/zelto/ZeltoController.h"
+#include "ui/audio/AudioMixerController.h"
+#include "ui/audio/MusicPlayer.h"
+#include "ui/audio/SoundPlayer.h"
+#include "ui/locale/LocaleHelper.h"
+
+namespace CodeBase::Infrastructure::Installers {
+
+void from_json(const nlohmann::json& json, ProjectInstaller& installer) {
+    engine::ReadField(json, "mixerController", installer.mixerController);
+    engine::ReadField(json, "musicPlayer", installer.musicPlayer);
+    engine::ReadField(json, "soundPlayer", installer.soundPlayer);
+    engine::ReadField(json, "bootstrapper", installer.bootstrapper);
+    engine::ReadField(json, "localeHelper", installer.localeHelper);
+}
+
+void ProjectInstaller::InstallBindings(engine::DiContainer& container) const {
+    // Signals.
+    auto& signalBus = container.InstallSignalBus();
+    App::Signals::DeclareAllSignals(signalBus);
+
+    // Services.
+    container.BindMethod<GameStateMachine>(
+        [](engine::DiContainer& c) -> GameStateMachine& { return c.Resolve<GameBootstrapper>().StateMachine(); });
+    container.BindMethod<ILevelLoader>([](engine::DiContainer& c) -> ILevelLoader& { return c.Resolve<GameStateMachine>(); });
+    container.BindInstance<IDataService>(std::make_shared<SqlDataService>());
+    container.BindInstance<Zelto::Base::IZeltoService>(std::make_shared<Zelto::Base::ZeltoController>());
+    container.BindSingle<CounterUtility>();
+    container.BindInstance<IGameInfoService>(std::make_shared<GameInfoService>());
+    auto gameFactory = std::make_shared<GameFactory>();
+    container.BindInstance<IGameFactory>(gameFactory);
+    container.Inject(*gameFactory);
+    container.BindInstance<App::Analytics::IAnalytics>(std::make_shared<App::Analytics::AnalyticsHelper>());
+    container.BindInstance<App::Achievements::IAchievementObserver>(
+        std::make_shared<App::Achievements::AchievementsObserver>());
+    container.BindSingle<App::Dialogs::BattlePass::BattlePassUtility>();
+
+    // The bootstrapper.
+    container.BindTemplateNow<GameBootstrapper>(bootstrapper);
+
+    // Audio.
+    container.BindTemplateNow<Library::Audio::AudioMixerController>(mixerController);
+    container.BindTemplateNow<Library::Audio::MusicPlayer>(musicPlayer);
+    container.BindTemplateNow<Library::Audio::SoundPlayer>(soundPlayer);
+
+    // Helpers.
+    container.BindTemplateNow<Library::Locale::LocaleHelper>(localeHelper);
+}
+
+} // namespace CodeBase::Infrastructure::Installers

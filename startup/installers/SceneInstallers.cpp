@@ -1,0 +1,51 @@
+#include "startup/installers/SceneInstallers.h"
+
+#include <stdexcept>
+
+#include "battle/BattleSetup.h"
+#include "battle/BossBuildSettings.h"
+#include "battle/NameGenerator.h"
+#include "battle/WeightsRandomBathSettings.h"
+#include "engine/GameObject.h"
+#include "engine/assets/Settings.h"
+#include "engine/container/DiContainer.h"
+#include "progression/BattlePassPrizeContainer.h"
+#include "progression/ChestSettings.h"
+#include "progression/TaskSetup.h"
+#include "ui/dialogs/DialogsContainer.h"
+
+namespace CodeBase::Infrastructure::Installers {
+namespace {
+
+void BindDialogsContainer(engine::Scene& scene, engine::DiContainer& container) {
+    for (auto* root : scene.Roots())
+        if (auto* dialogs = root->GetComponentInChildren<Library::Dialogs::DialogsContainer>(true)) {
+            container.BindInstance(*dialogs);
+            return;
+        }
+    throw std::logic_error("Scene '" + scene.Name() + "' has no DialogsContainer");
+}
+
+template <class T>
+void BindRecord(engine::DiContainer& container, const char* name) {
+    container.BindInstance(engine::Settings::Load<T>(name));
+}
+
+} // namespace
+
+void InstallMainScene(engine::Scene& scene, engine::DiContainer& container) {
+    BindDialogsContainer(scene, container);
+    BindRecord<App::Dialogs::BattlePass::BattlePassPrizeContainer>(container, "BattlePassPrizeContainer");
+    BindRecord<App::Achievements::DailyTaskPrizeSetup>(container, "DailyTaskPrizeSetup");
+    BindRecord<App::Chests::ChestSettings>(container, "ChestSettings");
+}
+
+void InstallBattleScene(engine::Scene& scene, engine::DiContainer& container) {
+    BindDialogsContainer(scene, container);
+    BindRecord<App::SetupsScript::BattleSetup>(container, "BattleSetup");
+    BindRecord<App::SetupsScript::BossBuildSettings>(container, "BossSettings");
+    BindRecord<App::SetupsScript::NameGenerator>(container, "NameGenerator");
+    BindRecord<App::SetupsScript::WeightsRandomBathSettings>(container, "WeightsSettings");
+}
+
+} // namespace CodeBase::Infrastructure::Installers

@@ -1,0 +1,49 @@
+#include "startup/states/GameStateMachine.h"
+
+#include "engine/container/DiContainer.h"
+#include "engine/container/SignalBus.h"
+#include "foundation/scenes/LoadingCurtain.h"
+#include "foundation/scenes/SceneLoader.h"
+#include "foundation/CounterUtility.h"
+#include "core/IDataService.h"
+#include "core/IGameFactory.h"
+#include "core/IGameInfoService.h"
+#include "startup/states/BattleGameState.h"
+#include "startup/states/BootstrapState.h"
+#include "startup/states/GameLoopState.h"
+#include "startup/states/LoadLevelState.h"
+#include "startup/states/LoadProgressState.h"
+#include "startup/states/SplitterState.h"
+#include "core/IAchievementObserver.h"
+#include "progression/TaskSetup.h"
+#include "services/analytics/IAnalytics.h"
+#include "services/zelto/IZeltoService.h"
+
+namespace CodeBase::Infrastructure {
+
+using namespace States;
+
+GameStateMachine::GameStateMachine(SceneLoader& sceneLoader, LoadingCurtain& curtain,
+                                   Library::Data::DataHelper& dataHelper, App::Ads::AdsHelper& adsHelper,
+                                   engine::DiContainer& diContainer, engine::Transform* gdprParent,
+                                   App::Tutorial::TutorialController& tutorialController)
+    : _diContainer(diContainer) {
+    auto add = [this](auto state) {
+        auto& added = AddState(std::move(state));
+        _injectors.push_back([this, &added] { _diContainer.Inject(added); });
+    };
+    add(std::make_unique<BootstrapState>(sceneLoader, dataHelper, adsHelper, gdprParent, tutorialController));
+    add(std::make_unique<LoadLevelState>(sceneLoader, curtain));
+    add(std::make_unique<LoadProgressState>());
+    add(std::make_unique<GameLoopState>());
+    add(std::make_unique<SplitterState>());
+    add(std::make_unique<BattleGameState>(curtain));
+}
+
+void GameStateMachine::InjectStates() {
+    for (auto& inject : _injectors) inject();
+}
+
+void GameStateMachine::LoadLevel(const std::string& sceneName) { Enter<States::LoadLevelState, std::string>(sceneName); }
+
+} // namespace CodeBase::Infrastructure

@@ -1,0 +1,42 @@
+#pragma once
+#include "core/ILevelLoader.h"
+#include "foundation/states/StateMachine.h"
+
+namespace engine {
+class DiContainer;
+class Transform;
+} // namespace engine
+namespace Library::Data {
+class DataHelper;
+}
+namespace App::Ads {
+class AdsHelper;
+}
+namespace App::Tutorial {
+class TutorialController;
+}
+
+namespace CodeBase::Infrastructure {
+
+class LoadingCurtain;
+class SceneLoader;
+
+// The game's one top-level state machine: the only road between the garage and the battle.
+// Holds its six states for the life of the game.
+class GameStateMachine : public States::StateMachine<States::IExitableState>, public ILevelLoader {
+public:
+    GameStateMachine(SceneLoader& sceneLoader, LoadingCurtain& curtain, Library::Data::DataHelper& dataHelper,
+                     App::Ads::AdsHelper& adsHelper, engine::DiContainer& diContainer, engine::Transform* gdprParent,
+                     App::Tutorial::TutorialController& tutorialController);
+
+    // Lets the container call every state's Construct; once, before the first entry.
+    void InjectStates();
+    // Enters LoadLevelState with the scene.
+    void LoadLevel(const std::string& sceneName) override;
+
+private:
+    engine::DiContainer& _diContainer;
+    std::vector<std::function<void()>> _injectors; // one per state, in table order
+};
+
+} // namespace CodeBase::Infrastructure
