@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,11 @@
 #include "battle/BattleSceneTemplate.h"
 #include "battle/BattleStateInfoHandler.h"
 #include "battle/BattleViewController.h"
+#include "battle/DamageHandler.h"
+#include "battle/BattleStateMachine.h"
+#include "battle/PlayerPreparingState.h"
+#include "engine/Random.h"
+#include "engine/ui/Button.h"
 #include "battle/IEquipment.h"
 #include "battle/IFastener.h"
 #include "battle/VorrelController.h"
@@ -155,9 +163,11 @@ struct World {
     // A controller of the kind, set up at once (the factory completes inside the call).
     App::Battle::BattleController& Start(App::Battle::BattleType type = App::Battle::BattleType::RANDOM) {
         info.SetIsBossFight(type == App::Battle::BattleType::BOSS);
+        controller.reset();
+        record = std::make_unique<App::Battle::BattleStateInfoHandler>(); // one per battle
         controller = App::Battle::BattleControllersHandler().GetBattleController(type);
         controller->Init(factory, bus, counters, data, container);
-        auto setup = controller->SetupBattle(record, bus);
+        auto setup = controller->SetupBattle(*record, bus);
         if (!setup.IsCompleted()) throw std::logic_error("the set-up did not complete");
         setup.Result();
         return static_cast<App::Battle::BattleController&>(*controller);
@@ -168,6 +178,11 @@ struct World {
     bool RunUntil(const std::function<bool()>& condition) { return engine.RunUntil(condition, 3600); }
     float Now() const { return engine::Time::Get().GameTime(); }
 
+    // The scripted player of a whole battle: presses ready in every preparation, and 0.5 s into each
+    // fight hits both baths for 20 to 59 each (drawn from the engine's random, so a seed repeats
+    // it), until the result is asked for. Returns it; throws after maxRounds rounds.
+    App::Signals::ShowEndBattleViewSignal PlayToTheEnd(int maxRounds = 200);
+
     engine::SignalBus bus; // outlives the engine's objects, which unsubscribe when they go
     engine::Engine engine;
     CodeBase::Infrastructure::SqlDataService data;
@@ -177,8 +192,31 @@ struct World {
     CodeBase::Infrastructure::GameFactory factory;
     CodeBase::Infrastructure::RoutineRunner* runner = nullptr;
     App::Battle::BattleViewController* view = nullptr;
-    App::Battle::BattleStateInfoHandler record;
+    std::unique_ptr<App::Battle::BattleStateInfoHandler> record;
     std::unique_ptr<App::Battle::IBattleController> controller;
 };
+
+inline App::Signals::ShowEndBattleViewSignal World::PlayToTheEnd(int maxRounds) {
+    std::optional<App::Signals::ShowEndBattleViewSignal> result;
+    auto subscription = bus.Subscribe<App::Signals::ShowEndBattleViewSignal>(
+        [&](const App::Signals::ShowEndBattleViewSignal& signal) { result = signal; });
+    auto& battle = static_cast<App::Battle::BattleController&>(*controller);
+    auto preparing = [&] {
+        return dynamic_cast<App::Battle::PlayerPreparingState*>(battle.StateMachine()->ActiveState()) != nullptr;
+    };
+    for (int round = 0; round < maxRounds && !result; ++round) {
+        if (!engine.RunUntil([&] { return preparing() || result.has_value(); }, 3600)) break;
+        if (result) break;
+        view->readyButton->OnClick().Invoke();
+        engine.RunSeconds(0.5f);
+        for (auto* fighter : {&Player(), &Enemy()})
+            if (auto* receiver = fighter->Owner().GetComponentInChildren<App::Battle::DamageHandler>())
+                receiver->ApplyDamage(static_cast<float>(engine::Random::Range(20, 60)), true, false);
+    }
+    engine.RunUntil([&] { return result.has_value(); }, 600);
+    bus.Unsubscribe(subscription);
+    if (!result) throw std::runtime_error("the scripted battle did not end");
+    return *result;
+}
 
 } // namespace BattleTest
