@@ -24,14 +24,13 @@ struct BathShape {
     float height = 0;
     float gravityScale = 1;
     std::vector<std::string> takeDamageSFX;
-};
 
-void from_json(const nlohmann::json& json, BathShape& shape) {
-    engine::ReadField(json, "width", shape.width);
-    engine::ReadField(json, "height", shape.height);
-    engine::ReadField(json, "gravityScale", shape.gravityScale);
-    engine::ReadField(json, "takeDamageSFX", shape.takeDamageSFX);
-}
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("width", &BathShape::width), engine::Field("height", &BathShape::height),
+                                  engine::Field("gravityScale", &BathShape::gravityScale),
+                                  engine::Field("takeDamageSFX", &BathShape::takeDamageSFX));
+    }
+};
 
 void Build(engine::GameObject& root, const BathShape& shape) {
     auto* body = root.AddComponent<engine::Rigidbody2D>();
@@ -56,8 +55,8 @@ void Build(engine::GameObject& root, const BathShape& shape) {
 void RegisterBathTemplates() {
     auto& templates = engine::Templates::Get();
     const auto path = engine::Templates::PathOf("Bath");
-    const auto shape = engine::ReadingDataFile(path, [&] { return engine::ReadDataFile(path).get<BathShape>(); });
-    const auto& baths = engine::Settings::Load<SetupsScript::BathSetup>("BathSetup");
+    const auto shape = engine::ReadingDataFile(path, [&] { return engine::ReadValue<BathShape>(engine::ReadDataFile(path)); });
+    const auto& baths = engine::Settings::Load<SetupsScript::BathSetup>();
     for (const auto& view : baths._bathContainer) {
         if (templates.IsRegistered(view.BathObject())) continue;
         templates.Register(view.BathObject(), [shape](engine::GameObject& root, const nlohmann::json&) { Build(root, shape); });

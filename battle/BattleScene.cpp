@@ -3,6 +3,7 @@
 #include "battle/BattleViewController.h"
 #include "battle/ICardsHandler.h"
 #include "engine/GameObject.h"
+#include "foundation/states/LoadLevelState.h"
 #include "engine/Random.h"
 #include "engine/assets/Templates.h"
 #include "engine/tween/UiTweens.h"
@@ -23,14 +24,14 @@ using Library::Audio::MusicPlayer;
 using Library::Audio::SoundPlayer;
 
 void BattleScene::Construct(Library::Dialogs::DialogsContainer* dialogsContainer, MusicPlayer* musicPlayer,
-                            engine::SignalBus& signalBus, CodeBase::Infrastructure::ILevelLoader* levelLoader,
+                            engine::SignalBus& signalBus, CodeBase::Infrastructure::GameStateMachine* gameStateMachine,
                             CodeBase::Infrastructure::IGameInfoService& gameInfoService, Analytics::IAnalytics* analytics,
                             CodeBase::Infrastructure::IDataService& dataService, Ads::AdsHelper* adsHelper,
                             SoundPlayer* soundPlayer) {
     _dialogsContainer = dialogsContainer;
     _musicPlayer = musicPlayer;
     _signalBus = &signalBus;
-    _levelLoader = levelLoader;
+    _gameStateMachine = gameStateMachine;
     _gameInfoService = &gameInfoService;
     _analytics = analytics;
     _dataService = &dataService;
@@ -96,7 +97,7 @@ void BattleScene::ReturnToMainLocation() {
     }
     roundIndex = 1;
     _signalBus->Fire(Signals::ClearSubscribersAfterFightSignal{});
-    if (_levelLoader) _levelLoader->LoadLevel("Main");
+    if (_gameStateMachine) _gameStateMachine->Enter<CodeBase::Infrastructure::States::LoadLevelState, std::string>("Main");
     if (_analytics) {
         _analytics->SendEvent(Analytics::AmplitudeEvent::game_end, {{"result", "leave"}});
         if (_gameInfoService->IsBossFight())

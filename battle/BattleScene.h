@@ -9,7 +9,7 @@
 #include "engine/container/SignalBus.h"
 #include "core/IDataService.h"
 #include "core/IGameInfoService.h"
-#include "core/ILevelLoader.h"
+#include "foundation/states/GameStateMachine.h"
 #include "services/ads/AdsHelper.h"
 #include "services/analytics/IAnalytics.h"
 #include "ui/audio/MusicPlayer.h"
@@ -42,7 +42,7 @@ public:
     std::vector<std::string> laughSFX;
 
     void Construct(Library::Dialogs::DialogsContainer* dialogsContainer, Library::Audio::MusicPlayer* musicPlayer,
-                   engine::SignalBus& signalBus, CodeBase::Infrastructure::ILevelLoader* levelLoader,
+                   engine::SignalBus& signalBus, CodeBase::Infrastructure::GameStateMachine* gameStateMachine,
                    CodeBase::Infrastructure::IGameInfoService& gameInfoService, Analytics::IAnalytics* analytics,
                    CodeBase::Infrastructure::IDataService& dataService, Ads::AdsHelper* adsHelper,
                    Library::Audio::SoundPlayer* soundPlayer);
@@ -67,7 +67,7 @@ private:
     Library::Dialogs::DialogsContainer* _dialogsContainer = nullptr;
     Library::Audio::MusicPlayer* _musicPlayer = nullptr;
     engine::SignalBus* _signalBus = nullptr;
-    CodeBase::Infrastructure::ILevelLoader* _levelLoader = nullptr;
+    CodeBase::Infrastructure::GameStateMachine* _gameStateMachine = nullptr;
     CodeBase::Infrastructure::IGameInfoService* _gameInfoService = nullptr;
     Analytics::IAnalytics* _analytics = nullptr;
     CodeBase::Infrastructure::IDataService* _dataService = nullptr;

@@ -25,10 +25,20 @@ struct Point {
     BattlePointType type = BattlePointType::NONE;
     float x = 0;
     float y = 0;
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("type", &Point::type), engine::Field("x", &Point::x),
+                                  engine::Field("y", &Point::y));
+    }
 };
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("x", &Rect::x), engine::Field("y", &Rect::y),
+                                  engine::Field("width", &Rect::width), engine::Field("height", &Rect::height));
+    }
 };
 
 struct Layout {
@@ -37,34 +47,18 @@ struct Layout {
     std::vector<std::string> laughSFX;
     int canvasSortOrder = 0;
     Rect readyButton, backButton, adsButton, roundLabel;
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(
+            engine::Field("points", &Layout::points), engine::Field("firstNonBossArena", &Layout::firstNonBossArena),
+            engine::Field("secondNonBossArena", &Layout::secondNonBossArena),
+            engine::Field("firstBossArena", &Layout::firstBossArena),
+            engine::Field("secondBossArena", &Layout::secondBossArena), engine::Field("laughSFX", &Layout::laughSFX),
+            engine::Field("canvasSortOrder", &Layout::canvasSortOrder),
+            engine::Field("readyButton", &Layout::readyButton), engine::Field("backButton", &Layout::backButton),
+            engine::Field("adsButton", &Layout::adsButton), engine::Field("roundLabel", &Layout::roundLabel));
+    }
 };
-
-void from_json(const nlohmann::json& json, Point& point) {
-    engine::ReadField(json, "type", point.type);
-    engine::ReadField(json, "x", point.x);
-    engine::ReadField(json, "y", point.y);
-}
-
-void from_json(const nlohmann::json& json, Rect& rect) {
-    engine::ReadField(json, "x", rect.x);
-    engine::ReadField(json, "y", rect.y);
-    engine::ReadField(json, "width", rect.width);
-    engine::ReadField(json, "height", rect.height);
-}
-
-void from_json(const nlohmann::json& json, Layout& layout) {
-    engine::ReadField(json, "points", layout.points);
-    engine::ReadField(json, "firstNonBossArena", layout.firstNonBossArena);
-    engine::ReadField(json, "secondNonBossArena", layout.secondNonBossArena);
-    engine::ReadField(json, "firstBossArena", layout.firstBossArena);
-    engine::ReadField(json, "secondBossArena", layout.secondBossArena);
-    engine::ReadField(json, "laughSFX", layout.laughSFX);
-    engine::ReadField(json, "canvasSortOrder", layout.canvasSortOrder);
-    engine::ReadField(json, "readyButton", layout.readyButton);
-    engine::ReadField(json, "backButton", layout.backButton);
-    engine::ReadField(json, "adsButton", layout.adsButton);
-    engine::ReadField(json, "roundLabel", layout.roundLabel);
-}
 
 engine::GameObject* Place(const std::string& name, engine::GameObject& parent, const Rect& rect) {
     auto* object = engine::RectTransform::Create(name, &parent);
@@ -87,7 +81,7 @@ engine::Text* MakeLabel(const std::string& name, engine::GameObject& parent, con
 }
 
 void Build(engine::GameObject& root, const nlohmann::json& data) {
-    const auto layout = data.get<Layout>();
+    const auto layout = engine::ReadValue<Layout>(data);
 
     auto* points = engine::GameObject::Create("BattlePoints", &root)->AddComponent<BattlePoints>();
     for (const auto& point : layout.points) {
@@ -106,7 +100,7 @@ void Build(engine::GameObject& root, const nlohmann::json& data) {
     auto* canvasObject = engine::RectTransform::Create("BattleCanvas", &root);
     canvasObject->AddComponent<engine::Canvas>()->SetSortOrder(layout.canvasSortOrder);
     auto* view = canvasObject->AddComponent<BattleViewController>();
-    view->moverCurveContainer = &engine::Settings::Load<MovingAnimationCurvesContainer>("MovingAnimationCurvesContainer");
+    view->moverCurveContainer = &engine::Settings::Load<MovingAnimationCurvesContainer>();
     view->round = MakeLabel("RoundLabel", *canvasObject, layout.roundLabel);
     view->readyButton = MakeButton("ReadyButton", *canvasObject, layout.readyButton);
     view->StartBattle = MakeLabel("StartText", view->readyButton->Owner(), {0, 0, layout.readyButton.width, layout.readyButton.height});

@@ -41,36 +41,20 @@ const Deck* DeckSetup::GetBossDeck(BathType bossType) const {
     return nullptr;
 }
 
-void from_json(const nlohmann::json& json, Deck::Card& card) { engine::ReadField(json, "_weaponType", card._weaponType); }
-
-void from_json(const nlohmann::json& json, Deck::CardsAmountPropability& row) {
-    engine::ReadField(json, "_cardsAmount", row._cardsAmount);
-    engine::ReadField(json, "_propability", row._propability);
-    if (row._cardsAmount < 1 || row._cardsAmount > 4)
+void Deck::CardsAmountPropability::Validate() const {
+    if (_cardsAmount < 1 || _cardsAmount > 4)
         throw engine::DataError("", "_cardsAmount", "the enemy plays 1 to 4 cards a round (it has four card slots)");
 }
 
-void from_json(const nlohmann::json& json, Deck::CardsLevelPropability& row) {
-    engine::ReadField(json, "_cardLevel", row._cardLevel);
-    engine::ReadField(json, "_propability", row._propability);
+void Deck::Validate() const {
+    if (_cards.empty()) throw engine::DataError("", "_cards", "a deck needs at least one card");
 }
 
-void from_json(const nlohmann::json& json, Deck& deck) {
-    engine::ReadField(json, "_isBossDeck", deck._isBossDeck);
-    engine::ReadField(json, "_bathType", deck._bathType);
-    engine::ReadField(json, "_cards", deck._cards);
-    engine::ReadField(json, "cardsAmountPropabilities", deck.cardsAmountPropabilities);
-    engine::ReadField(json, "cardsLevelPropabilities", deck.cardsLevelPropabilities);
-    engine::ReadField(json, "playerWinAmount", deck.playerWinAmount);
-    if (deck._cards.empty()) throw engine::DataError("", "_cards", "a deck needs at least one card");
-}
-
-void from_json(const nlohmann::json& json, DeckSetup& setup) {
-    engine::ReadField(json, "decks", setup.decks);
-    if (setup.decks.empty()) throw engine::DataError("", "decks", "needs at least one deck");
+void DeckSetup::Validate() const {
+    if (decks.empty()) throw engine::DataError("", "decks", "needs at least one deck");
     for (BathType boss : {BathType::BOSS_1, BathType::BOSS_2, BathType::BOSS_3, BathType::BOSS_4, BathType::BOSS_5,
                           BathType::BOSS_6})
-        if (!setup.GetBossDeck(boss)) throw engine::DataError("", "decks", engine::EnumName(boss) + " has no boss deck");
+        if (!GetBossDeck(boss)) throw engine::DataError("", "decks", engine::EnumName(boss) + " has no boss deck");
 }
 
 } // namespace App::SetupsScript

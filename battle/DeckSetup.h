@@ -2,10 +2,9 @@
 #include <cstdint>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/WeaponType.h"
 #include "core/BathType.h"
+#include "engine/assets/FieldTable.h"
 
 namespace App::SetupsScript {
 
@@ -16,14 +15,28 @@ struct Deck {
     struct Card {
         WeaponType _weaponType = WeaponType::NONE;
         WeaponType GetWeaponType() const { return _weaponType; }
+
+        static constexpr auto Fields() { return engine::JsonFields(engine::Field("_weaponType", &Card::_weaponType)); }
     };
     struct CardsAmountPropability {
         int32_t _cardsAmount = 0;
         float _propability = 0;
+
+        static constexpr auto Fields() {
+            return engine::JsonFields(engine::Field("_cardsAmount", &CardsAmountPropability::_cardsAmount),
+                                      engine::Field("_propability", &CardsAmountPropability::_propability));
+        }
+        // 1 to 4: the enemy has four card slots.
+        void Validate() const;
     };
     struct CardsLevelPropability {
         int32_t _cardLevel = 0;
         float _propability = 0;
+
+        static constexpr auto Fields() {
+            return engine::JsonFields(engine::Field("_cardLevel", &CardsLevelPropability::_cardLevel),
+                                      engine::Field("_propability", &CardsLevelPropability::_propability));
+        }
     };
 
     bool _isBossDeck = false;
@@ -38,6 +51,16 @@ struct Deck {
     const std::vector<Card>& GetCards() const { return _cards; }
     int32_t GetPlayerWinAmount() const { return playerWinAmount; }
 
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("_isBossDeck", &Deck::_isBossDeck), engine::Field("_bathType", &Deck::_bathType),
+                                  engine::Field("_cards", &Deck::_cards),
+                                  engine::Field("cardsAmountPropabilities", &Deck::cardsAmountPropabilities),
+                                  engine::Field("cardsLevelPropabilities", &Deck::cardsLevelPropabilities),
+                                  engine::Field("playerWinAmount", &Deck::playerWinAmount));
+    }
+    // At least one card.
+    void Validate() const;
+
     // A level weighted by the level rows (a float draw over their total); 1 when no row wins.
     int GetCardLevel() const;
     // The rows are consecutive bands in list order; the count of the band that holds p, else 1.
@@ -48,7 +71,12 @@ struct Deck {
 // a card count above the enemy's four card slots, and a missing boss deck for any of BOSS_1 to
 // BOSS_6, since each can become the current boss.
 struct DeckSetup {
+    static constexpr const char* NAME = "deck_setup";
+
     std::vector<Deck> decks;
+
+    static constexpr auto Fields() { return engine::JsonFields(engine::Field("decks", &DeckSetup::decks)); }
+    void Validate() const;
 
     const std::vector<Deck>& GetDecks() const { return decks; }
     // The first deck that is not a boss deck and serves more wins than winAmount; else the last.
@@ -56,11 +84,5 @@ struct DeckSetup {
     // The first boss deck of the boss, or null.
     const Deck* GetBossDeck(BathType bossType) const;
 };
-
-void from_json(const nlohmann::json& json, Deck::Card& card);
-void from_json(const nlohmann::json& json, Deck::CardsAmountPropability& row);
-void from_json(const nlohmann::json& json, Deck::CardsLevelPropability& row);
-void from_json(const nlohmann::json& json, Deck& deck);
-void from_json(const nlohmann::json& json, DeckSetup& setup);
 
 } // namespace App::SetupsScript

@@ -63,7 +63,7 @@ void EnemyGenerator::SetEnemyCards(CodeBase::Infrastructure::CounterUtility& cou
                                    CodeBase::Infrastructure::IDataService& dataService, bool isBoss) {
     auto& state = Current();
     // The deck settings are a resource of their own, loaded where the enemy's hand needs them.
-    state._deckSetup = &engine::Settings::Load<SetupsScript::DeckSetup>("deck_setup");
+    state._deckSetup = &engine::Settings::Load<SetupsScript::DeckSetup>();
     state._battleCards.clear();
     if (isBoss) {
         const auto boss = static_cast<SetupsScript::BathType>(GetEnemyBathType(dataService));

@@ -10,15 +10,9 @@ const engine::AnimationCurve* MovingAnimationCurvesContainer::GetAnimationCurve(
     return nullptr;
 }
 
-void from_json(const nlohmann::json& json, MovingAnimationCurvesContainer::AnimationCurveItem& item) {
-    engine::ReadField(json, "type", item.type);
-    engine::ReadField(json, "Curve", item.Curve);
-}
-
-void from_json(const nlohmann::json& json, MovingAnimationCurvesContainer& container) {
-    engine::ReadField(json, "animations", container.animations);
+void MovingAnimationCurvesContainer::Validate() const {
     for (AnimationType needed : {AnimationType::LIGHT, AnimationType::LIGHT_1})
-        if (!container.GetAnimationCurve(needed))
+        if (!GetAnimationCurve(needed))
             throw engine::DataError("", "animations", "needs a " + engine::EnumName(needed) + " curve");
 }
 

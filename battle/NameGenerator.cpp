@@ -18,10 +18,8 @@ std::string NameGenerator::GetRandomName() const {
     return name;
 }
 
-void from_json(const nlohmann::json& json, NameGenerator& generator) {
-    engine::ReadField(json, "firstNames", generator.firstNames);
-    engine::ReadField(json, "secondNames", generator.secondNames);
-    if (generator.firstNames.empty()) throw engine::DataError("", "firstNames", "needs at least one name");
+void NameGenerator::Validate() const {
+    if (firstNames.empty()) throw engine::DataError("", "firstNames", "needs at least one name");
 }
 
 } // namespace App::SetupsScript

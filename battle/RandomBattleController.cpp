@@ -26,7 +26,7 @@ int RandomBattleController::EnemyBathType(int playerBathType, int mod) { return 
 
 void RandomBattleController::SetEnemyBathData() {
     // The weights are a resource loaded by name when the enemy is decided.
-    const auto& weights = engine::Settings::Load<SetupsScript::WeightsRandomBathSettings>("WeightsSettings");
+    const auto& weights = engine::Settings::Load<SetupsScript::WeightsRandomBathSettings>();
     const auto modificator = weights.GetModificator(*_counterUtility);
     const auto bath = _dataService->GetBathData();
     EnemyGenerator::SetBathType(*_dataService, EnemyBathType(static_cast<int>(bath->VorrelBathType), modificator.BathTypeMod));

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/assets/FieldTable.h"
 
 namespace CodeBase::Infrastructure {
 class CounterUtility;
@@ -14,6 +14,11 @@ namespace App::SetupsScript {
 struct Weight {
     int32_t mod = 0;
     int32_t weightAmount = 0;
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("mod", &Weight::mod),
+                                  engine::Field("weightAmount", &Weight::weightAmount));
+    }
 };
 
 // The modifiers for players with at least `battlesCount` won battles: of the enemy's bath kind
@@ -23,12 +28,22 @@ struct WeightSetting {
     std::vector<Weight> weight;
     std::vector<Weight> levelWeight;
     std::vector<Weight> weaponLevelWeight;
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("battlesCount", &WeightSetting::battlesCount),
+                                  engine::Field("weight", &WeightSetting::weight),
+                                  engine::Field("levelWeight", &WeightSetting::levelWeight),
+                                  engine::Field("weaponLevelWeight", &WeightSetting::weaponLevelWeight));
+    }
+    void Validate() const;
 };
 
 // The weighted choice of the enemy's bath in random battles (settings "WeightsSettings"). Reading it
 // rejects an empty row list, a list without a row for 0 won battles (every player needs a row), and
 // a row whose bath-kind or level modifiers are empty.
 struct WeightsRandomBathSettings {
+    static constexpr const char* NAME = "WeightsSettings"; // settings/WeightsSettings.json
+
     std::vector<WeightSetting> weights;
 
     // The modifiers of the next random enemy, rolled for the player's won battles: the bath kind's
@@ -39,10 +54,11 @@ struct WeightsRandomBathSettings {
         int32_t WeaponLevelMod = 0;
     };
     Modificator GetModificator(const CodeBase::Infrastructure::CounterUtility& counterUtility) const;
-};
 
-void from_json(const nlohmann::json& json, Weight& weight);
-void from_json(const nlohmann::json& json, WeightSetting& setting);
-void from_json(const nlohmann::json& json, WeightsRandomBathSettings& settings);
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("weights", &WeightsRandomBathSettings::weights));
+    }
+    void Validate() const;
+};
 
 } // namespace App::SetupsScript

@@ -39,13 +39,6 @@ float AnimationCurve::Evaluate(float time) const {
     return h00 * a.value + h10 * span * a.outTangent + h01 * b.value + h11 * span * b.inTangent;
 }
 
-void from_json(const nlohmann::json& json, AnimationCurve::Keyframe& key) {
-    ReadField(json, "time", key.time);
-    ReadField(json, "value", key.value);
-    ReadOptionalField(json, "inTangent", key.inTangent);
-    ReadOptionalField(json, "outTangent", key.outTangent);
-}
-
 void from_json(const nlohmann::json& json, AnimationCurve& curve) {
     std::vector<AnimationCurve::Keyframe> keys;
     ReadField(json, "keys", keys);

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/assets/FieldTable.h"
+
 namespace engine {
 
 // A curve of keyframes, evaluated by cubic Hermite segments between neighbouring keys and held
@@ -14,6 +16,12 @@ public:
         float value = 0;
         float inTangent = 0;
         float outTangent = 0;
+
+        static constexpr auto Fields() {
+            return JsonFields(Field("time", &Keyframe::time), Field("value", &Keyframe::value),
+                              OptionalField("inTangent", &Keyframe::inTangent),
+                              OptionalField("outTangent", &Keyframe::outTangent));
+        }
     };
 
     AnimationCurve() = default;
@@ -32,6 +40,5 @@ private:
 
 // {"keys": [{"time": 0, "value": 0, "inTangent": 0, "outTangent": 0}, ...]}; the tangents may be left out (0).
 void from_json(const nlohmann::json& json, AnimationCurve& curve);
-void from_json(const nlohmann::json& json, AnimationCurve::Keyframe& key);
 
 } // namespace engine

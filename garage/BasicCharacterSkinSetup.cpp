@@ -10,13 +10,4 @@ const Skin* BasicCharacterSkinSetup::GetCharacterByCharacterType(CharacterType t
     return nullptr;
 }
 
-void from_json(const nlohmann::json& json, Skin& skin) {
-    engine::ReadField(json, "CharacterType", skin.CharacterType);
-    engine::ReadField(json, "skin", skin.skin);
-}
-
-void from_json(const nlohmann::json& json, BasicCharacterSkinSetup& setup) {
-    engine::ReadField(json, "characters", setup.characters);
-}
-
 } // namespace App::SetupsScript

@@ -2,9 +2,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/CharacterType.h"
+#include "engine/assets/FieldTable.h"
 
 namespace App::SetupsScript {
 
@@ -12,16 +11,24 @@ namespace App::SetupsScript {
 struct Skin {
     ::App::SetupsScript::CharacterType CharacterType = ::App::SetupsScript::CharacterType::NONE;
     std::string skin;
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("CharacterType", &Skin::CharacterType),
+                                  engine::Field("skin", &Skin::skin));
+    }
 };
 
 struct BasicCharacterSkinSetup {
+    static constexpr const char* NAME = "BasicCharacterSkinSetup"; // settings/BasicCharacterSkinSetup.json
+
     std::vector<Skin> characters;
 
     // The first row of that character, or nothing.
     const Skin* GetCharacterByCharacterType(CharacterType type) const;
-};
 
-void from_json(const nlohmann::json& json, Skin& skin);
-void from_json(const nlohmann::json& json, BasicCharacterSkinSetup& setup);
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("characters", &BasicCharacterSkinSetup::characters));
+    }
+};
 
 } // namespace App::SetupsScript

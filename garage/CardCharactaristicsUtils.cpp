@@ -41,7 +41,7 @@ int64_t CardCharactaristicsUtils::GetArmorValueByLevel(int level, WeaponType typ
 
 int32_t CardCharactaristicsUtils::GetManaCostByLevel(int, WeaponType type) const {
     // A local read: the record is there when the call returns, so no caller waits on a frame.
-    return engine::Settings::Load<WeaponSetup>("WeaponSetup").Require(type).Mana;
+    return engine::Settings::Load<WeaponSetup>().Require(type).Mana;
 }
 
 int32_t CardCharactaristicsUtils::GetHealthPointValueByLevel(int level, WeaponType type) const {

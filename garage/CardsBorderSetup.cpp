@@ -17,14 +17,4 @@ const std::string* CardsBorderSetup::GetBasicCardBorderByLevel(int level) const 
     return ByLevel(basicCardBorders, level);
 }
 
-void from_json(const nlohmann::json& json, CardsBorder& border) {
-    engine::ReadField(json, "level", border.level);
-    engine::ReadField(json, "border", border.border);
-}
-
-void from_json(const nlohmann::json& json, CardsBorderSetup& setup) {
-    engine::ReadField(json, "bathBorders", setup.bathBorders);
-    engine::ReadField(json, "basicCardBorders", setup.basicCardBorders);
-}
-
 } // namespace App::SetupsScript

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/assets/FieldTable.h"
 
 namespace App::SetupsScript {
 
@@ -10,19 +10,28 @@ namespace App::SetupsScript {
 struct CardsBorder {
     int level = 0;
     std::string border; // the frame picture
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("level", &CardsBorder::level),
+                                  engine::Field("border", &CardsBorder::border));
+    }
 };
 
 // The card frames by level, apart for bath cards and weapon cards.
 struct CardsBorderSetup {
+    static constexpr const char* NAME = "CardsBorderSetup"; // settings/CardsBorderSetup.json
+
     std::vector<CardsBorder> bathBorders;
     std::vector<CardsBorder> basicCardBorders;
 
     // The frame of the first row of that level, or nothing.
     const std::string* GetBathCardBorderByLevel(int level) const;
     const std::string* GetBasicCardBorderByLevel(int level) const;
-};
 
-void from_json(const nlohmann::json& json, CardsBorder& border);
-void from_json(const nlohmann::json& json, CardsBorderSetup& setup);
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("bathBorders", &CardsBorderSetup::bathBorders),
+                                  engine::Field("basicCardBorders", &CardsBorderSetup::basicCardBorders));
+    }
+};
 
 } // namespace App::SetupsScript

@@ -32,8 +32,4 @@ WeaponActionType WeaponSetup::GetWeaponActionType(WeaponType type) const {
     return Library::Utils::ReflectionUtils::GetAttribute<WeaponData>(Require(type).Type)->ActionType();
 }
 
-void from_json(const nlohmann::json& json, WeaponSetup& setup) {
-    engine::ReadField(json, "WeaponsContainer", setup.WeaponsContainer);
-}
-
 } // namespace App::SetupsScript

@@ -2,16 +2,17 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "garage/WeaponView.h"
 #include "core/WeaponActionType.h"
+#include "engine/assets/FieldTable.h"
 
 namespace App::SetupsScript {
 
 // The weapon settings record: one WeaponView row per weapon kind. Lookups take the first row of the
 // kind, or nothing.
 struct WeaponSetup {
+    static constexpr const char* NAME = "WeaponSetup"; // settings/WeaponSetup.json
+
     std::vector<WeaponView> WeaponsContainer;
 
     const std::vector<WeaponView>& GetList() const { return WeaponsContainer; }
@@ -24,8 +25,10 @@ struct WeaponSetup {
     WeaponActionType GetWeaponActionType(WeaponType type) const;
     // The row of a kind that must have one, else the same configuration error.
     const WeaponView& Require(WeaponType type) const;
-};
 
-void from_json(const nlohmann::json& json, WeaponSetup& setup);
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("WeaponsContainer", &WeaponSetup::WeaponsContainer));
+    }
+};
 
 } // namespace App::SetupsScript

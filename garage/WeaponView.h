@@ -2,9 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/WeaponType.h"
+#include "engine/assets/FieldTable.h"
 
 namespace App::SetupsScript {
 
@@ -19,8 +18,15 @@ struct WeaponView {
     int32_t RoundDuration = 0;  // activations a mounted weapon lasts
 
     const std::string& GetSprite() const { return WeaponSprite; }
-};
 
-void from_json(const nlohmann::json& json, WeaponView& view);
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("Type", &WeaponView::Type),
+                                  engine::Field("WeaponObject", &WeaponView::WeaponObject),
+                                  engine::Field("WeaponSprite", &WeaponView::WeaponSprite),
+                                  engine::Field("FastenerSprite", &WeaponView::FastenerSprite),
+                                  engine::Field("Mana", &WeaponView::Mana),
+                                  engine::Field("RoundDuration", &WeaponView::RoundDuration));
+    }
+};
 
 } // namespace App::SetupsScript

@@ -10,6 +10,7 @@
 #include "core/BathType.h"
 #include "core/BoosterType.h"
 #include "core/ChestTypes.h"
+#include "engine/assets/FieldTable.h"
 
 namespace App::Dialogs::BattlePass {
 
@@ -21,28 +22,53 @@ VORREL_ENUM(BattlePassPrizeType, int32_t,
 struct MoneyPrizeItem {
     CodeBase::Infrastructure::CounterType counterType = CodeBase::Infrastructure::CounterType::NONE;
     int32_t amount = 0;
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("counterType", &MoneyPrizeItem::counterType),
+                                  engine::Field("amount", &MoneyPrizeItem::amount));
+    }
 };
 
 struct ChestPrizeItem {
     Chests::ChestType chestType = Chests::ChestType::NONE;
     int32_t amount = 0;
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("chestType", &ChestPrizeItem::chestType),
+                                  engine::Field("amount", &ChestPrizeItem::amount));
+    }
 };
 
 // Level-1 bath cards, each of a kind drawn from the list.
 struct BathCardsPrizeItem {
     std::vector<SetupsScript::BathType> bathTypes;
     int32_t amount = 0;
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("bathTypes", &BathCardsPrizeItem::bathTypes),
+                                  engine::Field("amount", &BathCardsPrizeItem::amount));
+    }
 };
 
 // Level-1 weapon cards, each of a kind drawn from the list.
 struct WeaponsCardsPrizeItem {
     std::vector<SetupsScript::WeaponType> weaponTypes;
     int32_t amount = 0;
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("weaponTypes", &WeaponsCardsPrizeItem::weaponTypes),
+                                  engine::Field("amount", &WeaponsCardsPrizeItem::amount));
+    }
 };
 
 struct BoosterPrizeItem {
     Boosters::BoosterType boosterType = Boosters::BoosterType::NONE;
     int32_t amount = 0;
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("boosterType", &BoosterPrizeItem::boosterType),
+                                  engine::Field("amount", &BoosterPrizeItem::amount));
+    }
 };
 
 // One prize; only the record of its kind is used. Reading it rejects a prize without the record of
@@ -55,6 +81,17 @@ struct PrizeItem {
     BathCardsPrizeItem bathCardsPrizeItem;
     WeaponsCardsPrizeItem weaponsCardsPrizeItem;
     BoosterPrizeItem boosterPrizeItem;
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("prizeType", &PrizeItem::prizeType),
+                                  engine::OptionalField("prizeIcon", &PrizeItem::prizeIcon),
+                                  engine::OptionalField("moneyPrizeItem", &PrizeItem::moneyPrizeItem),
+                                  engine::OptionalField("chestPrizeItem", &PrizeItem::chestPrizeItem),
+                                  engine::OptionalField("bathCardsPrizeItem", &PrizeItem::bathCardsPrizeItem),
+                                  engine::OptionalField("weaponsCardsPrizeItem", &PrizeItem::weaponsCardsPrizeItem),
+                                  engine::OptionalField("boosterPrizeItem", &PrizeItem::boosterPrizeItem));
+    }
+    void Validate(const nlohmann::json& json) const;
 };
 
 // One step of the track: the won battles that complete it and its free and premium prizes; a boss
@@ -66,23 +103,29 @@ struct PrizeItems {
     int32_t needBattles = 0;
     PrizeItem defaultPrize;
     PrizeItem vipPrize;
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("isBoss", &PrizeItems::isBoss),
+                                  engine::OptionalField("bossBathType", &PrizeItems::bossBathType),
+                                  engine::Field("needDefaultPrize", &PrizeItems::needDefaultPrize),
+                                  engine::Field("needBattles", &PrizeItems::needBattles),
+                                  engine::Field("defaultPrize", &PrizeItems::defaultPrize),
+                                  engine::Field("vipPrize", &PrizeItems::vipPrize));
+    }
 };
 
 // The battle pass's track, one entry per step in order.
 struct BattlePassPrizeContainer {
+    static constexpr const char* NAME = "BattlePassPrizeContainer"; // settings/BattlePassPrizeContainer.json
+
     std::vector<PrizeItems> prizeItems;
 
     int Count() const { return static_cast<int>(prizeItems.size()); }
     const std::vector<PrizeItems>& GetPrizeItemList() const { return prizeItems; }
-};
 
-void from_json(const nlohmann::json& json, MoneyPrizeItem& item);
-void from_json(const nlohmann::json& json, ChestPrizeItem& item);
-void from_json(const nlohmann::json& json, BathCardsPrizeItem& item);
-void from_json(const nlohmann::json& json, WeaponsCardsPrizeItem& item);
-void from_json(const nlohmann::json& json, BoosterPrizeItem& item);
-void from_json(const nlohmann::json& json, PrizeItem& item);
-void from_json(const nlohmann::json& json, PrizeItems& items);
-void from_json(const nlohmann::json& json, BattlePassPrizeContainer& container);
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("prizeItems", &BattlePassPrizeContainer::prizeItems));
+    }
+};
 
 } // namespace App::Dialogs::BattlePass

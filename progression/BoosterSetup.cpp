@@ -10,16 +10,4 @@ const BoosterInfoSetup* BoosterSetup::GetBoosterInfoByType(BoosterType type) con
     return nullptr;
 }
 
-void from_json(const nlohmann::json& json, BoosterInfoSetup& row) {
-    engine::ReadField(json, "boosterType", row.boosterType);
-    engine::ReadField(json, "boosterCost", row.boosterCost);
-    engine::ReadField(json, "boosterIcon", row.boosterIcon);
-    engine::ReadField(json, "boosterTitle", row.boosterTitle);
-}
-
-void from_json(const nlohmann::json& json, BoosterSetup& setup) {
-    engine::ReadField(json, "_winsToUnlockBoosters", setup._winsToUnlockBoosters);
-    engine::ReadField(json, "boosters", setup.boosters);
-}
-
 } // namespace App::Boosters

@@ -3,22 +3,27 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/BoosterType.h"
+#include "engine/assets/FieldTable.h"
 
 namespace App::Boosters {
 
 // One booster kind's price, icon and title key.
 class BoosterInfoSetup {
 public:
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("boosterType", &BoosterInfoSetup::boosterType),
+                                  engine::Field("boosterCost", &BoosterInfoSetup::boosterCost),
+                                  engine::Field("boosterIcon", &BoosterInfoSetup::boosterIcon),
+                                  engine::Field("boosterTitle", &BoosterInfoSetup::boosterTitle));
+    }
+
     ::App::Boosters::BoosterType BoosterType() const { return boosterType; }
     int64_t BoosterCost() const { return boosterCost; } // soft money for one
     const std::string& BoosterIcon() const { return boosterIcon; }
     const std::string& BoosterTitle() const { return boosterTitle; } // localization key
 
 private:
-    friend void from_json(const nlohmann::json& json, BoosterInfoSetup& row);
     ::App::Boosters::BoosterType boosterType = ::App::Boosters::BoosterType::NONE;
     int64_t boosterCost = 0;
     std::string boosterIcon;
@@ -26,6 +31,8 @@ private:
 };
 
 struct BoosterSetup {
+    static constexpr const char* NAME = "BoosterSetup"; // settings/BoosterSetup.json
+
     int _winsToUnlockBoosters = 0;
     std::vector<BoosterInfoSetup> boosters;
 
@@ -33,9 +40,11 @@ struct BoosterSetup {
     int WinsToUnlockBoosters() const { return _winsToUnlockBoosters; }
     // The first row of the kind, or nothing.
     const BoosterInfoSetup* GetBoosterInfoByType(BoosterType type) const;
-};
 
-void from_json(const nlohmann::json& json, BoosterInfoSetup& row);
-void from_json(const nlohmann::json& json, BoosterSetup& setup);
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("_winsToUnlockBoosters", &BoosterSetup::_winsToUnlockBoosters),
+                                  engine::Field("boosters", &BoosterSetup::boosters));
+    }
+};
 
 } // namespace App::Boosters

@@ -45,35 +45,9 @@ const ChestLootGroup* ChestSettings::GetChestLootGroup(ChestWeaponGroupType type
     return nullptr;
 }
 
-void from_json(const nlohmann::json& json, ChestLootGroup& group) {
-    engine::ReadField(json, "_chestWeaponGroupType", group._chestWeaponGroupType);
-    engine::ReadField(json, "weaponsGroup", group.weaponsGroup);
-    engine::ReadField(json, "bathsGroup", group.bathsGroup);
-}
-
-void from_json(const nlohmann::json& json, ChestGroup& group) {
-    engine::ReadField(json, "type", group.type);
-    engine::ReadField(json, "chance", group.chance);
-}
-
-void from_json(const nlohmann::json& json, LevelMod& mod) {
-    engine::ReadField(json, "level", mod.level);
-    engine::ReadField(json, "chance", mod.chance);
-}
-
-void from_json(const nlohmann::json& json, Chest& chest) {
-    engine::ReadField(json, "type", chest.type);
-    engine::ReadField(json, "_chestGroups", chest._chestGroups);
-    engine::ReadField(json, "_levelMods", chest._levelMods);
-    if (chest._chestGroups.empty()) throw engine::DataError("", "_chestGroups", "a chest needs at least one group");
-    if (chest._levelMods.empty()) throw engine::DataError("", "_levelMods", "a chest needs at least one level");
-}
-
-void from_json(const nlohmann::json& json, ChestSetting& setting) { engine::ReadField(json, "chests", setting.chests); }
-
-void from_json(const nlohmann::json& json, ChestSettings& settings) {
-    engine::ReadField(json, "groups", settings.groups);
-    engine::ReadField(json, "chests", settings.chests);
+void Chest::Validate() const {
+    if (_chestGroups.empty()) throw engine::DataError("", "_chestGroups", "a chest needs at least one group");
+    if (_levelMods.empty()) throw engine::DataError("", "_levelMods", "a chest needs at least one level");
 }
 
 } // namespace App::Chests

@@ -2,17 +2,23 @@
 #include <cstdint>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "core/LevelMod.h"
 #include "core/WeaponType.h"
 #include "core/BathType.h"
 #include "core/ChestTypes.h"
+#include "engine/assets/FieldTable.h"
 
 namespace App::Chests {
 
 // A loot group: the weapon kinds and bath kinds a chest of that group can yield.
 class ChestLootGroup {
 public:
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("_chestWeaponGroupType", &ChestLootGroup::_chestWeaponGroupType),
+                                  engine::Field("weaponsGroup", &ChestLootGroup::weaponsGroup),
+                                  engine::Field("bathsGroup", &ChestLootGroup::bathsGroup));
+    }
+
     ::App::Chests::ChestWeaponGroupType ChestWeaponGroupType() const { return _chestWeaponGroupType; }
     std::vector<SetupsScript::WeaponType> weaponsGroup;
     std::vector<SetupsScript::BathType> bathsGroup;
@@ -21,24 +27,30 @@ public:
     const std::vector<SetupsScript::BathType>& GetBathsGroup() const { return bathsGroup; }
 
 private:
-    friend void from_json(const nlohmann::json& json, ChestLootGroup& group);
     ::App::Chests::ChestWeaponGroupType _chestWeaponGroupType = ::App::Chests::ChestWeaponGroupType::GROUP_A;
 };
 
 struct ChestGroup {
     ChestWeaponGroupType type = ChestWeaponGroupType::GROUP_A;
     int64_t chance = 0; // weight
-};
 
-struct LevelMod {
-    int level = 0;
-    int64_t chance = 0; // weight
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("type", &ChestGroup::type),
+                                  engine::Field("chance", &ChestGroup::chance));
+    }
 };
 
 // One chest kind's loot: group weights and level weights. Settings with an empty list are rejected
 // when they are read.
 class Chest {
 public:
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("type", &Chest::type),
+                                  engine::Field("_chestGroups", &Chest::_chestGroups),
+                                  engine::Field("_levelMods", &Chest::_levelMods));
+    }
+    void Validate() const;
+
     ChestType type = ChestType::NONE;
 
     const std::vector<ChestGroup>& ChestGroups() const { return _chestGroups; }
@@ -53,7 +65,6 @@ public:
     static int CountLevel(float roll, const std::vector<LevelMod>& rows);
 
 private:
-    friend void from_json(const nlohmann::json& json, Chest& chest);
     std::vector<ChestGroup> _chestGroups;
     std::vector<LevelMod> _levelMods;
 };
@@ -63,23 +74,25 @@ struct ChestSetting {
 
     // The first entry of the kind, or nothing.
     const Chest* GetChestSetting(ChestType type) const;
+
+    static constexpr auto Fields() { return engine::JsonFields(engine::Field("chests", &ChestSetting::chests)); }
 };
 
 // The loot settings of the chests.
 struct ChestSettings {
+    static constexpr const char* NAME = "ChestSettings"; // settings/ChestSettings.json
+
     std::vector<ChestLootGroup> groups;
     ChestSetting chests;
 
     const Chest* GetSetting(ChestType type) const { return chests.GetChestSetting(type); }
     // The first group with that id, or nothing.
     const ChestLootGroup* GetChestLootGroup(ChestWeaponGroupType type) const;
-};
 
-void from_json(const nlohmann::json& json, ChestLootGroup& group);
-void from_json(const nlohmann::json& json, ChestGroup& group);
-void from_json(const nlohmann::json& json, LevelMod& mod);
-void from_json(const nlohmann::json& json, Chest& chest);
-void from_json(const nlohmann::json& json, ChestSetting& setting);
-void from_json(const nlohmann::json& json, ChestSettings& settings);
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("groups", &ChestSettings::groups),
+                                  engine::Field("chests", &ChestSettings::chests));
+    }
+};
 
 } // namespace App::Chests

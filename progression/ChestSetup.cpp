@@ -20,23 +20,4 @@ const ChestCharacteristic* ChestSetup::GetChestCharacteristic(ChestType type) co
     return view ? &view->ChestCharacteristic : nullptr;
 }
 
-void from_json(const nlohmann::json& json, ChestCharacteristic& characteristic) {
-    engine::ReadField(json, "chestName", characteristic.chestName);
-    engine::ReadField(json, "chestIcon", characteristic.chestIcon);
-    engine::ReadField(json, "trophyCount", characteristic.trophyCount);
-    engine::ReadField(json, "trophyCost", characteristic.trophyCost);
-    engine::ReadField(json, "readyTimeMinutes", characteristic.readyTimeMinutes);
-    engine::ReadField(json, "pointsToGet", characteristic.pointsToGet);
-}
-
-void from_json(const nlohmann::json& json, ChestView& view) {
-    engine::ReadField(json, "Type", view.Type);
-    engine::ReadField(json, "ChestObject", view.ChestObject);
-    engine::ReadField(json, "ChestCharacteristic", view.ChestCharacteristic);
-}
-
-void from_json(const nlohmann::json& json, ChestSetup& setup) {
-    engine::ReadField(json, "ChestContainer", setup.ChestContainer);
-}
-
 } // namespace App::Chests

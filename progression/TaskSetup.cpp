@@ -44,48 +44,21 @@ int TaskSetup::Count(float rand, const std::vector<const TaskInformation*>& rows
     return 0;
 }
 
-void from_json(const nlohmann::json& json, PrizeInfo& prize) {
-    engine::ReadField(json, "_prize", prize._prize);
-    engine::ReadField(json, "_amount", prize._amount);
-    engine::ReadField(json, "_prizeIcon", prize._prizeIcon);
+void TaskInformation::Validate() const {
+    if (_defaultPrize.empty()) throw engine::DataError("", "_defaultPrize", "a task needs a prize");
 }
 
-void from_json(const nlohmann::json& json, TaskInformation& task) {
-    engine::ReadField(json, "_taskGroup", task._taskGroup);
-    engine::ReadField(json, "_type", task._type);
-    engine::ReadField(json, "_timeSpan", task._timeSpan);
-    engine::ReadField(json, "_defaultPrize", task._defaultPrize);
-    engine::ReadField(json, "_startCompleteValue", task._startCompleteValue);
-    engine::ReadField(json, "_descriptionKey", task._descriptionKey);
-    engine::ReadField(json, "_taskIcon", task._taskIcon);
-    engine::ReadField(json, "_taskPropability", task._taskPropability);
-    engine::ReadField(json, "_completeValueCoefficient", task._completeValueCoefficient);
-    engine::ReadField(json, "_prizeAmountCoefficient", task._prizeAmountCoefficient);
-    if (task._defaultPrize.empty()) throw engine::DataError("", "_defaultPrize", "a task needs a prize");
-}
-
-void from_json(const nlohmann::json& json, TaskSetup& setup) {
-    engine::ReadField(json, "tasks", setup.tasks);
+void TaskSetup::Validate() const {
     std::set<TaskType> kinds;
     int daily = 0;
-    for (size_t i = 0; i < setup.tasks.size(); ++i) {
-        const auto& task = setup.tasks[i];
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        const auto& task = tasks[i];
         if (!kinds.insert(task.GetTaskType()).second)
             throw engine::DataError("", "tasks[" + std::to_string(i) + "]._type",
                                     engine::EnumName(task.GetTaskType()) + " is in two rows");
         if (task.GetTaskTimeSpan() == TaskTimeSpan::DAY) ++daily;
     }
     if (daily < 3) throw engine::DataError("", "tasks", "the catalogue needs at least three DAY tasks");
-}
-
-void from_json(const nlohmann::json& json, TaskPrizeInformation& prize) {
-    engine::ReadField(json, "prizeType", prize.prizeType);
-    engine::ReadField(json, "prizeAmount", prize.prizeAmount);
-    engine::ReadField(json, "prizeIcon", prize.prizeIcon);
-}
-
-void from_json(const nlohmann::json& json, DailyTaskPrizeSetup& setup) {
-    engine::ReadField(json, "taskPrizes", setup.taskPrizes);
 }
 
 } // namespace App::Achievements

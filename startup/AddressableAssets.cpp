@@ -35,12 +35,12 @@ void BuildAddressableManager(engine::GameObject& root, const nlohmann::json& dat
 
 void RegisterAddressableAssets() {
     auto& loader = engine::Addressables::Get();
-    loader.RegisterSettings<App::SetupsScript::BathSetup>("BathSetup");
-    loader.RegisterSettings<App::SetupsScript::WeaponSetup>("WeaponSetup");
-    loader.RegisterSettings<App::Chests::ChestSetup>("ChestSetup");
-    loader.RegisterSettings<App::SetupsScript::NameGenerator>("NameGenerator");
-    loader.RegisterSettings<App::SetupsScript::BattleSetup>("BattleSetup");
-    loader.RegisterSettings<App::Achievements::TaskSetup>("TaskSetup");
+    loader.RegisterSettings<App::SetupsScript::BathSetup>();
+    loader.RegisterSettings<App::SetupsScript::WeaponSetup>();
+    loader.RegisterSettings<App::Chests::ChestSetup>();
+    loader.RegisterSettings<App::SetupsScript::NameGenerator>();
+    loader.RegisterSettings<App::SetupsScript::BattleSetup>();
+    loader.RegisterSettings<App::Achievements::TaskSetup>();
 
     auto& templates = engine::Templates::Get();
     // The boom is drawn by the particle system, which the headless engine has not: an empty object.

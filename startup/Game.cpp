@@ -28,7 +28,7 @@ void StartGame() {
     Installers::InstallGameSettings(project);
     App::Battle::RegisterBathTemplates();
     App::Battle::RegisterBattleSceneTemplate();
-    engine::Settings::Load<Installers::ProjectInstaller>("ProjectInstaller").InstallBindings(project);
+    engine::Settings::Load<Installers::ProjectInstaller>().InstallBindings(project);
     engine::SceneManager::Get().LoadScene(BOOT_SCENE);
 }
 

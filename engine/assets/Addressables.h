@@ -35,9 +35,9 @@ public:
     explicit Addressables(Engine&) {}
     static Addressables& Get();
 
-    // "settings/<name>" loads the settings record <name> as T. A name registered twice throws std::logic_error.
-    template <class T>
-    void RegisterSettings(const std::string& name);
+    // "settings/<T::NAME>" loads the settings record T. A name registered twice throws std::logic_error.
+    template <SettingsRecord T>
+    void RegisterSettings();
 
     // T is SettingsAsset or TemplateAsset. A successful handle holds the asset until released.
     template <class T>
@@ -73,10 +73,11 @@ private:
 
 // ---- templates ----
 
-template <class T>
-void Addressables::RegisterSettings(const std::string& name) {
+template <SettingsRecord T>
+void Addressables::RegisterSettings() {
+    const std::string name = T::NAME;
     const std::string key = std::string(AssetReference::SETTINGS) + "/" + name;
-    auto load = [name] { return SettingsAsset(name, typeid(T), &Settings::Load<T>(name)); };
+    auto load = [name] { return SettingsAsset(name, typeid(T), &Settings::Load<T>()); };
     if (!_settings.try_emplace(key, std::move(load)).second)
         throw std::logic_error("Settings asset '" + key + "' is registered twice");
 }

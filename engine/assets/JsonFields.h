@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -8,10 +9,24 @@
 
 #include "engine/Enum.h"
 #include "engine/assets/DataFile.h"
+#include "engine/assets/FieldTable.h"
 
-// Readers for the from_json of data records, so that a bad value names its member path:
-//   void from_json(const nlohmann::json& j, BathSetup& s) { engine::ReadField(j, "baths", s.baths); }
-// fails with "member 'baths[2].health': type must be number, but is string".
+// Readers of data records, so that a bad value names its member path: a record declares its
+// members once, in a static Fields() beside them, and a bad value fails with
+// "member 'baths[2].health': type must be number, but is string".
+//
+//   struct BathSetup {
+//       std::vector<BathRow> baths;
+//       std::string title = "Baths";
+//       static constexpr auto Fields() {
+//           return engine::JsonFields(engine::Field("baths", &BathSetup::baths),
+//                                     engine::OptionalField("title", &BathSetup::title));
+//       }
+//       void Validate() const; // optional: throws DataError("", "baths", "...") for a bad value
+//   };
+//
+// A record is read field by field in the table's order (an optional field that is absent keeps its
+// value), then its Validate() runs when it has one (Validate(json) when the check needs the JSON).
 // Vectors are read element by element, VORREL_ENUM enumerations by member name ("MINI"), numbers
 // strictly (no booleans as numbers, no fractions or out-of-range values into integers),
 // everything else through nlohmann (and the type's own from_json).
@@ -20,6 +35,14 @@ namespace engine {
 
 template <class T>
 void ReadValue(const nlohmann::json& json, T& value);
+
+// The value of `json` read as a T.
+template <class T>
+T ReadValue(const nlohmann::json& json) {
+    T value{};
+    ReadValue(json, value);
+    return value;
+}
 
 // A required member of a JSON object.
 template <class T>
@@ -52,6 +75,8 @@ void ReadNumber(const nlohmann::json& json, T& value) {
     }
     value = json.template get<T>();
 }
+template <class T>
+void ReadRecord(const nlohmann::json& json, T& value);
 } // namespace detail
 
 template <class T>
@@ -80,6 +105,8 @@ void ReadValue(const nlohmann::json& json, T& value) {
         value = *parsed;
     } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
         detail::ReadNumber(json, value);
+    } else if constexpr (JsonRecord<T>) {
+        detail::ReadRecord(json, value);
     } else {
         json.get_to(value);
     }
@@ -104,5 +131,21 @@ void ReadOptionalField(const nlohmann::json& object, const std::string& name, T&
     detail::ExpectObject(object);
     if (object.contains(name)) ReadField(object, name, value);
 }
+
+namespace detail {
+template <class T>
+void ReadRecord(const nlohmann::json& json, T& value) {
+    ExpectObject(json);
+    std::apply(
+        [&](const auto&... field) {
+            ((field.optional ? ReadOptionalField(json, field.name, value.*field.member)
+                             : ReadField(json, field.name, value.*field.member)),
+             ...);
+        },
+        T::Fields());
+    if constexpr (requires { value.Validate(json); }) value.Validate(json);
+    else if constexpr (requires { value.Validate(); }) value.Validate();
+}
+} // namespace detail
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,19 +10,29 @@
 
 namespace engine {
 
-// Settings records: plain structs read from the content folder's settings/<Name>.json through the
-// record's from_json (written with ReadField, so that errors name the member):
-//   const BathSetup& baths = engine::Settings::Load<BathSetup>("BathSetup");
+// A settings record: a plain struct that names its file and declares its fields (JsonFields.h).
+//   struct BathSetup {
+//       static constexpr const char* NAME = "BathSetup"; // settings/BathSetup.json
+//       ...
+//   };
+template <class T>
+concept SettingsRecord = requires {
+    { T::NAME } -> std::convertible_to<const char*>;
+};
+
+// Settings records read from the content folder's settings/<T::NAME>.json:
+//   const BathSetup& baths = engine::Settings::Load<BathSetup>();
 // Each record is read once per engine and kept, unchanged, as long as the engine lives.
-// A missing or malformed file is a DataError naming the file (and the member).
+// A missing or malformed file is a DataError naming the file (and the member); two record types
+// that name one file are a std::logic_error.
 class Settings : public IEngineModule {
 public:
     static constexpr int ORDER = 0;
 
     explicit Settings(Engine& engine);
 
-    template <class T>
-    static const T& Load(const std::string& name);
+    template <SettingsRecord T>
+    static const T& Load();
     static std::string PathOf(const std::string& name);
 
 private:
@@ -36,8 +47,9 @@ private:
     std::map<std::string, Record> _records;
 };
 
-template <class T>
-const T& Settings::Load(const std::string& name) {
+template <SettingsRecord T>
+const T& Settings::Load() {
+    const std::string name = T::NAME;
     Settings& self = Get();
     if (const void* cached = self.Cached(name, typeid(T))) return *static_cast<const T*>(cached);
     const std::string path = PathOf(name);

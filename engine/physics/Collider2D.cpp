@@ -136,13 +136,16 @@ void Collider2D::ForgetWorld() {
 Affine2 Collider2D::ToCarrierFrame() const {
     const Transform& own = GetTransform();
     const Transform& carrier = _rigidbody ? _rigidbody->GetTransform() : own;
-    Vector3 origin = own.TransformPoint({0, 0, 0});
-    Vector2 axisX = (own.TransformPoint({1, 0, 0}) - origin).XY();
-    Vector2 axisY = (own.TransformPoint({0, 1, 0}) - origin).XY();
+    // The axes come from the world scale and the rotation relative to the carrier, not from
+    // differencing transformed points, so that a collider's size carries no rounding of its position.
+    Vector3 scale = own.LossyScale();
+    float relative = (own.Rotation() - carrier.Rotation()) * DEG_TO_RAD;
+    float relCos = std::cos(relative), relSin = std::sin(relative);
+    Vector2 axisX{scale.x * relCos, scale.x * relSin};
+    Vector2 axisY{-scale.y * relSin, scale.y * relCos};
     float angle = -carrier.Rotation() * DEG_TO_RAD;
-    float cos = std::cos(angle), sin = std::sin(angle);
-    Vector2 offset = (origin - carrier.Position()).XY();
-    return {Rotate(offset, cos, sin), Rotate(axisX, cos, sin), Rotate(axisY, cos, sin)};
+    Vector2 offset = (own.Position() - carrier.Position()).XY();
+    return {Rotate(offset, std::cos(angle), std::sin(angle)), axisX, axisY};
 }
 
 void Collider2D::CreateFixtures() {

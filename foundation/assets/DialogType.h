@@ -22,9 +22,9 @@ public:
     const engine::AssetReference& AssetReference() const { return _assetReference; }
     DialogType Type() const { return _dialogType; }
 
-    friend void from_json(const nlohmann::json& json, DialogAddressable& row) {
-        engine::ReadField(json, "_assetReference", row._assetReference);
-        engine::ReadField(json, "_dialogType", row._dialogType);
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("_assetReference", &DialogAddressable::_assetReference),
+                                  engine::Field("_dialogType", &DialogAddressable::_dialogType));
     }
 
 private:

@@ -21,9 +21,9 @@ public:
     ParticleType Type() const { return _type; }
     const engine::AssetReference& AssetReference() const { return _assetReference; }
 
-    friend void from_json(const nlohmann::json& json, ParticleAddressable& row) {
-        engine::ReadField(json, "_type", row._type);
-        engine::ReadField(json, "_assetReference", row._assetReference);
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("_type", &ParticleAddressable::_type),
+                                  engine::Field("_assetReference", &ParticleAddressable::_assetReference));
     }
 
 private:

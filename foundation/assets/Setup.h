@@ -17,9 +17,9 @@ public:
     const engine::AssetReference& AssetReference() const { return _assetReference; }
     SetupType Type() const { return _type; }
 
-    friend void from_json(const nlohmann::json& json, Setup& row) {
-        engine::ReadField(json, "_assetReference", row._assetReference);
-        engine::ReadField(json, "_type", row._type);
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("_assetReference", &Setup::_assetReference),
+                                  engine::Field("_type", &Setup::_type));
     }
 
 private:

@@ -18,12 +18,10 @@ struct Point {
     float x = 0;
     float y = 0;
     engine::Vector2 Vector() const { return {x, y}; }
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("x", &Point::x), engine::Field("y", &Point::y));
+    }
 };
-
-void from_json(const nlohmann::json& json, Point& point) {
-    engine::ReadField(json, "x", point.x);
-    engine::ReadField(json, "y", point.y);
-}
 
 struct ImageData {
     std::string sprite;
@@ -31,15 +29,15 @@ struct ImageData {
     Point size;
     float scale = 1;
     float alpha = 1;
-};
 
-void from_json(const nlohmann::json& json, ImageData& image) {
-    engine::ReadField(json, "sprite", image.sprite);
-    engine::ReadField(json, "position", image.position);
-    engine::ReadField(json, "size", image.size);
-    engine::ReadOptionalField(json, "scale", image.scale);
-    engine::ReadOptionalField(json, "alpha", image.alpha);
-}
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("sprite", &ImageData::sprite),
+                                  engine::Field("position", &ImageData::position),
+                                  engine::Field("size", &ImageData::size),
+                                  engine::OptionalField("scale", &ImageData::scale),
+                                  engine::OptionalField("alpha", &ImageData::alpha));
+    }
+};
 
 engine::RectTransform& AddRect(const std::string& name, engine::GameObject& parent, Point position) {
     auto& rect = *engine::RectTransform::Create(name, &parent)->GetComponent<engine::RectTransform>();

@@ -17,7 +17,7 @@ namespace {
 
 using App::Analytics::AmplitudeEvent;
 
-const AdsSettings& Settings() { return engine::Settings::Load<AdsSettings>(AdsSettings::NAME); }
+const AdsSettings& Settings() { return engine::Settings::Load<AdsSettings>(); }
 
 std::string Text(const std::optional<double>& value) { return value ? engine::ToString(*value) : std::string(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/assets/FieldTable.h"
 
 namespace App::Ads {
 
@@ -13,8 +13,14 @@ struct AdsSettings {
     std::string iosAppKey;
     std::string mediationPlatform;    // the platform's name in impression reports
     float interstitialCountdown = 20; // seconds of game time between interstitial reload checks
-};
 
-void from_json(const nlohmann::json& json, AdsSettings& settings);
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("androidAppKey", &AdsSettings::androidAppKey),
+                                  engine::Field("iosAppKey", &AdsSettings::iosAppKey),
+                                  engine::Field("mediationPlatform", &AdsSettings::mediationPlatform),
+                                  engine::Field("_interstitialCountdown", &AdsSettings::interstitialCountdown));
+    }
+    void Validate() const;
+};
 
 } // namespace App::Ads

@@ -12,7 +12,7 @@
 namespace App::Analytics {
 
 AnalyticsHelper::AnalyticsHelper() : amplitude(sdk::AnalyticsSdk::Instance()) {
-    const auto& settings = engine::Settings::Load<AnalyticsSettings>(AnalyticsSettings::NAME);
+    const auto& settings = engine::Settings::Load<AnalyticsSettings>();
     amplitude.SetServerUrl(settings.serverUrl);
     amplitude.SetLogging(true);
     amplitude.TrackSessionEvents(true);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/assets/FieldTable.h"
 
 namespace App::Analytics {
 
@@ -11,9 +11,14 @@ struct AnalyticsSettings {
 
     std::string serverUrl;
     std::string apiKey; // 32 lowercase hexadecimal digits
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("serverUrl", &AnalyticsSettings::serverUrl),
+                                  engine::Field("apiKey", &AnalyticsSettings::apiKey));
+    }
+    void Validate() const;
 };
 
 // A key of another shape is a DataError naming the member, without the key itself.
-void from_json(const nlohmann::json& json, AnalyticsSettings& settings);
 
 } // namespace App::Analytics

@@ -7,7 +7,7 @@
 namespace GameServices::Zelto {
 namespace {
 
-const ZeltoSettings& Settings() { return engine::Settings::Load<ZeltoSettings>(ZeltoSettings::NAME); }
+const ZeltoSettings& Settings() { return engine::Settings::Load<ZeltoSettings>(); }
 
 } // namespace
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/assets/FieldTable.h"
 
 namespace GameServices::Zelto {
 
@@ -17,9 +17,18 @@ struct ZeltoSettings {
     std::string appleAppId;       // the iOS store's id: decimal digits
     std::string webClientId;      // the sign-in service's web client id
     std::string serviceStorePath; // the SDK's storage folder name on iOS
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("appId", &ZeltoSettings::appId),
+                                  engine::Field("clientSecret", &ZeltoSettings::clientSecret),
+                                  engine::Field("appsFlyerDevKey", &ZeltoSettings::appsFlyerDevKey),
+                                  engine::Field("appleAppId", &ZeltoSettings::appleAppId),
+                                  engine::Field("webClientId", &ZeltoSettings::webClientId),
+                                  engine::Field("serviceStorePath", &ZeltoSettings::serviceStorePath));
+    }
+    void Validate() const;
 };
 
 // A value of another shape is a DataError naming the member (not the value).
-void from_json(const nlohmann::json& json, ZeltoSettings& settings);
 
 } // namespace GameServices::Zelto

@@ -6,7 +6,7 @@
 #include "foundation/scenes/LoadingCurtain.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "startup/states/BootstrapState.h"
-#include "startup/states/GameStateMachine.h"
+#include "foundation/states/GameStateMachine.h"
 
 namespace CodeBase::Infrastructure {
 

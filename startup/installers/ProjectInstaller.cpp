@@ -16,7 +16,7 @@
 #include "core/SignalDeclarations.h"
 #include "foundation/SqlDataService.h"
 #include "startup/bootstrap/GameBootstrapper.h"
-#include "startup/states/GameStateMachine.h"
+#include "foundation/states/GameStateMachine.h"
 #include "progression/AchievementsObserver.h"
 #include "progression/BattlePassUtility.h"
 #include "services/analytics/AnalyticsHelper.h"
@@ -28,14 +28,6 @@
 
 namespace CodeBase::Infrastructure::Installers {
 
-void from_json(const nlohmann::json& json, ProjectInstaller& installer) {
-    engine::ReadField(json, "mixerController", installer.mixerController);
-    engine::ReadField(json, "musicPlayer", installer.musicPlayer);
-    engine::ReadField(json, "soundPlayer", installer.soundPlayer);
-    engine::ReadField(json, "bootstrapper", installer.bootstrapper);
-    engine::ReadField(json, "localeHelper", installer.localeHelper);
-}
-
 void ProjectInstaller::InstallBindings(engine::DiContainer& container) const {
     // Signals.
     auto& signalBus = container.InstallSignalBus();
@@ -44,7 +36,6 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& container) const {
     // Services.
     container.BindMethod<GameStateMachine>(
         [](engine::DiContainer& c) -> GameStateMachine& { return c.Resolve<GameBootstrapper>().StateMachine(); });
-    container.BindMethod<ILevelLoader>([](engine::DiContainer& c) -> ILevelLoader& { return c.Resolve<GameStateMachine>(); });
     container.BindInstance<IDataService>(std::make_shared<SqlDataService>());
     container.BindInstance<Zelto::Base::IZeltoService>(std::make_shared<Zelto::Base::ZeltoController>());
     container.BindSingle<CounterUtility>();

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/assets/FieldTable.h"
 
 namespace engine {
 class DiContainer;
@@ -13,6 +13,8 @@ namespace CodeBase::Infrastructure::Installers {
 // single instances, the persistent bootstrapper, the audio objects and the locale helper.
 // Its templates are editor data (settings/ProjectInstaller.json).
 struct ProjectInstaller {
+    static constexpr const char* NAME = "ProjectInstaller"; // settings/ProjectInstaller.json
+
     std::string mixerController;
     std::string musicPlayer;
     std::string soundPlayer;
@@ -20,8 +22,14 @@ struct ProjectInstaller {
     std::string localeHelper;
 
     void InstallBindings(engine::DiContainer& container) const;
-};
 
-void from_json(const nlohmann::json& json, ProjectInstaller& installer);
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("mixerController", &ProjectInstaller::mixerController),
+                                  engine::Field("musicPlayer", &ProjectInstaller::musicPlayer),
+                                  engine::Field("soundPlayer", &ProjectInstaller::soundPlayer),
+                                  engine::Field("bootstrapper", &ProjectInstaller::bootstrapper),
+                                  engine::Field("localeHelper", &ProjectInstaller::localeHelper));
+    }
+};
 
 } // namespace CodeBase::Infrastructure::Installers

@@ -27,25 +27,25 @@ void BindDialogsContainer(engine::Scene& scene, engine::DiContainer& container) 
 }
 
 template <class T>
-void BindRecord(engine::DiContainer& container, const char* name) {
-    container.BindInstance(engine::Settings::Load<T>(name));
+void BindRecord(engine::DiContainer& container) {
+    container.BindInstance(engine::Settings::Load<T>());
 }
 
 } // namespace
 
 void InstallMainScene(engine::Scene& scene, engine::DiContainer& container) {
     BindDialogsContainer(scene, container);
-    BindRecord<App::Dialogs::BattlePass::BattlePassPrizeContainer>(container, "BattlePassPrizeContainer");
-    BindRecord<App::Achievements::DailyTaskPrizeSetup>(container, "DailyTaskPrizeSetup");
-    BindRecord<App::Chests::ChestSettings>(container, "ChestSettings");
+    BindRecord<App::Dialogs::BattlePass::BattlePassPrizeContainer>(container);
+    BindRecord<App::Achievements::DailyTaskPrizeSetup>(container);
+    BindRecord<App::Chests::ChestSettings>(container);
 }
 
 void InstallBattleScene(engine::Scene& scene, engine::DiContainer& container) {
     BindDialogsContainer(scene, container);
-    BindRecord<App::SetupsScript::BattleSetup>(container, "BattleSetup");
-    BindRecord<App::SetupsScript::BossBuildSettings>(container, "BossSettings");
-    BindRecord<App::SetupsScript::NameGenerator>(container, "NameGenerator");
-    BindRecord<App::SetupsScript::WeightsRandomBathSettings>(container, "WeightsSettings");
+    BindRecord<App::SetupsScript::BattleSetup>(container);
+    BindRecord<App::SetupsScript::BossBuildSettings>(container);
+    BindRecord<App::SetupsScript::NameGenerator>(container);
+    BindRecord<App::SetupsScript::WeightsRandomBathSettings>(container);
 }
 
 } // namespace CodeBase::Infrastructure::Installers

@@ -9,8 +9,8 @@
 #include "core/IGameInfoService.h"
 #include "core/Signals.h"
 #include "foundation/scenes/LoadingCurtain.h"
-#include "startup/states/GameStateMachine.h"
-#include "startup/states/LoadLevelState.h"
+#include "foundation/states/GameStateMachine.h"
+#include "foundation/states/LoadLevelState.h"
 #include "ui/scene/LogoScreen.h"
 
 namespace CodeBase::Infrastructure::States {

@@ -1,4 +1,4 @@
-#include "startup/states/GameStateMachine.h"
+#include "foundation/states/GameStateMachine.h"
 
 #include "engine/container/DiContainer.h"
 #include "engine/container/SignalBus.h"
@@ -11,7 +11,7 @@
 #include "startup/states/BattleGameState.h"
 #include "startup/states/BootstrapState.h"
 #include "startup/states/GameLoopState.h"
-#include "startup/states/LoadLevelState.h"
+#include "foundation/states/LoadLevelState.h"
 #include "startup/states/LoadProgressState.h"
 #include "startup/states/SplitterState.h"
 #include "core/IAchievementObserver.h"
@@ -43,7 +43,5 @@ GameStateMachine::GameStateMachine(SceneLoader& sceneLoader, LoadingCurtain& cur
 void GameStateMachine::InjectStates() {
     for (auto& inject : _injectors) inject();
 }
-
-void GameStateMachine::LoadLevel(const std::string& sceneName) { Enter<States::LoadLevelState, std::string>(sceneName); }
 
 } // namespace CodeBase::Infrastructure

@@ -1,10 +1,10 @@
-#include "startup/states/LoadLevelState.h"
+#include "foundation/states/LoadLevelState.h"
 
 #include "core/IGameFactory.h"
 #include "foundation/runtime/Action.h"
 #include "foundation/scenes/LoadingCurtain.h"
 #include "foundation/scenes/SceneLoader.h"
-#include "startup/states/GameStateMachine.h"
+#include "foundation/states/GameStateMachine.h"
 #include "startup/states/SplitterState.h"
 
 namespace CodeBase::Infrastructure::States {

@@ -2,8 +2,8 @@
 
 #include "core/IDataService.h"
 #include "foundation/states/FirstScene.h"
-#include "startup/states/GameStateMachine.h"
-#include "startup/states/LoadLevelState.h"
+#include "foundation/states/GameStateMachine.h"
+#include "foundation/states/LoadLevelState.h"
 
 namespace CodeBase::Infrastructure::States {
 

@@ -4,7 +4,7 @@
 #include "engine/SceneManager.h"
 #include "startup/states/BattleGameState.h"
 #include "startup/states/GameLoopState.h"
-#include "startup/states/GameStateMachine.h"
+#include "foundation/states/GameStateMachine.h"
 
 namespace CodeBase::Infrastructure::States {
 

@@ -28,32 +28,32 @@ nlohmann::json BossRow(const std::string& bath, int level) {
 
 TEST(BattleSettingsRecordsTest, TheShippedRecordsReadAndServeEveryPlayerAndBoss) {
     engine::Engine engine;
-    const auto& weights = engine::Settings::Load<WeightsRandomBathSettings>("WeightsSettings");
+    const auto& weights = engine::Settings::Load<WeightsRandomBathSettings>();
     ASSERT_FALSE(weights.weights.empty());
     EXPECT_EQ(weights.weights.front().battlesCount, 0);
-    const auto& bosses = engine::Settings::Load<BossBuildSettings>("BossSettings");
+    const auto& bosses = engine::Settings::Load<BossBuildSettings>();
     EXPECT_EQ(bosses.bosses.size(), 6u);
     EXPECT_EQ(bosses.groups.size(), 5u);
 }
 
 TEST(BattleSettingsRecordsTest, ReadingRejectsRecordsThatLeaveAPlayerOrABossWithout) {
     WeightsRandomBathSettings weights;
-    EXPECT_NO_THROW(from_json({{"weights", {Row(5), Row(0)}}}, weights));
+    EXPECT_NO_THROW(engine::ReadValue({{"weights", {Row(5), Row(0)}}}, weights));
     EXPECT_EQ(weights.weights.at(1).levelWeight.at(0).weightAmount, 2);
-    EXPECT_THROW(from_json({{"weights", {Row(5)}}}, weights), engine::DataError);
-    EXPECT_THROW(from_json({{"weights", nlohmann::json::array()}}, weights), engine::DataError);
+    EXPECT_THROW(engine::ReadValue({{"weights", {Row(5)}}}, weights), engine::DataError);
+    EXPECT_THROW(engine::ReadValue({{"weights", nlohmann::json::array()}}, weights), engine::DataError);
     auto noLevels = Row(0);
     noLevels["levelWeight"] = nlohmann::json::array();
-    EXPECT_THROW(from_json({{"weights", {noLevels}}}, weights), engine::DataError);
+    EXPECT_THROW(engine::ReadValue({{"weights", {noLevels}}}, weights), engine::DataError);
 
     nlohmann::json all = nlohmann::json::array();
     for (int i = 1; i <= 6; ++i) all.push_back(BossRow("BOSS_" + std::to_string(i), i + 1));
     BossBuildSettings bosses;
-    EXPECT_NO_THROW(from_json({{"groups", nlohmann::json::array()}, {"bosses", all}}, bosses));
+    EXPECT_NO_THROW(engine::ReadValue({{"groups", nlohmann::json::array()}, {"bosses", all}}, bosses));
     EXPECT_EQ(bosses.bosses.at(2).bathLevel, 4);
     all.erase(2);
     try {
-        from_json({{"groups", nlohmann::json::array()}, {"bosses", all}}, bosses);
+        engine::ReadValue({{"groups", nlohmann::json::array()}, {"bosses", all}}, bosses);
         FAIL() << "BOSS_3 is missing";
     } catch (const engine::DataError& error) {
         EXPECT_EQ(error.Member(), "bosses");

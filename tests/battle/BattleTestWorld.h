@@ -154,10 +154,10 @@ struct World {
         runner = engine::GameObject::Create("RoutineRunner")->AddComponent<CodeBase::Infrastructure::RoutineRunner>();
         container.Instantiate(App::Battle::BATTLE_SCENE_TEMPLATE);
         view = engine::GameObject::FindObjectOfType<App::Battle::BattleViewController>();
-        factory.Construct(data, bus, counters, info, engine::Settings::Load<App::SetupsScript::BathSetup>("BathSetup"),
-                          engine::Settings::Load<App::SetupsScript::BattleSetup>("BattleSetup"),
-                          engine::Settings::Load<App::SetupsScript::WeaponSetup>("WeaponSetup"),
-                          engine::Settings::Load<App::SetupsScript::NameGenerator>("NameGenerator"), container);
+        factory.Construct(data, bus, counters, info, engine::Settings::Load<App::SetupsScript::BathSetup>(),
+                          engine::Settings::Load<App::SetupsScript::BattleSetup>(),
+                          engine::Settings::Load<App::SetupsScript::WeaponSetup>(),
+                          engine::Settings::Load<App::SetupsScript::NameGenerator>(), container);
     }
 
     // A controller of the kind, set up at once (the factory completes inside the call).

@@ -47,7 +47,7 @@ public:
     }
     void CardsWasUsed() override {}
     const App::SetupsScript::WeaponSetup& GetWeaponSetup() const override {
-        return engine::Settings::Load<App::SetupsScript::WeaponSetup>("WeaponSetup");
+        return engine::Settings::Load<App::SetupsScript::WeaponSetup>();
     }
 
     CardList pool, discarded;

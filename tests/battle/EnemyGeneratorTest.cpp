@@ -51,7 +51,7 @@ TEST(EnemyGeneratorTest, TheModifiersComeFromTheLastRowThePlayersWinsReach) {
     BattleTest::World world;
     App::SetupsScript::WeightsRandomBathSettings weights;
     // Each row's single modifiers tell which row was rolled from.
-    from_json({{"weights",
+    engine::ReadValue({{"weights",
                 {{{"battlesCount", 0}, {"weight", Weights({{-1, 1}})}, {"levelWeight", Weights({{-2, 1}})}, {"weaponLevelWeight", Weights({})}},
                  {{"battlesCount", 5}, {"weight", Weights({{1, 1}})}, {"levelWeight", Weights({{2, 1}})}, {"weaponLevelWeight", Weights({})}},
                  {{"battlesCount", 20}, {"weight", Weights({{3, 1}})}, {"levelWeight", Weights({{4, 1}})}, {"weaponLevelWeight", Weights({})}}}}},
@@ -70,7 +70,7 @@ TEST(EnemyGeneratorTest, TheModifiersComeFromTheLastRowThePlayersWinsReach) {
         EXPECT_EQ(modificator.WeaponLevelMod, 0);
     }
     // Weighted: the float draw falls in 0..total; weights 0 and 10 always pick the second row.
-    from_json({{"weights", {{{"battlesCount", 0}, {"weight", Weights({{7, 0}, {8, 10}})},
+    engine::ReadValue({{"weights", {{{"battlesCount", 0}, {"weight", Weights({{7, 0}, {8, 10}})},
                               {"levelWeight", Weights({{5, 0}, {6, 3}})}, {"weaponLevelWeight", Weights({})}}}}},
               weights);
     for (int i = 0; i < 20; ++i) {
@@ -82,7 +82,7 @@ TEST(EnemyGeneratorTest, TheModifiersComeFromTheLastRowThePlayersWinsReach) {
 
 TEST(EnemyGeneratorTest, DecksAreChosenByWinsAndEachBattleGetsOneDecksWorthOfCards) {
     App::SetupsScript::DeckSetup setup;
-    from_json(Decks({Deck(3), Deck(10), Deck(30)}), setup);
+    engine::ReadValue(Decks({Deck(3), Deck(10), Deck(30)}), setup);
     EXPECT_EQ(setup.GetDeck(3).playerWinAmount, 10);
     EXPECT_EQ(setup.GetDeck(2).playerWinAmount, 3);
     EXPECT_EQ(setup.GetDeck(40).BossType(), BathType::BOSS_6) << "the last listed deck, whatever its kind";
@@ -116,21 +116,21 @@ TEST(EnemyGeneratorTest, DecksAreChosenByWinsAndEachBattleGetsOneDecksWorthOfCar
 
 TEST(EnemyGeneratorTest, DeckSettingsThatCannotServeABattleAreRejected) {
     App::SetupsScript::DeckSetup setup;
-    EXPECT_THROW(from_json({{"decks", nlohmann::json::array()}}, setup), engine::DataError);
+    EXPECT_THROW(engine::ReadValue({{"decks", nlohmann::json::array()}}, setup), engine::DataError);
     auto noBoss6 = Decks({Deck(3)});
     noBoss6["decks"].erase(noBoss6["decks"].size() - 1);
     try {
-        from_json(noBoss6, setup);
+        engine::ReadValue(noBoss6, setup);
         FAIL() << "BOSS_6 has no deck";
     } catch (const engine::DataError& error) {
         EXPECT_NE(error.Detail().find("BOSS_6"), std::string::npos);
     }
     auto tooMany = Decks({Deck(3)});
     tooMany["decks"][0]["cardsAmountPropabilities"][0]["_cardsAmount"] = 5;
-    EXPECT_THROW(from_json(tooMany, setup), engine::DataError) << "the enemy has four card slots";
+    EXPECT_THROW(engine::ReadValue(tooMany, setup), engine::DataError) << "the enemy has four card slots";
     auto empty = Decks({Deck(3)});
     empty["decks"][0]["_cards"] = nlohmann::json::array();
-    EXPECT_THROW(from_json(empty, setup), engine::DataError);
+    EXPECT_THROW(engine::ReadValue(empty, setup), engine::DataError);
 }
 
 TEST(EnemyGeneratorTest, TheEnemysBathLevelIsTheBossesOwnTheStoredOneOrSixInTheTutorial) {
@@ -146,7 +146,7 @@ TEST(EnemyGeneratorTest, TheEnemysBathLevelIsTheBossesOwnTheStoredOneOrSixInTheT
     EXPECT_EQ(EnemyGenerator::GetEnemyBathType(world.data), 9);
     EXPECT_EQ(EnemyGenerator::GetBathLevel(world.data, world.info), 8);
     world.info.SetIsBossFight(true);
-    const auto& bosses = engine::Settings::Load<App::SetupsScript::BossBuildSettings>("BossSettings");
+    const auto& bosses = engine::Settings::Load<App::SetupsScript::BossBuildSettings>();
     for (const auto& boss : bosses.bosses) {
         world.data.SetLong(EnemyGenerator::ENEMY_BATH, static_cast<int64_t>(boss.bathType));
         EXPECT_EQ(EnemyGenerator::GetBathLevel(world.data, world.info), boss.bathLevel) << engine::EnumName(boss.bathType);

@@ -13,12 +13,22 @@ using namespace engine;
 namespace addressables_test {
 
 struct BathSetup {
+    static constexpr const char* NAME = "BathSetup";
     int health = 0;
+    static constexpr auto Fields() { return JsonFields(Field("health", &BathSetup::health)); }
 };
-void from_json(const nlohmann::json& j, BathSetup& setup) { ReadField(j, "health", setup.health); }
+// Records of the same fields in other files.
+struct BrokenSetup : BathSetup {
+    static constexpr const char* NAME = "Broken";
+};
+struct MissingSetup : BathSetup {
+    static constexpr const char* NAME = "Missing";
+};
 
-struct OtherSetup {};
-void from_json(const nlohmann::json&, OtherSetup&) {}
+struct OtherSetup {
+    static constexpr const char* NAME = "BathSetup"; // a second type claiming the file
+    static constexpr auto Fields() { return JsonFields(); }
+};
 
 struct Boom : Component {
     Vector3 positionAtAwake{};
@@ -50,9 +60,9 @@ protected:
         Write("settings/BathSetup.json", R"({"health": 150})");
         Write("settings/Broken.json", R"({"health": "full"})");
         Templates::Get().Register("Boom", [](GameObject& root, const nlohmann::json&) { root.AddComponent<Boom>(); });
-        loader.RegisterSettings<BathSetup>("BathSetup");
-        loader.RegisterSettings<BathSetup>("Broken");
-        loader.RegisterSettings<BathSetup>("Missing");
+        loader.RegisterSettings<BathSetup>();
+        loader.RegisterSettings<BrokenSetup>();
+        loader.RegisterSettings<MissingSetup>();
     }
     ~AddressablesTest() override { std::filesystem::remove_all(_folder); }
 
@@ -90,7 +100,7 @@ TEST_F(AddressablesTest, ASettingsLoadIsDoneWithinTheCallAndHoldsUntilReleased) 
     const BathSetup* record = handle.Result().As<BathSetup>();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->health, 150);
-    EXPECT_EQ(record, &Settings::Load<BathSetup>("BathSetup")) << "the record engine::Settings keeps";
+    EXPECT_EQ(record, &Settings::Load<BathSetup>()) << "the record engine::Settings keeps";
     EXPECT_EQ(handle.Result().As<OtherSetup>(), nullptr);
 
     auto second = loader.LoadAssetAsync<SettingsAsset>(AssetReference("settings/BathSetup"));
@@ -139,7 +149,7 @@ TEST_F(AddressablesTest, FailedLoadsNameTheKeyOrTheFileAndHoldNothing) {
 }
 
 TEST_F(AddressablesTest, ASettingsNameIsRegisteredOnce) {
-    EXPECT_THROW(loader.RegisterSettings<OtherSetup>("BathSetup"), std::logic_error);
+    EXPECT_THROW(loader.RegisterSettings<OtherSetup>(), std::logic_error);
 }
 
 TEST_F(AddressablesTest, CopiesArePlacedBeforeAwakeAndHoldTheTemplateUntilReleased) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -186,6 +188,25 @@ TEST(PhysicsBodies, CollidersFollowScaleOffsetRotationAndHierarchy) {
     EXPECT_EQ(child->GetComponent<BoxCollider2D>()->AttachedRigidbody(), BodyOf(ball));
     eng.RunSeconds(0.5f);
     EXPECT_LT(child->GetTransform().Position().y, 1);
+}
+
+TEST(PhysicsBodies, ASizeDoesNotDependOnWhereTheColliderIs) {
+    // Balls far from the origin and turned: every one weighs as the first, so each got the radius
+    // it was given, to the last bit (no rounding of its position leaks into its size).
+    Engine eng;
+    std::vector<GameObject*> balls;
+    for (int i = 0; i < 200; ++i) {
+        auto* ball = MakeBall("ball" + std::to_string(i), {-800.0f + 8.37f * i, 0.61f * i - 55.0f}, 0.25f);
+        ball->GetTransform().SetRotation(13.7f * i);
+        BodyOf(ball)->SetUseAutoMass(true); // the mass of a circle of density 1: pi r^2
+        balls.push_back(ball);
+    }
+    Physics2D::SyncTransforms();
+    const float first = BodyOf(balls[0])->Mass();
+    EXPECT_NEAR(first, 3.14159265f * 0.25f * 0.25f, 1e-6f);
+    int differing = 0;
+    for (auto* ball : balls) differing += BodyOf(ball)->Mass() != first;
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(PhysicsBodies, ConcaveAndMirroredPolygons) {

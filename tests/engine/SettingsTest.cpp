@@ -16,27 +16,36 @@ VORREL_ENUM(BathKind, int, SMALL, LARGE)
 struct BathRow {
     BathKind kind = BathKind::SMALL;
     int health = 0;
+    static constexpr auto Fields() {
+        return JsonFields(Field("kind", &BathRow::kind), Field("health", &BathRow::health));
+    }
 };
-void from_json(const nlohmann::json& j, BathRow& row) {
-    ReadField(j, "kind", row.kind);
-    ReadField(j, "health", row.health);
-}
 
 struct BathSetup {
+    static constexpr const char* NAME = "BathSetup";
     std::string title;
     std::vector<BathRow> baths;
     float scale = 1;
+    static constexpr auto Fields() {
+        return JsonFields(Field("title", &BathSetup::title), Field("baths", &BathSetup::baths),
+                          OptionalField("scale", &BathSetup::scale));
+    }
+    void Validate() const {
+        if (scale <= 0) throw DataError("", "scale", "must be above 0");
+    }
 };
-void from_json(const nlohmann::json& j, BathSetup& setup) {
-    ReadField(j, "title", setup.title);
-    ReadField(j, "baths", setup.baths);
-    ReadOptionalField(j, "scale", setup.scale);
-}
 
 struct OtherSetup {
+    static constexpr const char* NAME = "OtherSetup";
     int value = 0;
+    static constexpr auto Fields() { return JsonFields(Field("value", &OtherSetup::value)); }
 };
-void from_json(const nlohmann::json& j, OtherSetup& setup) { ReadField(j, "value", setup.value); }
+
+// A second record type naming BathSetup's file.
+struct BathSetupLookalike {
+    static constexpr const char* NAME = "BathSetup";
+    static constexpr auto Fields() { return JsonFields(); }
+};
 
 const char* const GOOD = R"({"title": "Baths", "baths": [{"kind": "SMALL", "health": 10}, {"kind": "LARGE", "health": 25}]})";
 
@@ -71,7 +80,7 @@ TEST_F(SettingsTest, RecordIsReadOnceAndKeptForTheEngine) {
     Write("BathSetup", GOOD);
     {
         Engine eng(ContentHere());
-        const BathSetup& setup = Settings::Load<BathSetup>("BathSetup");
+        const BathSetup& setup = Settings::Load<BathSetup>();
         EXPECT_EQ(setup.title, "Baths");
         ASSERT_EQ(setup.baths.size(), 2u);
         EXPECT_EQ(setup.baths[1].kind, BathKind::LARGE);
@@ -79,12 +88,12 @@ TEST_F(SettingsTest, RecordIsReadOnceAndKeptForTheEngine) {
         EXPECT_EQ(setup.scale, 1) << "an absent optional member keeps its default";
 
         Write("BathSetup", R"({"title": "Changed", "baths": []})");
-        EXPECT_EQ(&Settings::Load<BathSetup>("BathSetup"), &setup);
+        EXPECT_EQ(&Settings::Load<BathSetup>(), &setup);
         EXPECT_EQ(setup.title, "Baths");
-        EXPECT_THROW(Settings::Load<OtherSetup>("BathSetup"), std::logic_error) << "one name, one record type";
+        EXPECT_THROW(Settings::Load<BathSetupLookalike>(), std::logic_error) << "one name, one record type";
     }
     Engine next(ContentHere());
-    EXPECT_EQ(Settings::Load<BathSetup>("BathSetup").title, "Changed") << "a new engine reads again";
+    EXPECT_EQ(Settings::Load<BathSetup>().title, "Changed") << "a new engine reads again";
 }
 
 TEST_F(SettingsTest, BadFilesAreErrorsNamingTheFileAndTheMember) {
@@ -111,13 +120,14 @@ TEST_F(SettingsTest, BadFilesAreErrorsNamingTheFileAndTheMember) {
         {"number out of range", R"({"title": "t", "baths": [{"kind": "SMALL", "health": 3000000000}]})",
          "member 'baths[0].health': 3000000000 is out of range"},
         {"not an object", R"([1, 2])", "expected an object, but is array"},
+        {"rejected by the record's check", R"({"title": "t", "baths": [], "scale": 0})", "member 'scale': must be above 0"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(_folder / "settings" / "BathSetup.json");
         if (c.text) Write("BathSetup", c.text);
         Engine eng(ContentHere());
         try {
-            Settings::Load<BathSetup>("BathSetup");
+            Settings::Load<BathSetup>();
             ADD_FAILURE() << c.what << ": no error";
         } catch (const DataError& e) {
             EXPECT_EQ(e.what(), Settings::PathOf("BathSetup") + ": " + c.message) << c.what;
@@ -129,7 +139,7 @@ TEST_F(SettingsTest, BadFilesAreErrorsNamingTheFileAndTheMember) {
 TEST_F(SettingsTest, FailedLoadIsNotKept) {
     Engine eng(ContentHere());
     Write("OtherSetup", R"({"value": "three"})");
-    EXPECT_THROW(Settings::Load<OtherSetup>("OtherSetup"), DataError);
+    EXPECT_THROW(Settings::Load<OtherSetup>(), DataError);
     Write("OtherSetup", R"({"value": 3})");
-    EXPECT_EQ(Settings::Load<OtherSetup>("OtherSetup").value, 3);
+    EXPECT_EQ(Settings::Load<OtherSetup>().value, 3);
 }

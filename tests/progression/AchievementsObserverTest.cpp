@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/text/DateTime.h"
 #include "core/Signals.h"
 #include "progression/AchievementsObserver.h"
@@ -33,7 +34,7 @@ nlohmann::json Row(const std::string& type, const std::string& span, int target,
 // Three daily kinds, so every draw takes all three, and achievements for every counted family.
 TaskSetup Catalogue() {
     TaskSetup setup;
-    from_json({{"tasks",
+    engine::ReadValue({{"tasks",
                 {Row("WIN_1_BATTLE", "DAY", 1), Row("PLAY_3_BATTLE", "DAY", 3), Row("TAKE_1_CHEST", "DAY", 1),
                  Row("BATTLES_PLAYED", "ETERNAL", 2, 3), Row("BATTLES_WIN", "ETERNAL", 5), Row("BOSS_WIN", "ETERNAL", 5),
                  Row("CARDS_OPENED", "ETERNAL", 5), Row("CARDS_2_RANK_TAKEN", "ETERNAL", 5),

@@ -11,7 +11,7 @@ using namespace App::Dialogs::BattlePass;
 
 TEST(BattlePassPrizeContainerTest, TheShippedTrackReadsWithItsPrizesAndBossSteps) {
     engine::Engine engine;
-    const auto& track = engine::Settings::Load<BattlePassPrizeContainer>("BattlePassPrizeContainer");
+    const auto& track = engine::Settings::Load<BattlePassPrizeContainer>();
     ASSERT_GT(track.Count(), 0);
     bool boss = false, chest = false;
     for (const auto& step : track.GetPrizeItemList()) {
@@ -26,14 +26,14 @@ TEST(BattlePassPrizeContainerTest, TheShippedTrackReadsWithItsPrizesAndBossSteps
 TEST(BattlePassPrizeContainerTest, APrizeNeedsTheRecordOfItsKind) {
     PrizeItem prize;
     // The chest kind's name begins with the Cyrillic Es, as the prize title shows it.
-    from_json({{"prizeType", "\u0421HEST"}, {"chestPrizeItem", {{"chestType", "MEGA"}, {"amount", 2}}}}, prize);
+    engine::ReadValue({{"prizeType", "\u0421HEST"}, {"chestPrizeItem", {{"chestType", "MEGA"}, {"amount", 2}}}}, prize);
     EXPECT_EQ(prize.prizeType, BattlePassPrizeType::СHEST);
     EXPECT_EQ(prize.chestPrizeItem.amount, 2);
     EXPECT_EQ(engine::EnumName(BattlePassPrizeType::СHEST), "\u0421HEST");
-    EXPECT_THROW(from_json({{"prizeType", "CHEST"}}, prize), engine::DataError); // the Latin spelling is no kind
+    EXPECT_THROW(engine::ReadValue({{"prizeType", "CHEST"}}, prize), engine::DataError); // the Latin spelling is no kind
 
-    EXPECT_THROW(from_json({{"prizeType", "PREM_MONEY"}, {"chestPrizeItem", {{"chestType", "MINI"}, {"amount", 1}}}},
+    EXPECT_THROW(engine::ReadValue({{"prizeType", "PREM_MONEY"}, {"chestPrizeItem", {{"chestType", "MINI"}, {"amount", 1}}}},
                            prize),
                  engine::DataError);
-    EXPECT_NO_THROW(from_json({{"prizeType", "NONE"}}, prize));
+    EXPECT_NO_THROW(engine::ReadValue({{"prizeType", "NONE"}}, prize));
 }

@@ -15,11 +15,11 @@ using Vantrel::GDPR::Logic::Config::GdprTranslationConfig;
 
 TEST(ServiceSettings, TheShippedRecordsRead) {
     engine::Engine eng;
-    EXPECT_EQ(engine::Settings::Load<AnalyticsSettings>(AnalyticsSettings::NAME).apiKey.size(), 32u);
-    EXPECT_FLOAT_EQ(engine::Settings::Load<AdsSettings>(AdsSettings::NAME).interstitialCountdown, 20);
-    EXPECT_FALSE(engine::Settings::Load<GdprSettings>(GdprSettings::NAME).termsOfUseLink.empty());
+    EXPECT_EQ(engine::Settings::Load<AnalyticsSettings>().apiKey.size(), 32u);
+    EXPECT_FLOAT_EQ(engine::Settings::Load<AdsSettings>().interstitialCountdown, 20);
+    EXPECT_FALSE(engine::Settings::Load<GdprSettings>().termsOfUseLink.empty());
     EXPECT_NO_THROW(
-        engine::Settings::Load<GameServices::Zelto::ZeltoSettings>(GameServices::Zelto::ZeltoSettings::NAME));
+        engine::Settings::Load<GameServices::Zelto::ZeltoSettings>());
     const auto translation = GdprTranslationConfig::Load();
     ASSERT_TRUE(translation.has_value());
     EXPECT_EQ(translation->AcceptButtonTranslationKey, "GDPR_ACCEPT");
@@ -38,7 +38,7 @@ TEST(ServiceSettings, KeysAndAddressesOfAnotherShapeAreRefusedByMember) {
     };
     for (const auto& c : analytics) {
         try {
-            c.data.get<AnalyticsSettings>();
+            engine::ReadValue<AnalyticsSettings>(c.data);
             ADD_FAILURE() << c.data.dump();
         } catch (const engine::DataError& error) {
             EXPECT_EQ(error.Member(), c.member);
@@ -46,11 +46,10 @@ TEST(ServiceSettings, KeysAndAddressesOfAnotherShapeAreRefusedByMember) {
         }
     }
     EXPECT_THROW(
-        (nlohmann::json{{"termsOfUseLink", "ftp://x"}, {"privacyPolicyLink", "https://y"}}.get<GdprSettings>()),
+        engine::ReadValue<GdprSettings>({{"termsOfUseLink", "ftp://x"}, {"privacyPolicyLink", "https://y"}}),
         engine::DataError);
     EXPECT_THROW(
-        (nlohmann::json{
-            {"androidAppKey", "k"}, {"iosAppKey", "k"}, {"mediationPlatform", "p"}, {"_interstitialCountdown", 0}}
-             .get<AdsSettings>()),
+        engine::ReadValue<AdsSettings>(
+            {{"androidAppKey", "k"}, {"iosAppKey", "k"}, {"mediationPlatform", "p"}, {"_interstitialCountdown", 0}}),
         engine::DataError);
 }

@@ -103,7 +103,7 @@ TEST(ZeltoController, StartsTheSdkWithTheSettingsAndTheSignInWithoutLoggingThem)
     ZeltoController controller;
     controller.Initialize(game.Data());
 
-    const auto& settings = engine::Settings::Load<ZeltoSettings>(ZeltoSettings::NAME);
+    const auto& settings = engine::Settings::Load<ZeltoSettings>();
     auto& zelto = sdk::PublisherSdk::Instance();
     ASSERT_TRUE(zelto.IsInitialized());
     const sdk::ServiceParams& service = *zelto.Service();
@@ -147,7 +147,7 @@ TEST(ZeltoSettings, ValuesOfAnotherShapeAreRefusedWithoutShowingThem) {
                                  {"appleAppId", "1634871205"},
                                  {"webClientId", "7041-abc.apps.googleusercontent.com"},
                                  {"serviceStorePath", "ZeltoStorage"}};
-    EXPECT_NO_THROW(good.get<ZeltoSettings>());
+    EXPECT_NO_THROW(engine::ReadValue<ZeltoSettings>(good));
     const std::vector<std::pair<std::string, std::string>> bad = {
         {"appId", "48a13"},
         {"appId", ""},
@@ -162,7 +162,7 @@ TEST(ZeltoSettings, ValuesOfAnotherShapeAreRefusedWithoutShowingThem) {
         nlohmann::json data = good;
         data[member] = value;
         try {
-            data.get<ZeltoSettings>();
+            engine::ReadValue<ZeltoSettings>(data);
             ADD_FAILURE() << member << " = " << value;
         } catch (const engine::DataError& error) {
             EXPECT_EQ(error.Member(), member);

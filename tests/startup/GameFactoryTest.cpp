@@ -50,10 +50,10 @@ protected:
         _counters.Construct(_data, _bus);
         RegisterBath("Baths/BATH_TYPE_10");
         RegisterBath("Baths/BATH_TYPE_3");
-        _factory.Construct(_data, _bus, _counters, _info, engine::Settings::Load<App::SetupsScript::BathSetup>("BathSetup"),
-                           engine::Settings::Load<App::SetupsScript::BattleSetup>("BattleSetup"),
-                           engine::Settings::Load<App::SetupsScript::WeaponSetup>("WeaponSetup"),
-                           engine::Settings::Load<App::SetupsScript::NameGenerator>("NameGenerator"), _container);
+        _factory.Construct(_data, _bus, _counters, _info, engine::Settings::Load<App::SetupsScript::BathSetup>(),
+                           engine::Settings::Load<App::SetupsScript::BattleSetup>(),
+                           engine::Settings::Load<App::SetupsScript::WeaponSetup>(),
+                           engine::Settings::Load<App::SetupsScript::NameGenerator>(), _container);
     }
 
     engine::Engine _engine;

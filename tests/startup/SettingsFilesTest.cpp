@@ -57,7 +57,7 @@ TEST(SettingsFiles, TheGameWideRecordsCoverEveryKindTheGameCanShow) {
 
 TEST(SettingsFiles, ChestLootNamesAGroupWithWeaponsAndBathsForEveryWeightedGroup) {
     engine::Engine eng;
-    const auto& loot = engine::Settings::Load<Chests::ChestSettings>("ChestSettings");
+    const auto& loot = engine::Settings::Load<Chests::ChestSettings>();
     for (int kind = 1; kind <= 5; ++kind) {
         const auto* chest = loot.GetSetting(static_cast<Chests::ChestType>(kind));
         ASSERT_NE(chest, nullptr) << kind;
@@ -69,10 +69,10 @@ TEST(SettingsFiles, ChestLootNamesAGroupWithWeaponsAndBathsForEveryWeightedGroup
         }
         for (const auto& mod : chest->LevelMods()) EXPECT_TRUE(mod.level >= 1 && mod.level <= 10);
     }
-    const auto& boosters = engine::Settings::Load<App::Boosters::BoosterSetup>("BoosterSetup");
+    const auto& boosters = engine::Settings::Load<App::Boosters::BoosterSetup>();
     for (int kind = 1; kind <= 3; ++kind)
         EXPECT_NE(boosters.GetBoosterInfoByType(static_cast<App::Boosters::BoosterType>(kind)), nullptr);
-    const auto& streak = engine::Settings::Load<App::Achievements::DailyTaskPrizeSetup>("DailyTaskPrizeSetup");
+    const auto& streak = engine::Settings::Load<App::Achievements::DailyTaskPrizeSetup>();
     EXPECT_EQ(streak.GetTaskPrizes().size(), 5u);
 }
 
@@ -112,9 +112,9 @@ protected:
         std::ofstream(_folder / "settings" / (name + ".json")) << text;
     }
     template <class T>
-    std::string ErrorOf(const std::string& name) {
+    std::string ErrorOf() {
         try {
-            engine::Settings::Load<T>(name);
+            engine::Settings::Load<T>();
         } catch (const engine::DataError& error) {
             return error.what();
         }
@@ -128,30 +128,30 @@ protected:
 } // namespace
 
 TEST_F(BrokenSettings, AMissingFileIsNamed) {
-    EXPECT_NE(ErrorOf<SS::BathSetup>("BathSetup").find("settings/BathSetup.json: no such file"), std::string::npos);
+    EXPECT_NE(ErrorOf<SS::BathSetup>().find("settings/BathSetup.json: no such file"), std::string::npos);
     EXPECT_THROW(GameSettings::Load(), engine::DataError);
 }
 
 TEST_F(BrokenSettings, AMalformedMemberIsNamedWithItsPath) {
     Write("BathSetup", R"({"_bathContainer": [{"_bathType": "BATH_TYPE_1", "_bathObject": "a", "_bathIcon": 5}]})");
-    EXPECT_NE(ErrorOf<SS::BathSetup>("BathSetup").find("member '_bathContainer[0]._bathIcon'"), std::string::npos);
+    EXPECT_NE(ErrorOf<SS::BathSetup>().find("member '_bathContainer[0]._bathIcon'"), std::string::npos);
 
     Write("WeaponSetup", R"({"WeaponsContainer": [{"Type": "SWORD", "WeaponObject": "", "WeaponSprite": "",
         "FastenerSprite": "", "Mana": 1, "RoundDuration": 1}]})");
-    const std::string unknownKind = ErrorOf<SS::WeaponSetup>("WeaponSetup");
+    const std::string unknownKind = ErrorOf<SS::WeaponSetup>();
     EXPECT_NE(unknownKind.find("WeaponSetup.json"), std::string::npos);
     EXPECT_NE(unknownKind.find("'SWORD' is not a member of WeaponType"), std::string::npos);
 
     Write("BattleSetup", R"({"StartManaPlayer": 3, "StartManaEnemy": 3})");
-    EXPECT_NE(ErrorOf<SS::BattleSetup>("BattleSetup").find("member 'X2BonusDuration': missing"), std::string::npos);
+    EXPECT_NE(ErrorOf<SS::BattleSetup>().find("member 'X2BonusDuration': missing"), std::string::npos);
 
     Write("NameGenerator", R"({"firstNames": [], "secondNames": []})");
-    EXPECT_NE(ErrorOf<SS::NameGenerator>("NameGenerator").find("member 'firstNames'"), std::string::npos);
+    EXPECT_NE(ErrorOf<SS::NameGenerator>().find("member 'firstNames'"), std::string::npos);
 }
 
 TEST_F(BrokenSettings, CataloguesTheGameCannotUseAreRejectedWhenRead) {
     Write("ChestSettings", R"({"groups": [], "chests": {"chests": [{"type": "MINI", "_chestGroups": [], "_levelMods": []}]}})");
-    EXPECT_NE(ErrorOf<Chests::ChestSettings>("ChestSettings").find("member 'chests.chests[0]._chestGroups'"),
+    EXPECT_NE(ErrorOf<Chests::ChestSettings>().find("member 'chests.chests[0]._chestGroups'"),
               std::string::npos);
 
     const std::string row = R"({"_taskGroup": "BATTLE_END", "_type": "%s", "_timeSpan": "DAY", "_defaultPrize": [
@@ -162,8 +162,8 @@ TEST_F(BrokenSettings, CataloguesTheGameCannotUseAreRejectedWhenRead) {
         return text.replace(text.find("%s"), 2, kind);
     };
     Write("TaskSetup", "{\"tasks\": [" + rowOf("WIN_1_BATTLE") + "," + rowOf("OPEN_1_CHEST") + "]}");
-    EXPECT_NE(ErrorOf<App::Achievements::TaskSetup>("TaskSetup").find("at least three DAY tasks"), std::string::npos);
+    EXPECT_NE(ErrorOf<App::Achievements::TaskSetup>().find("at least three DAY tasks"), std::string::npos);
     Write("TaskSetup", "{\"tasks\": [" + rowOf("WIN_1_BATTLE") + "," + rowOf("OPEN_1_CHEST") + "," +
                            rowOf("WIN_1_BATTLE") + "]}");
-    EXPECT_NE(ErrorOf<App::Achievements::TaskSetup>("TaskSetup").find("member 'tasks[2]._type'"), std::string::npos);
+    EXPECT_NE(ErrorOf<App::Achievements::TaskSetup>().find("member 'tasks[2]._type'"), std::string::npos);
 }

@@ -12,7 +12,7 @@
 #include "core/IDataService.h"
 #include "startup/bootstrap/GameBootstrapper.h"
 #include "startup/states/BattleGameState.h"
-#include "startup/states/GameStateMachine.h"
+#include "foundation/states/GameStateMachine.h"
 #include "battle/WeightsRandomBathSettings.h"
 #include "engine/container/SignalBus.h"
 #include "foundation/CounterUtility.h"

@@ -31,9 +31,4 @@ std::string LocaleHelper::DefaultKey() const {
     return _localeItems.front().localeKey;
 }
 
-void from_json(const nlohmann::json& json, LocaleItem& item) {
-    engine::ReadField(json, "localeKey", item.localeKey);
-    engine::ReadField(json, "localeLanguages", item.localeLanguages);
-}
-
 } // namespace Library::Locale

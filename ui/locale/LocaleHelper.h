@@ -2,9 +2,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/Component.h"
+#include "engine/assets/FieldTable.h"
 
 namespace Library::Locale {
 
@@ -13,6 +12,11 @@ namespace Library::Locale {
 struct LocaleItem {
     std::string localeKey;
     std::vector<std::string> localeLanguages;
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("localeKey", &LocaleItem::localeKey),
+                                  engine::Field("localeLanguages", &LocaleItem::localeLanguages));
+    }
 };
 
 // Chooses the language of the library's own texts; one for the whole run. The chosen key is kept in
@@ -39,7 +43,5 @@ private:
 
     std::string _localeKey;
 };
-
-void from_json(const nlohmann::json& json, LocaleItem& item);
 
 } // namespace Library::Locale

@@ -5,16 +5,15 @@
 namespace Vantrel::GDPR::Logic::Config {
 namespace {
 
-void ReadAddress(const nlohmann::json& json, const char* name, std::string& address) {
-    engine::ReadField(json, name, address);
+void ExpectAddress(const char* name, const std::string& address) {
     if (address.rfind("https://", 0) != 0) throw engine::DataError("", name, "expected an https:// address");
 }
 
 } // namespace
 
-void from_json(const nlohmann::json& json, GdprSettings& settings) {
-    ReadAddress(json, "termsOfUseLink", settings.termsOfUseLink);
-    ReadAddress(json, "privacyPolicyLink", settings.privacyPolicyLink);
+void GdprSettings::Validate() const {
+    ExpectAddress("termsOfUseLink", termsOfUseLink);
+    ExpectAddress("privacyPolicyLink", privacyPolicyLink);
 }
 
 } // namespace Vantrel::GDPR::Logic::Config

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/assets/FieldTable.h"
 
 namespace Vantrel::GDPR::Logic::Config {
 
@@ -11,9 +11,13 @@ struct GdprSettings {
 
     std::string termsOfUseLink;
     std::string privacyPolicyLink;
-};
 
-// An address that is not https:// is a DataError naming the member.
-void from_json(const nlohmann::json& json, GdprSettings& settings);
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("termsOfUseLink", &GdprSettings::termsOfUseLink),
+                                  engine::Field("privacyPolicyLink", &GdprSettings::privacyPolicyLink));
+    }
+    // An address that is not https:// is a DataError naming the member.
+    void Validate() const;
+};
 
 } // namespace Vantrel::GDPR::Logic::Config

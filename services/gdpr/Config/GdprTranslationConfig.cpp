@@ -17,14 +17,4 @@ std::optional<GdprTranslationConfig> GdprTranslationConfig::Load() {
     });
 }
 
-void from_json(const nlohmann::json& json, GdprTranslationConfig& config) {
-    engine::ReadField(json, "TitleTranslationKey", config.TitleTranslationKey);
-    engine::ReadField(json, "DescriptionTranslationKey", config.DescriptionTranslationKey);
-    engine::ReadField(json, "TermsOfUseTranslationKey", config.TermsOfUseTranslationKey);
-    engine::ReadField(json, "AndArticleTranslationKey", config.AndArticleTranslationKey);
-    engine::ReadField(json, "PrivacyPoliceTranslationKey", config.PrivacyPoliceTranslationKey);
-    engine::ReadField(json, "AcceptButtonTranslationKey", config.AcceptButtonTranslationKey);
-    engine::ReadField(json, "DeclineButtonTranslationKey", config.DeclineButtonTranslationKey);
-}
-
 } // namespace Vantrel::GDPR::Logic::Config

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include "engine/assets/FieldTable.h"
 
 namespace Vantrel::GDPR::Logic::Config {
 
@@ -22,8 +22,16 @@ struct GdprTranslationConfig {
     // The record in the consent library's resource folder; nothing when it is not there. A record
     // that does not read is an engine::DataError naming the file.
     static std::optional<GdprTranslationConfig> Load();
-};
 
-void from_json(const nlohmann::json& json, GdprTranslationConfig& config);
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("TitleTranslationKey", &GdprTranslationConfig::TitleTranslationKey),
+                                  engine::Field("DescriptionTranslationKey", &GdprTranslationConfig::DescriptionTranslationKey),
+                                  engine::Field("TermsOfUseTranslationKey", &GdprTranslationConfig::TermsOfUseTranslationKey),
+                                  engine::Field("AndArticleTranslationKey", &GdprTranslationConfig::AndArticleTranslationKey),
+                                  engine::Field("PrivacyPoliceTranslationKey", &GdprTranslationConfig::PrivacyPoliceTranslationKey),
+                                  engine::Field("AcceptButtonTranslationKey", &GdprTranslationConfig::AcceptButtonTranslationKey),
+                                  engine::Field("DeclineButtonTranslationKey", &GdprTranslationConfig::DeclineButtonTranslationKey));
+    }
+};
 
 } // namespace Vantrel::GDPR::Logic::Config

@@ -8,7 +8,7 @@ namespace Vantrel::GDPR::Logic::Constants {
 namespace {
 
 const Config::GdprSettings& Settings() {
-    return engine::Settings::Load<Config::GdprSettings>(Config::GdprSettings::NAME);
+    return engine::Settings::Load<Config::GdprSettings>();
 }
 
 } // namespace

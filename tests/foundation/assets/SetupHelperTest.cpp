@@ -78,7 +78,7 @@ TEST_F(SetupHelperTest, EveryKindWithARowLoadsItsRecordWithinTheCall) {
         EXPECT_EQ(task.Result().Type(), c.record) << engine::EnumName(c.type);
     }
     EXPECT_EQ(setups().GetSetup<App::Chests::ChestSetup>(SetupType::ChestSetup).Result(),
-              &engine::Settings::Load<App::Chests::ChestSetup>("ChestSetup"));
+              &engine::Settings::Load<App::Chests::ChestSetup>());
     EXPECT_EQ(AllHolds(), 6);
 }
 
@@ -89,7 +89,7 @@ TEST_F(SetupHelperTest, TwoRequestsInOneFrameShareOneLoadAndOneRecord) {
     auto second = setups().GetSetup<WeaponSetup>(SetupType::WeaponSetup);
     ASSERT_TRUE(first.IsCompleted() && second.IsCompleted());
     EXPECT_EQ(first.Result(), second.Result());
-    EXPECT_EQ(first.Result(), &engine::Settings::Load<WeaponSetup>("WeaponSetup"));
+    EXPECT_EQ(first.Result(), &engine::Settings::Load<WeaponSetup>());
     EXPECT_EQ(Holds("WeaponSetup"), 1);
     EXPECT_EQ(loaded, std::vector<std::string>{"settings/WeaponSetup"});
     EXPECT_FALSE(manager->AnyLoading());

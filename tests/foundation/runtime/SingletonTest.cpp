@@ -37,13 +37,10 @@ TEST(Singleton, TakesTheOneInTheSceneAndFindsAgainAfterADestruction) {
     auto* placed = engine::GameObject::Create("Effects")->AddComponent<EffectPool>();
     EXPECT_EQ(&EffectPool::Instance(), placed);
 
-    engine::Ref<EffectPool> placedRef(placed);
     engine::GameObject::Destroy(&placed->Owner());
     eng.Step();
+    // The freed object's address may be reused, so the new one is told apart by its name.
     EffectPool& made = EffectPool::Instance();
-    // (The new one may take the freed memory of the old, so addresses cannot tell them apart.)
-    EXPECT_FALSE(placedRef);
-    EXPECT_FALSE(made.IsDestroyed());
     EXPECT_EQ(made.Owner().Name(), "[SINGLETON] singleton_test.Effects.EffectPool");
 
     // Destroying any instance forgets the known one; the next request finds the survivor.

@@ -1,5 +1,4 @@
 #pragma once
-#include "core/ILevelLoader.h"
 #include "foundation/states/StateMachine.h"
 
 namespace engine {
@@ -22,8 +21,10 @@ class LoadingCurtain;
 class SceneLoader;
 
 // The game's one top-level state machine: the only road between the garage and the battle.
+// Screens that change scenes enter LoadLevelState through it; the start-up composition makes it
+// with its six states (startup/states/GameStateMachine.cpp).
 // Holds its six states for the life of the game.
-class GameStateMachine : public States::StateMachine<States::IExitableState>, public ILevelLoader {
+class GameStateMachine : public States::StateMachine<States::IExitableState> {
 public:
     GameStateMachine(SceneLoader& sceneLoader, LoadingCurtain& curtain, Library::Data::DataHelper& dataHelper,
                      App::Ads::AdsHelper& adsHelper, engine::DiContainer& diContainer, engine::Transform* gdprParent,
@@ -31,8 +32,6 @@ public:
 
     // Lets the container call every state's Construct; once, before the first entry.
     void InjectStates();
-    // Enters LoadLevelState with the scene.
-    void LoadLevel(const std::string& sceneName) override;
 
 private:
     engine::DiContainer& _diContainer;
