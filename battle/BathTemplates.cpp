@@ -9,7 +9,6 @@
 #include "engine/GameObject.h"
 #include "engine/assets/DataFile.h"
 #include "engine/assets/JsonFields.h"
-#include "engine/assets/Settings.h"
 #include "engine/assets/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -52,11 +51,9 @@ void Build(engine::GameObject& root, const BathShape& shape) {
 
 } // namespace
 
-void RegisterBathTemplates() {
-    auto& templates = engine::Templates::Get();
+void RegisterBathTemplates(engine::Templates& templates, const SetupsScript::BathSetup& baths) {
     const auto path = engine::Templates::PathOf("Bath");
     const auto shape = engine::ReadingDataFile(path, [&] { return engine::ReadValue<BathShape>(engine::ReadDataFile(path)); });
-    const auto& baths = engine::Settings::Load<SetupsScript::BathSetup>();
     for (const auto& view : baths._bathContainer) {
         if (templates.IsRegistered(view.BathObject())) continue;
         templates.Register(view.BathObject(), [shape](engine::GameObject& root, const nlohmann::json&) { Build(root, shape); });

@@ -1,10 +1,17 @@
 #pragma once
 
+namespace engine {
+class Templates;
+}
+namespace App::SetupsScript {
+struct BathSetup;
+}
+
 namespace App::Battle {
 
 // The bath templates the game factory builds fighters from, one per row of the bath settings
 // ("Baths/BATH_TYPE_4", ...): a bath body with its collider and its waves, carrying the
 // BathFastenersHandler. Their editor fields come from templates/Bath.json. Registered once per engine.
-void RegisterBathTemplates();
+void RegisterBathTemplates(engine::Templates& templates, const SetupsScript::BathSetup& baths);
 
 } // namespace App::Battle

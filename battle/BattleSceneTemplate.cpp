@@ -10,7 +10,6 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/assets/JsonFields.h"
-#include "engine/assets/Settings.h"
 #include "engine/assets/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -80,7 +79,7 @@ engine::Text* MakeLabel(const std::string& name, engine::GameObject& parent, con
     return text;
 }
 
-void Build(engine::GameObject& root, const nlohmann::json& data) {
+void Build(engine::GameObject& root, const nlohmann::json& data, const MovingAnimationCurvesContainer& curves) {
     const auto layout = engine::ReadValue<Layout>(data);
 
     auto* points = engine::GameObject::Create("BattlePoints", &root)->AddComponent<BattlePoints>();
@@ -100,7 +99,7 @@ void Build(engine::GameObject& root, const nlohmann::json& data) {
     auto* canvasObject = engine::RectTransform::Create("BattleCanvas", &root);
     canvasObject->AddComponent<engine::Canvas>()->SetSortOrder(layout.canvasSortOrder);
     auto* view = canvasObject->AddComponent<BattleViewController>();
-    view->moverCurveContainer = &engine::Settings::Load<MovingAnimationCurvesContainer>();
+    view->moverCurveContainer = &curves;
     view->round = MakeLabel("RoundLabel", *canvasObject, layout.roundLabel);
     view->readyButton = MakeButton("ReadyButton", *canvasObject, layout.readyButton);
     view->StartBattle = MakeLabel("StartText", view->readyButton->Owner(), {0, 0, layout.readyButton.width, layout.readyButton.height});
@@ -114,9 +113,10 @@ void Build(engine::GameObject& root, const nlohmann::json& data) {
 
 } // namespace
 
-void RegisterBattleSceneTemplate() {
-    auto& templates = engine::Templates::Get();
-    if (!templates.IsRegistered(BATTLE_SCENE_TEMPLATE)) templates.Register(BATTLE_SCENE_TEMPLATE, Build);
+void RegisterBattleSceneTemplate(engine::Templates& templates, const MovingAnimationCurvesContainer& curves) {
+    if (templates.IsRegistered(BATTLE_SCENE_TEMPLATE)) return;
+    templates.Register(BATTLE_SCENE_TEMPLATE,
+                       [&curves](engine::GameObject& root, const nlohmann::json& data) { Build(root, data, curves); });
 }
 
 } // namespace App::Battle

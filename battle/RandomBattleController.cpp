@@ -25,7 +25,7 @@ engine::Task<void> RandomBattleController::SetupBattle(BattleStateInfoHandler& i
 int RandomBattleController::EnemyBathType(int playerBathType, int mod) { return std::clamp(playerBathType + mod, 1, 10); }
 
 void RandomBattleController::SetEnemyBathData() {
-    // The weights are a resource loaded by name when the enemy is decided.
+    // The controller loads the weights asset from the resources itself, by its name.
     const auto& weights = engine::Settings::Load<SetupsScript::WeightsRandomBathSettings>();
     const auto modificator = weights.GetModificator(*_counterUtility);
     const auto bath = _dataService->GetBathData();

@@ -40,7 +40,8 @@ int64_t CardCharactaristicsUtils::GetArmorValueByLevel(int level, WeaponType typ
 }
 
 int32_t CardCharactaristicsUtils::GetManaCostByLevel(int, WeaponType type) const {
-    // A local read: the record is there when the call returns, so no caller waits on a frame.
+    // The card formulas fetch the weapon settings themselves, as the settings loader hands them to
+    // plain code; a local read: the record is there when the call returns, so no caller waits.
     return engine::Settings::Load<WeaponSetup>().Require(type).Mana;
 }
 

@@ -2,8 +2,10 @@
 
 #include "battle/BathTemplates.h"
 #include "battle/BattleSceneTemplate.h"
+#include "battle/MovingAnimationCurvesContainer.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/Settings.h"
+#include "engine/assets/Templates.h"
 #include "engine/container/Scopes.h"
 #include "startup/AddressableAssets.h"
 #include "startup/bootstrap/GameBootstrapperTemplate.h"
@@ -11,23 +13,26 @@
 #include "startup/installers/ProjectInstaller.h"
 #include "startup/GameScenes.h"
 #include "foundation/scenes/LoadingCurtainTemplate.h"
+#include "garage/BathSetup.h"
 #include "services/gdpr/View/GdprViewTemplate.h"
 #include "ui/UiTemplates.h"
 
 namespace CodeBase::Infrastructure {
 
 void StartGame() {
-    RegisterLoadingCurtainTemplate();
+    auto& templates = engine::Templates::Get();
+    RegisterLoadingCurtainTemplate(templates);
     AssetManagement::RegisterAddressableAssets();
     RegisterGameBootstrapperTemplate();
-    Library::RegisterUiTemplates();
-    Vantrel::GDPR::Logic::View::GdprViewTemplate::EnsureRegistered();
+    Library::RegisterUiTemplates(templates);
+    Vantrel::GDPR::Logic::View::GdprViewTemplate::EnsureRegistered(templates);
     RegisterGameScenes();
 
     auto& project = engine::Scopes::Project();
     Installers::InstallGameSettings(project);
-    App::Battle::RegisterBathTemplates();
-    App::Battle::RegisterBattleSceneTemplate();
+    App::Battle::RegisterBathTemplates(templates, engine::Settings::Load<App::SetupsScript::BathSetup>());
+    App::Battle::RegisterBattleSceneTemplate(templates,
+                                             engine::Settings::Load<App::Battle::MovingAnimationCurvesContainer>());
     engine::Settings::Load<Installers::ProjectInstaller>().InstallBindings(project);
     engine::SceneManager::Get().LoadScene(BOOT_SCENE);
 }

@@ -27,15 +27,8 @@ void GameFactory::Construct(IDataService& dataService, engine::SignalBus& signal
                             const App::SetupsScript::BattleSetup& battleSetup,
                             const App::SetupsScript::WeaponSetup& weaponSetup,
                             const App::SetupsScript::NameGenerator& nameGenerator, engine::DiContainer& container) {
-    _dataService = &dataService;
-    _signalBus = &signalBus;
-    _counterUtility = &counterUtility;
-    _gameInfoService = &gameInfoService;
-    _bathSetup = &bathSetup;
-    _battleSetup = &battleSetup;
-    _weaponSetup = &weaponSetup;
-    _nameGenerator = &nameGenerator;
-    _container = &container;
+    _services.Set({dataService, signalBus, counterUtility, gameInfoService, bathSetup, battleSetup, weaponSetup,
+                   nameGenerator, container});
 }
 
 void GameFactory::Cleanup() {
@@ -52,8 +45,8 @@ engine::Task<VorrelController*> GameFactory::CreateVorrel(App::Battle::IBattleCo
 }
 
 VorrelController* GameFactory::Make(engine::Vector3 position, const std::string& name, bool isPlayer) {
-    if (!_dataService) throw std::logic_error("the game factory is used before it was given its services");
-    const std::string displayName = _nameGenerator->GetRandomName();
+    const Services& s = *_services;
+    const std::string displayName = s.nameGenerator.GetRandomName();
 
     auto* fighter = engine::GameObject::Create(name);
     fighter->GetTransform().SetPosition(position);
@@ -61,27 +54,27 @@ VorrelController* GameFactory::Make(engine::Vector3 position, const std::string&
     auto* equipping = fighter->AddComponent<App::Battle::WeaponEquipingHandler>();
     controller->SetWeaponEquippingHandler(equipping);
     controller->_name = displayName;
-    controller->_battleSetup = _battleSetup;
-    equipping->SetupWeaponEquipping(isPlayer, *_signalBus);
+    controller->_battleSetup = &s.battleSetup;
+    equipping->SetupWeaponEquipping(isPlayer, s.signalBus);
     (isPlayer ? playerVorrel : enemyVorrel) = controller;
 
-    const auto bathType = isPlayer ? _dataService->GetBathData()->VorrelBathType
+    const auto bathType = isPlayer ? s.dataService.GetBathData()->VorrelBathType
                                    : static_cast<App::SetupsScript::BathType>(
-                                         App::Battle::EnemyGenerator::GetEnemyBathType(*_dataService));
-    const auto* bathView = _bathSetup->GetBathByType(bathType);
+                                         App::Battle::EnemyGenerator::GetEnemyBathType(s.dataService));
+    const auto* bathView = s.bathSetup.GetBathByType(bathType);
     if (!bathView) throw std::out_of_range("BathSetup has no bath of kind " + engine::EnumName(bathType));
 
     std::shared_ptr<App::Battle::IVorrel> logic;
-    if (isPlayer) logic = std::make_shared<App::Battle::PlayerVorrel>(true, *_signalBus);
-    else logic = std::make_shared<App::Battle::BotVorrel>(false, *_signalBus);
-    controller->SetupVorrel(*_dataService, *_counterUtility, std::move(logic), *_gameInfoService);
+    if (isPlayer) logic = std::make_shared<App::Battle::PlayerVorrel>(true, s.signalBus);
+    else logic = std::make_shared<App::Battle::BotVorrel>(false, s.signalBus);
+    controller->SetupVorrel(s.dataService, s.counterUtility, std::move(logic), s.gameInfoService);
 
     auto* bath = engine::Templates::Get().Instantiate(bathView->BathObject(), fighter);
     const char* layerName = isPlayer ? "Player" : "Enemy";
     const int layer = engine::LayerMask::NameToLayer(layerName);
     if (layer < 0) throw std::logic_error(std::string("the engine layer \"") + layerName + "\" does not exist");
     bath->SetLayer(layer);
-    _container->InjectGameObject(*bath);
+    s.container.InjectGameObject(*bath);
 
     auto* fasteners = bath->GetComponent<App::Battle::BathFastenersHandler>();
     if (!fasteners) throw std::logic_error("the bath template '" + bathView->BathObject() + "' has no BathFastenersHandler");

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Object.h"
+#include "engine/container/InjectedServices.h"
 #include "core/IGameFactory.h"
 
 namespace engine {
@@ -41,15 +42,18 @@ private:
 
     engine::Ref<App::Battle::VorrelController> playerVorrel;
     engine::Ref<App::Battle::VorrelController> enemyVorrel;
-    IDataService* _dataService = nullptr;
-    engine::SignalBus* _signalBus = nullptr;
-    CounterUtility* _counterUtility = nullptr;
-    IGameInfoService* _gameInfoService = nullptr;
-    const App::SetupsScript::BathSetup* _bathSetup = nullptr;
-    const App::SetupsScript::BattleSetup* _battleSetup = nullptr;
-    const App::SetupsScript::WeaponSetup* _weaponSetup = nullptr;
-    const App::SetupsScript::NameGenerator* _nameGenerator = nullptr;
-    engine::DiContainer* _container = nullptr; // injects the baths' components
+    struct Services {
+        IDataService& dataService;
+        engine::SignalBus& signalBus;
+        CounterUtility& counterUtility;
+        IGameInfoService& gameInfoService;
+        const App::SetupsScript::BathSetup& bathSetup;
+        const App::SetupsScript::BattleSetup& battleSetup;
+        const App::SetupsScript::WeaponSetup& weaponSetup;
+        const App::SetupsScript::NameGenerator& nameGenerator;
+        engine::DiContainer& container; // injects the baths' components
+    };
+    engine::InjectedServices<Services> _services;
 };
 
 } // namespace CodeBase::Infrastructure

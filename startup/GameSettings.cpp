@@ -1,12 +1,13 @@
 #include "startup/GameSettings.h"
 
 #include "engine/assets/Settings.h"
+#include "garage/card/CardFaceSettings.h"
 
 namespace CodeBase::Infrastructure::AssetManagement {
 
 GameSettings GameSettings::Load() {
     using engine::Settings;
-    return GameSettings{
+    GameSettings settings{
         Settings::Load<App::SetupsScript::BathSetup>(),
         Settings::Load<App::SetupsScript::WeaponSetup>(),
         Settings::Load<App::SetupsScript::CardsBorderSetup>(),
@@ -17,6 +18,9 @@ GameSettings GameSettings::Load() {
         Settings::Load<App::Dialogs::Merge::MergeCostSetup>(),
         Settings::Load<App::Achievements::TaskSetup>(),
     };
+    App::Cards::CheckCardFaceSettings(settings.weaponSetup, settings.bathSetup, settings.cardsBorderSetup,
+                                      settings.mergeCostSetup);
+    return settings;
 }
 
 } // namespace CodeBase::Infrastructure::AssetManagement

@@ -12,26 +12,25 @@ namespace Library {
 
 namespace {
 
-void Register(const char* name, engine::Templates::Builder builder) {
-    auto& templates = engine::Templates::Get();
+void Register(engine::Templates& templates, const char* name, engine::Templates::Builder builder) {
     if (!templates.IsRegistered(name)) templates.Register(name, std::move(builder));
 }
 
 } // namespace
 
-void RegisterUiTemplates() {
-    Register(Audio::AudioMixerController::TEMPLATE, [](engine::GameObject& root, const nlohmann::json&) {
+void RegisterUiTemplates(engine::Templates& templates) {
+    Register(templates, Audio::AudioMixerController::TEMPLATE, [](engine::GameObject& root, const nlohmann::json&) {
         root.AddComponent<Audio::AudioMixerController>();
     });
-    Register(Audio::MusicPlayer::TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
+    Register(templates, Audio::MusicPlayer::TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
         auto* player = root.AddComponent<Audio::MusicPlayer>();
         engine::ReadField(data, "_audioClips", player->_audioClips);
     });
-    Register(Audio::SoundPlayer::TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
+    Register(templates, Audio::SoundPlayer::TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
         auto* player = root.AddComponent<Audio::SoundPlayer>();
         engine::ReadField(data, "_clips", player->_clips);
     });
-    Register(Locale::LocaleHelper::TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
+    Register(templates, Locale::LocaleHelper::TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
         auto* helper = root.AddComponent<Locale::LocaleHelper>();
         engine::ReadField(data, "_localeItems", helper->_localeItems);
         if (helper->_localeItems.empty()) throw engine::DataError("", "_localeItems", "at least one locale is needed");

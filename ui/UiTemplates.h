@@ -1,10 +1,14 @@
 #pragma once
 
+namespace engine {
+class Templates;
+}
+
 namespace Library {
 
-// Registers, with the running engine and once, the templates of the objects the project installer
+// Registers, once, the templates of the objects the project installer
 // makes for the whole run: "AudioMixerController", "MusicPlayer", "SoundPlayer" and "LocaleHelper".
 // Their editor fields come from data/templates/<Name>.json.
-void RegisterUiTemplates();
+void RegisterUiTemplates(engine::Templates& templates);
 
 } // namespace Library

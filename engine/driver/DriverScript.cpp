@@ -1,6 +1,8 @@
 #include "engine/driver/DriverScript.h"
 
+#include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -11,25 +13,48 @@ namespace {
     throw std::invalid_argument("script line " + std::to_string(line) + ": " + why);
 }
 
+std::optional<float> Number(const std::string& word) {
+    try {
+        size_t used = 0;
+        float value = std::stof(word, &used);
+        if (used == word.size() && std::isfinite(value)) return value;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+float Seconds(std::istringstream& words, const std::string& verb, int line) {
+    std::string value;
+    if (!(words >> value)) Fail(line, verb + " needs seconds");
+    auto seconds = Number(value);
+    if (!seconds || *seconds < 0) Fail(line, "'" + value + "' is not a number of seconds");
+    return *seconds;
+}
+
 DriverStep ParseLine(std::istringstream& words, const std::string& verb, int line) {
     DriverStep step;
     step.line = line;
     if (verb == "wait") {
-        std::string value;
-        if (!(words >> value)) Fail(line, "wait needs seconds");
-        try {
-            size_t used = 0;
-            step.seconds = std::stof(value, &used);
-            if (used != value.size() || step.seconds < 0) throw std::invalid_argument(value);
-        } catch (const std::exception&) {
-            Fail(line, "'" + value + "' is not a number of seconds");
-        }
+        step.seconds = Seconds(words, verb, line);
     } else if (verb == "tap") {
         step.kind = DriverStep::Kind::Tap;
         if (!(words >> step.target)) Fail(line, "tap needs an object");
+    } else if (verb == "doubletap") {
+        step.kind = DriverStep::Kind::DoubleTap;
+        if (!(words >> step.target)) Fail(line, "doubletap needs an object and seconds");
+        step.seconds = Seconds(words, verb, line);
     } else if (verb == "drag") {
         step.kind = DriverStep::Kind::Drag;
-        if (!(words >> step.target >> step.dragTarget)) Fail(line, "drag needs two objects");
+        std::string end;
+        if (!(words >> step.target >> end)) Fail(line, "drag needs an object and an end object or offset");
+        if (auto x = Number(end)) {
+            std::string y;
+            if (!(words >> y) || !Number(y)) Fail(line, "a drag by offset needs x and y pixels");
+            step.offsetX = *x;
+            step.offsetY = *Number(y);
+        } else {
+            step.dragTarget = end;
+        }
     } else if (verb == "pause") {
         step.kind = DriverStep::Kind::Pause;
     } else if (verb == "resume") {

@@ -66,8 +66,22 @@ void HeadlessDriver::Run() {
             pointer.Tap(target);
             break;
         }
+        case DriverStep::Kind::DoubleTap: {
+            auto& target = AwaitTarget(step, step.target);
+            if (_engine.QuitRequested()) return;
+            Log::Info("[Driver] double tap " + target.Path());
+            pointer.DoubleTap(target, step.seconds);
+            break;
+        }
         case DriverStep::Kind::Drag: {
             auto& from = AwaitTarget(step, step.target);
+            if (step.dragTarget.empty()) {
+                if (_engine.QuitRequested()) return;
+                Log::Info("[Driver] drag " + from.Path() + " by " + std::to_string(step.offsetX) + ", " +
+                          std::to_string(step.offsetY));
+                pointer.DragBy(from, {step.offsetX, step.offsetY}, DRAG_FRAMES);
+                break;
+            }
             auto& to = AwaitTarget(step, step.dragTarget);
             if (_engine.QuitRequested()) return;
             Log::Info("[Driver] drag " + from.Path() + " -> " + to.Path());

@@ -16,14 +16,31 @@ void PointerDriver::Release() { _engine.Module<Input>().Release(_pointerId); }
 GameObject* PointerDriver::TapAt(Vector2 screen) {
     Press(screen);
     _engine.Step();
+    return TapRelease();
+}
+
+GameObject* PointerDriver::Tap(const GameObject& target) { return TapAt(CenterOf(target)); }
+
+GameObject* PointerDriver::DoubleTap(const GameObject& target, float interval) {
+    if (!(interval >= 0)) throw std::invalid_argument("a double tap needs an interval of 0 seconds or more");
+    const Vector2 centre = CenterOf(target);
+    TapAt(centre);
+    const double firstRelease = _engine.GetTime().UnscaledTime();
+    const double frame = _engine.GetSettings().frameTime;
+    Press(centre);
+    _engine.Step();
+    // The release is taken in at the next frame: step while that frame still lands in time.
+    while (_engine.GetTime().UnscaledTime() + 2 * frame <= firstRelease + interval + 1e-6) _engine.Step();
+    return TapRelease();
+}
+
+GameObject* PointerDriver::TapRelease() {
     const PointerEventData* data = _engine.Module<EventSystem>().PointerData(_pointerId);
     Ref<GameObject> hit = data->pointerPressRaycast.gameObject;
     Release();
     _engine.Step();
     return hit.Get();
 }
-
-GameObject* PointerDriver::Tap(const GameObject& target) { return TapAt(CenterOf(target)); }
 
 void PointerDriver::Drag(Vector2 from, Vector2 to, int frames) {
     if (frames < 1) throw std::invalid_argument("Drag needs at least one frame of movement");
@@ -39,6 +56,11 @@ void PointerDriver::Drag(Vector2 from, Vector2 to, int frames) {
 
 void PointerDriver::Drag(const GameObject& from, const GameObject& to, int frames) {
     Drag(CenterOf(from), CenterOf(to), frames);
+}
+
+void PointerDriver::DragBy(const GameObject& from, Vector2 offset, int frames) {
+    const Vector2 start = CenterOf(from);
+    Drag(start, start + offset, frames);
 }
 
 Vector2 PointerDriver::CenterOf(const GameObject& target) {

@@ -21,16 +21,24 @@ public:
     // Press, one frame, release, one frame. Returns the object the touch hit, or nullptr.
     GameObject* TapAt(Vector2 screen);
     GameObject* Tap(const GameObject& target);
+    // Two taps, the second released `interval` seconds (unscaled, on the last frame not later than
+    // that) after the first. Returns the object the second touch hit.
+    GameObject* DoubleTap(const GameObject& target, float interval);
     // Press at `from`, one frame; `frames` moves in equal steps, a frame each; release at `to`,
     // one frame. `frames` below 1 throws std::invalid_argument.
     void Drag(Vector2 from, Vector2 to, int frames);
     void Drag(const GameObject& from, const GameObject& to, int frames);
+    // From the object's centre by `offset` screen pixels (y upwards).
+    void DragBy(const GameObject& from, Vector2 offset, int frames);
 
     // The centre of an object's screen rectangle. An object that is not shown (inactive, or
     // without a rectangle on a canvas) throws std::invalid_argument.
     static Vector2 CenterOf(const GameObject& target);
 
 private:
+    // Releases a pointer that is down, one frame; the object its press hit.
+    GameObject* TapRelease();
+
     Engine& _engine;
     int _pointerId;
 };

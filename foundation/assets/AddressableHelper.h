@@ -16,7 +16,8 @@ namespace CodeBase::Infrastructure::AssetManagement {
 // Base of the scene components that load assets of kind T (engine::SettingsAsset or
 // engine::TemplateAsset) through the addressable loader: each reference is loaded once and its
 // handle kept until Free, or until the component is destroyed. Loads are local and complete within
-// the call, so a Get's task is complete when it returns.
+// the call, so a Get's task is complete when it returns. The loader is the platform's one static
+// (engine::Addressables::Get()), as the addressable-asset system has it; the helpers reach it there.
 template <class T>
 class AddressableHelper : public engine::Component {
 public:

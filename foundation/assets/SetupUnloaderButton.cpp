@@ -13,6 +13,7 @@ void SetupUnloaderButton::Start() {
         engine::Log::Error("SetupUnloaderButton: no button on '" + Owner().Path() + "'");
         return;
     }
+    // Plain code reaches the addressable manager through its singleton instance.
     button->OnClick().AddListener(
         [] { AddressableManager::Instance().GetSetupHelper().FreeSetup(SetupType::BathSetup); });
 }

@@ -13,7 +13,8 @@ void TransferSceneButton::Start() {
         engine::Log::Error("TransferSceneButton: no button on '" + Owner().Path() + "'");
         return;
     }
-    // Loaded at the end of the next frame, not inside the click.
+    // Straight through the engine, outside the game state machine; loaded at the end of the next
+    // frame, not inside the click.
     button->OnClick().AddListener([] { engine::SceneManager::Get().LoadSceneAsync(SCENE); });
 }
 

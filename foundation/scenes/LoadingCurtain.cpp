@@ -17,6 +17,7 @@ namespace CodeBase::Infrastructure {
 
 void LoadingCurtain::Construct(engine::SignalBus& signalBus) { _signalBus = &signalBus; }
 
+// Marked at creation, before the container gives the curtain anything: through the engine.
 void LoadingCurtain::Awake() { engine::SceneManager::Get().DontDestroyOnLoad(&Owner()); }
 
 void LoadingCurtain::Start() {

@@ -94,6 +94,8 @@ void BuildCurtain(engine::GameObject& root, const nlohmann::json& data) {
 
 } // namespace
 
-void RegisterLoadingCurtainTemplate() { engine::Templates::Get().Register(LOADING_CURTAIN_TEMPLATE, BuildCurtain); }
+void RegisterLoadingCurtainTemplate(engine::Templates& templates) {
+    templates.Register(LOADING_CURTAIN_TEMPLATE, BuildCurtain);
+}
 
 } // namespace CodeBase::Infrastructure

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class Templates;
+}
+
 namespace CodeBase::Infrastructure {
 
 // The template of the loading curtain: a root canvas over every other (group, full-screen
@@ -7,6 +11,6 @@ namespace CodeBase::Infrastructure {
 // editor fields come from templates/LoadingCurtain.json. Registered once per engine, at start-up.
 inline constexpr const char* LOADING_CURTAIN_TEMPLATE = "LoadingCurtain";
 
-void RegisterLoadingCurtainTemplate();
+void RegisterLoadingCurtainTemplate(engine::Templates& templates);
 
 } // namespace CodeBase::Infrastructure

@@ -4,6 +4,10 @@
 
 #include "engine/Routine.h"
 
+namespace engine {
+class SceneManager;
+}
+
 namespace CodeBase::Infrastructure {
 
 class IRoutineRunner;
@@ -20,7 +24,7 @@ class SceneLoader {
 public:
     using Callback = std::function<void()>;
 
-    explicit SceneLoader(IRoutineRunner& routineRunner);
+    SceneLoader(IRoutineRunner& routineRunner, engine::SceneManager& scenes);
 
     // `onLoaded` comes 0.3 s of game time after the load is done.
     void Load(const std::string& name, Callback onLoaded, Callback onFailed = {});
@@ -32,9 +36,11 @@ public:
     static constexpr float WAIT_AFTER_LOAD = 0.3f; // seconds, after a load by name
 
 private:
-    static engine::Routine LoadScene(std::string name, float waitAfterLoad, Callback onLoaded, Callback onFailed);
+    static engine::Routine LoadScene(engine::SceneManager& scenes, std::string name, float waitAfterLoad,
+                                     Callback onLoaded, Callback onFailed);
 
     IRoutineRunner& _routineRunner;
+    engine::SceneManager& _scenes;
 };
 
 } // namespace CodeBase::Infrastructure

@@ -2,6 +2,7 @@
 
 namespace App::Ads {
 
+// The ads service is found in the scene (it is a component of the bootstrapper), not injected.
 void AdReadyController::Awake() { _adsHelper = engine::GameObject::FindObjectOfType<AdsHelper>(true); }
 
 void AdReadyController::OnEnable() {

@@ -1,11 +1,9 @@
 #include "services/ads/AdsHelper.h"
 
 #include "engine/AudioListener.h"
-#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Waits.h"
-#include "engine/assets/Settings.h"
 #include "engine/text/NumberFormat.h"
 #include "sdk/ads/AdsMediation.h"
 #include "sdk/publisher/PublisherSdk.h"
@@ -17,15 +15,18 @@ namespace {
 
 using App::Analytics::AmplitudeEvent;
 
-const AdsSettings& Settings() { return engine::Settings::Load<AdsSettings>(); }
-
 std::string Text(const std::optional<double>& value) { return value ? engine::ToString(*value) : std::string(); }
 
 } // namespace
 
-void AdsHelper::Construct(App::Analytics::IAnalytics& analytics) { _analytics = &analytics; }
+void AdsHelper::Construct(App::Analytics::IAnalytics& analytics, const AdsSettings& settings,
+                          sdk::AdsMediation& agent, sdk::PublisherSdk& publisher) {
+    _services.Set({analytics, settings, agent, publisher});
+}
 
 void AdsHelper::Awake() {
+    // Awake comes before the container gives the component its services: the engine's scenes and the
+    // SDK's agent are reached directly here.
     // The engine keeps its scene listeners for good: this one asks whether the component still
     // listens.
     engine::SceneManager::Get().AddLoadedListener([self = engine::Ref<AdsHelper>(this)](engine::Scene&) {
@@ -52,14 +53,14 @@ void AdsHelper::InitAds(bool) {
     if (_started) return;
     _started = true;
     HookSdkEvents();
-    sdk::AdsMediation::Agent().Init(Settings().androidAppKey, {sdk::AdUnit::REWARDED_VIDEO, sdk::AdUnit::INTERSTITIAL});
+    _services->agent.Init(_services->settings.androidAppKey, {sdk::AdUnit::REWARDED_VIDEO, sdk::AdUnit::INTERSTITIAL});
     StartRoutine(ReloadInterstitials());
 }
 
-bool AdsHelper::HasVideo() const { return sdk::AdsMediation::Agent().IsRewardedVideoAvailable(); }
+bool AdsHelper::HasVideo() const { return _services->agent.IsRewardedVideoAvailable(); }
 
 void AdsHelper::PlayVideo(std::function<void()> callback, AmplitudePlacementProperty placement) {
-    auto& agent = sdk::AdsMediation::Agent();
+    auto& agent = _services->agent;
     if (!agent.IsRewardedVideoAvailable()) return;
     StopGame();
     _onVideoShown = std::move(callback);
@@ -69,17 +70,17 @@ void AdsHelper::PlayVideo(std::function<void()> callback, AmplitudePlacementProp
 }
 
 void AdsHelper::ShowInterstitial() {
-    auto& agent = sdk::AdsMediation::Agent();
+    auto& agent = _services->agent;
     if (!agent.IsInterstitialReady()) return;
     StopGame();
     agent.ShowInterstitial();
 }
 
 engine::Routine AdsHelper::ReloadInterstitials() {
-    const engine::WaitForSeconds countdown(Settings().interstitialCountdown);
+    const engine::WaitForSeconds countdown(_services->settings.interstitialCountdown);
     while (Enabled()) {
         co_await countdown;
-        auto& agent = sdk::AdsMediation::Agent();
+        auto& agent = _services->agent;
         if (!agent.IsInterstitialReady()) agent.LoadInterstitial();
     }
 }
@@ -89,13 +90,12 @@ void AdsHelper::HookSdkEvents() {
         const int handle = event.AddListener(std::move(handler));
         _unhookSdk.push_back([&event, handle] { event.RemoveListener(handle); });
     };
-    auto& agent = sdk::AdsMediation::Agent();
+    auto& agent = _services->agent;
     auto& video = agent.RewardedVideo();
     auto& interstitial = agent.Interstitial();
-    hook(agent.InitializationCompleted(), [this] {
-        auto& sdk = sdk::AdsMediation::Agent();
-        sdk.LoadInterstitial();
-        sdk.ValidateIntegration();
+    hook(agent.InitializationCompleted(), [this, &agent] {
+        agent.LoadInterstitial();
+        agent.ValidateIntegration();
         _initialized = true;
     });
     hook(video.availabilityChanged, [this](bool available) { _onVideoStateChanged.Invoke(available); });
@@ -148,24 +148,15 @@ void AdsHelper::OnRewarded() {
 }
 
 void AdsHelper::SendPlacementEvent(const char* amplitudeEvent) {
-    if (!_analytics) {
-        engine::Log::Error(std::string("[ADS] '") + amplitudeEvent + "' not sent: no analytics service given");
-        return;
-    }
-    _analytics->SendEvent(amplitudeEvent, {{engine::EnumName(App::Analytics::AmplitudePlacement::placement), _place}});
+    _services->analytics.SendEvent(amplitudeEvent,
+                                   {{engine::EnumName(App::Analytics::AmplitudePlacement::placement), _place}});
 }
 
-void AdsHelper::SendEvent(const char* amplitudeEvent) {
-    if (!_analytics) {
-        engine::Log::Error(std::string("[ADS] '") + amplitudeEvent + "' not sent: no analytics service given");
-        return;
-    }
-    _analytics->SendEvent(amplitudeEvent);
-}
+void AdsHelper::SendEvent(const char* amplitudeEvent) { _services->analytics.SendEvent(amplitudeEvent); }
 
 void AdsHelper::ReportImpression(const sdk::ImpressionData* data) {
     if (!data) return;
-    const std::string& platform = Settings().mediationPlatform;
+    const std::string& platform = _services->settings.mediationPlatform;
     nlohmann::ordered_json impression{
         {"ad_platform", platform},
         {"adNetwork", data->adNetwork},
@@ -184,7 +175,7 @@ void AdsHelper::ReportImpression(const sdk::ImpressionData* data) {
         {"encryptedCPM", data->encryptedCPM},
         {"conversionValue", data->conversionValue ? std::to_string(*data->conversionValue) : std::string()},
     };
-    auto& zelto = sdk::PublisherSdk::Instance();
+    auto& zelto = _services->publisher;
     zelto.Attribution().SendEvent("ad_impression", impression);
     zelto.Analytics().TrackEvent("ad_revenue", nlohmann::ordered_json{
                                                    {"ad_platform", platform},

@@ -6,8 +6,12 @@
 #include "engine/Application.h"
 #include "engine/Component.h"
 #include "engine/container/Injectable.h"
+#include "engine/container/InjectedServices.h"
 #include "engine/ui/UiEvent.h"
+#include "sdk/ads/AdsMediation.h"
 #include "sdk/ads/ImpressionData.h"
+#include "sdk/publisher/PublisherSdk.h"
+#include "services/ads/AdsSettings.h"
 #include "services/analytics/IAnalytics.h"
 
 namespace App::Ads {
@@ -22,7 +26,8 @@ class AdsHelper final : public engine::Component, public engine::Injectable<AdsH
 public:
     using AmplitudePlacementProperty = App::Analytics::AmplitudePlacementProperty;
 
-    void Construct(App::Analytics::IAnalytics& analytics);
+    void Construct(App::Analytics::IAnalytics& analytics, const AdsSettings& settings, sdk::AdsMediation& agent,
+                   sdk::PublisherSdk& publisher);
 
     // Hooks the SDK's events, starts the SDK with the Android key and both ad units, and begins the
     // interstitial reload routine; later calls do nothing. The argument is not looked at.
@@ -55,7 +60,13 @@ private:
     void SendEvent(const char* amplitudeEvent);
     void ReportImpression(const sdk::ImpressionData* data);
 
-    App::Analytics::IAnalytics* _analytics = nullptr;
+    struct Services {
+        App::Analytics::IAnalytics& analytics;
+        const AdsSettings& settings;
+        sdk::AdsMediation& agent;
+        sdk::PublisherSdk& publisher;
+    };
+    engine::InjectedServices<Services> _services;
     engine::UiEvent<bool> _onVideoStateChanged;
     bool _started = false;
     bool _initialized = false;

@@ -5,14 +5,14 @@
 
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/assets/Settings.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "services/analytics/AnalyticsSettings.h"
 
 namespace App::Analytics {
 
-AnalyticsHelper::AnalyticsHelper() : amplitude(sdk::AnalyticsSdk::Instance()) {
-    const auto& settings = engine::Settings::Load<AnalyticsSettings>();
+AnalyticsHelper::AnalyticsHelper(sdk::AnalyticsSdk& amplitude, sdk::PublisherSdk& publisher,
+                                 const AnalyticsSettings& settings)
+    : amplitude(amplitude), _publisher(publisher) {
     amplitude.SetServerUrl(settings.serverUrl);
     amplitude.SetLogging(true);
     amplitude.TrackSessionEvents(true);
@@ -64,7 +64,7 @@ void AnalyticsHelper::Send(const std::string& amplitudeEvent, const EventPropert
         texts[key] = value.ToText();
     }
     amplitude.LogEvent(amplitudeEvent, values);
-    sdk::PublisherSdk::Instance().Analytics().TrackEvent(amplitudeEvent, texts);
+    _publisher.Analytics().TrackEvent(amplitudeEvent, texts);
 }
 
 } // namespace App::Analytics

@@ -7,16 +7,23 @@
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "services/analytics/IAnalytics.h"
 
+namespace sdk {
+class PublisherSdk;
+}
+
 namespace App::Analytics {
+
+struct AnalyticsSettings;
 
 // Sends each event twice: to the analytics SDK with the values as they are, then to the publisher
 // SDK's analytics bridge with every value as text. Nothing is stored, queued or retried; the
 // SDKs' results are not looked at. Main thread only.
 class AnalyticsHelper final : public IAnalytics {
 public:
-    // Starts the analytics SDK with AnalyticsSettings: server address, logging on, automatic
-    // session events on, the API key. Stored preferences stay untouched.
-    AnalyticsHelper();
+    // Starts the analytics SDK with the settings: server address, logging on, automatic session
+    // events on, the API key. Stored preferences stay untouched. Events go to both the analytics
+    // SDK and the publisher's.
+    AnalyticsHelper(sdk::AnalyticsSdk& amplitude, sdk::PublisherSdk& publisher, const AnalyticsSettings& settings);
 
     void SendStartBattleEvent(const std::string& amplitudeEvent, AmplitudePlacementProperty prop,
                               const App::DAO::BathData& data) override;
@@ -37,6 +44,7 @@ private:
     void Send(const std::string& amplitudeEvent, const EventProperties& properties);
 
     sdk::AnalyticsSdk& amplitude;
+    sdk::PublisherSdk& _publisher;
     engine::TimeSpan _timeSinceFirstPlay{};
 };
 

@@ -7,6 +7,7 @@
 namespace GameServices::Zelto {
 namespace {
 
+// ZeltoConsts is a static class of the SDK's settings, so it reads its record itself.
 const ZeltoSettings& Settings() { return engine::Settings::Load<ZeltoSettings>(); }
 
 } // namespace

@@ -39,6 +39,9 @@ sdk::ExternalSdkParams MakeExternalParams() {
 
 } // namespace
 
+ZeltoController::ZeltoController(sdk::PublisherSdk& publisher, sdk::GameServices& gameServices)
+    : _publisher(publisher), _gameServicesSdk(gameServices) {}
+
 void ZeltoController::Initialize(CodeBase::Infrastructure::IDataService& dataService) {
     _dataService = &dataService;
     engine::Log::Info("[ZELTO] __________ 1");
@@ -46,18 +49,18 @@ void ZeltoController::Initialize(CodeBase::Infrastructure::IDataService& dataSer
     engine::Log::Info("[ZELTO] __________ 2");
     const sdk::ExternalSdkParams externalParams = MakeExternalParams();
     engine::Log::Info("[ZELTO] __________ 3");
-    auto& zelto = sdk::PublisherSdk::Instance();
+    auto& zelto = _publisher;
     zelto.Initialize(serviceParams, externalParams, *this);
     zelto.Attribution().SetDelegate(*this);
     engine::Log::Info("[ZELTO] __________ 4");
     engine::Log::Info("Set AppsFlyer CustomerUserID - " + zelto.Attribution().CustomerUserId());
     engine::Log::Info("[ZELTO] __________ 5");
     AuthorizeUser(dataService);
-    _gameServices = std::make_unique<Imp::ZeltoServicesController>(_onCompleteAction);
+    _gameServices = std::make_unique<Imp::ZeltoServicesController>(_gameServicesSdk, _onCompleteAction);
 }
 
 void ZeltoController::AuthorizeUser(CodeBase::Infrastructure::IDataService& dataService) {
-    auto& user = sdk::PublisherSdk::Instance().User();
+    auto& user = _publisher.User();
     const std::string stored = dataService.GetString(PLAYER_ID);
     if (stored.empty()) {
         engine::Log::Info("[AUTHORIZE USER] __________ 1");

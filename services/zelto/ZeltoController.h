@@ -8,6 +8,11 @@
 #include "services/zelto/IZeltoService.h"
 #include "services/zelto/ZeltoServicesController.h"
 
+namespace sdk {
+class GameServices;
+class PublisherSdk;
+} // namespace sdk
+
 namespace Zelto::Base {
 
 // Starts the publisher's SDK with ZeltoConsts, keeps the player's user id under "PLAYER_ID"
@@ -19,6 +24,8 @@ public:
     static constexpr const char* PLAYER_ID = "PLAYER_ID";
     static constexpr bool IsDebug = false;
 
+    ZeltoController(sdk::PublisherSdk& publisher, sdk::GameServices& gameServices);
+
     void Initialize(CodeBase::Infrastructure::IDataService& dataService) override;
     void AuthorizeUser(CodeBase::Infrastructure::IDataService& dataService);
 
@@ -29,6 +36,8 @@ public:
     void CheckZeltoIDFATrackingAuthorization() override;
 
 private:
+    sdk::PublisherSdk& _publisher;
+    sdk::GameServices& _gameServicesSdk;
     CodeBase::Infrastructure::IDataService* _dataService = nullptr;
     std::unique_ptr<Imp::ZeltoServicesController> _gameServices;
     std::function<void()> _onCompleteAction;

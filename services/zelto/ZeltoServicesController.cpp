@@ -4,15 +4,16 @@
 
 namespace Zelto::Imp {
 
-ZeltoServicesController::ZeltoServicesController(std::function<void()> onLoginComplete)
-    : _onLoginComplete(std::move(onLoginComplete)) {
+ZeltoServicesController::ZeltoServicesController(sdk::GameServices& gameServices,
+                                                 std::function<void()> onLoginComplete)
+    : _gameServices(gameServices), _onLoginComplete(std::move(onLoginComplete)) {
     // The handler holds nothing, so it may outlive this controller.
-    sdk::GameServices::Get().AuthenticationStatusChanged().AddListener([](bool) {});
-    sdk::GameServices::Get().Authenticate();
+    _gameServices.AuthenticationStatusChanged().AddListener([](bool) {});
+    _gameServices.Authenticate();
 }
 
-void ZeltoServicesController::Login() { sdk::GameServices::Get().Authenticate(); }
+void ZeltoServicesController::Login() { _gameServices.Authenticate(); }
 
-void ZeltoServicesController::Logout() { sdk::GameServices::Get().SignOut(); }
+void ZeltoServicesController::Logout() { _gameServices.SignOut(); }
 
 } // namespace Zelto::Imp

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/container/DiContainer.h"
 #include "foundation/scenes/LoadingCurtain.h"
 #include "foundation/scenes/SceneLoader.h"
@@ -22,7 +23,7 @@ void GameBootstrapper::Awake() {
     engine::Log::Info("FATAL ERROR : GameBootstapper 'Awake'");
     auto* curtain = _diContainer->Instantiate<LoadingCurtain>(CurtainTemplate);
     engine::Log::Info("FATAL ERROR : GameBootstapper 'LoadingCurtain created'");
-    _sceneLoader = std::make_unique<SceneLoader>(*this);
+    _sceneLoader = std::make_unique<SceneLoader>(*this, engine::SceneManager::Get());
     _stateMachine = std::make_unique<GameStateMachine>(*_sceneLoader, *curtain, *DataHelper, *AdsHelper,
                                                        *_diContainer, gdprParent, *Controller);
     engine::Log::Info("FATAL ERROR : GameBootstapper 'StateMachine created'");

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/assets/JsonFields.h"
+#include "engine/assets/Settings.h"
 #include "engine/container/DiContainer.h"
 #include "engine/container/SignalBus.h"
 #include "foundation/CounterUtility.h"
@@ -19,7 +20,13 @@
 #include "foundation/states/GameStateMachine.h"
 #include "progression/AchievementsObserver.h"
 #include "progression/BattlePassUtility.h"
+#include "sdk/ads/AdsMediation.h"
+#include "sdk/analytics/AnalyticsSdk.h"
+#include "sdk/gameservices/GameServices.h"
+#include "sdk/publisher/PublisherSdk.h"
+#include "services/ads/AdsSettings.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsSettings.h"
 #include "services/zelto/ZeltoController.h"
 #include "ui/audio/AudioMixerController.h"
 #include "ui/audio/MusicPlayer.h"
@@ -33,17 +40,25 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& container) const {
     auto& signalBus = container.InstallSignalBus();
     App::Signals::DeclareAllSignals(signalBus);
 
+    // The outside SDKs and the services' settings, for the services' Construct.
+    container.BindInstance(sdk::AdsMediation::Agent());
+    container.BindInstance(sdk::PublisherSdk::Instance());
+    container.BindInstance(engine::Settings::Load<App::Ads::AdsSettings>());
+
     // Services.
     container.BindMethod<GameStateMachine>(
         [](engine::DiContainer& c) -> GameStateMachine& { return c.Resolve<GameBootstrapper>().StateMachine(); });
     container.BindInstance<IDataService>(std::make_shared<SqlDataService>());
-    container.BindInstance<Zelto::Base::IZeltoService>(std::make_shared<Zelto::Base::ZeltoController>());
+    container.BindInstance<Zelto::Base::IZeltoService>(
+        std::make_shared<Zelto::Base::ZeltoController>(sdk::PublisherSdk::Instance(), sdk::GameServices::Get()));
     container.BindSingle<CounterUtility>();
     container.BindInstance<IGameInfoService>(std::make_shared<GameInfoService>());
     auto gameFactory = std::make_shared<GameFactory>();
     container.BindInstance<IGameFactory>(gameFactory);
     container.Inject(*gameFactory);
-    container.BindInstance<App::Analytics::IAnalytics>(std::make_shared<App::Analytics::AnalyticsHelper>());
+    container.BindInstance<App::Analytics::IAnalytics>(std::make_shared<App::Analytics::AnalyticsHelper>(
+        sdk::AnalyticsSdk::Instance(), sdk::PublisherSdk::Instance(),
+        engine::Settings::Load<App::Analytics::AnalyticsSettings>()));
     container.BindInstance<App::Achievements::IAchievementObserver>(
         std::make_shared<App::Achievements::AchievementsObserver>());
     container.BindSingle<App::Dialogs::BattlePass::BattlePassUtility>();

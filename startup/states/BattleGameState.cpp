@@ -11,7 +11,7 @@
 #include "foundation/scenes/LoadingCurtain.h"
 #include "foundation/states/GameStateMachine.h"
 #include "foundation/states/LoadLevelState.h"
-#include "ui/scene/LogoScreen.h"
+#include "garage/entrance/LogoScreen.h"
 
 namespace CodeBase::Infrastructure::States {
 
@@ -24,35 +24,30 @@ void BattleGameState::Construct(IGameInfoService& gameInfoService, IGameFactory&
                                 engine::SignalBus& signalBus, CounterUtility& counterUtility,
                                 IDataService& dataService, engine::DiContainer& diContainer,
                                 GameStateMachine& gameStateMachine) {
-    _gameInfoService = &gameInfoService;
-    _gameFactory = &gameFactory;
-    _signalBus = &signalBus;
-    _counterUtility = &counterUtility;
-    _dataService = &dataService;
-    _diContainer = &diContainer;
-    _gameStateMachine = &gameStateMachine;
+    _services.Set({gameInfoService, gameFactory, signalBus, counterUtility, dataService, diContainer, gameStateMachine});
 }
 
 void BattleGameState::Enter() {
-    _gameInfoService->IsEnemyCardsOpenByAds(false);
+    _services->gameInfoService.IsEnemyCardsOpenByAds(false);
     App::Scenes::LogoScreen::isCurrentSession() = true;
     // Runs at once up to its first wait, then on the main thread as its steps complete.
     SetupBattle();
 }
 
 engine::Task<void> BattleGameState::SetupBattle() {
+    const Services& s = *_services;
     try {
-        auto kind = _gameInfoService->IsBossFight() ? App::Battle::BattleType::BOSS : App::Battle::BattleType::RANDOM;
+        auto kind = s.gameInfoService.IsBossFight() ? App::Battle::BattleType::BOSS : App::Battle::BattleType::RANDOM;
         _battleController = App::Battle::BattleControllersHandler().GetBattleController(kind);
         _infoHandler = std::make_unique<App::Battle::BattleStateInfoHandler>();
-        _battleController->Init(*_gameFactory, *_signalBus, *_counterUtility, *_dataService, *_diContainer);
-        co_await _battleController->SetupBattle(*_infoHandler, *_signalBus);
+        _battleController->Init(s.gameFactory, s.signalBus, s.counterUtility, s.dataService, s.diContainer);
+        co_await _battleController->SetupBattle(*_infoHandler, s.signalBus);
     } catch (const std::exception& error) {
         engine::Log::Exception(error);
-        _gameStateMachine->Enter<LoadLevelState, std::string>(LoadLevelState::FALLBACK_SCENE);
+        s.gameStateMachine.Enter<LoadLevelState, std::string>(LoadLevelState::FALLBACK_SCENE);
         co_return;
     }
-    _curtain.Hide([signalBus = _signalBus] { signalBus->Fire(App::Signals::ShowTutorialSignal{}); });
+    _curtain.Hide([&signalBus = s.signalBus] { signalBus.Fire(App::Signals::ShowTutorialSignal{}); });
 }
 
 void BattleGameState::Exit() {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/Task.h"
+#include "engine/container/InjectedServices.h"
 #include "foundation/states/IState.h"
 
 namespace engine {
@@ -41,13 +42,16 @@ private:
     engine::Task<void> SetupBattle();
 
     LoadingCurtain& _curtain;
-    IGameInfoService* _gameInfoService = nullptr;
-    IGameFactory* _gameFactory = nullptr;
-    engine::SignalBus* _signalBus = nullptr;
-    CounterUtility* _counterUtility = nullptr;
-    IDataService* _dataService = nullptr;
-    engine::DiContainer* _diContainer = nullptr;
-    GameStateMachine* _gameStateMachine = nullptr;
+    struct Services {
+        IGameInfoService& gameInfoService;
+        IGameFactory& gameFactory;
+        engine::SignalBus& signalBus;
+        CounterUtility& counterUtility;
+        IDataService& dataService;
+        engine::DiContainer& diContainer;
+        GameStateMachine& gameStateMachine;
+    };
+    engine::InjectedServices<Services> _services;
     std::unique_ptr<App::Battle::IBattleController> _battleController;
     std::unique_ptr<App::Battle::BattleStateInfoHandler> _infoHandler;
 };

@@ -25,18 +25,13 @@ void BootstrapState::Construct(GameStateMachine& gameStateMachine, IDataService&
                                App::Achievements::IAchievementObserver& achievementObserver,
                                const App::Achievements::TaskSetup& taskSetup, App::Analytics::IAnalytics& analytics,
                                Zelto::Base::IZeltoService& zeltoService) {
-    _gameStateMachine = &gameStateMachine;
-    _dataService = &dataService;
-    _signalBus = &signalBus;
-    _achievementObserver = &achievementObserver;
-    _taskSetup = &taskSetup;
-    _analytics = &analytics;
-    _zeltoService = &zeltoService;
+    _services.Set({gameStateMachine, dataService, signalBus, achievementObserver, taskSetup, analytics, zeltoService});
 }
 
 void BootstrapState::Enter() {
-    _dataService->Initialize(_dataHelper, *_signalBus);
-    if (_dataService->GetLong(GDPR_ACCEPTED) == 1) {
+    const Services& s = *_services;
+    s.dataService.Initialize(_dataHelper, s.signalBus);
+    if (s.dataService.GetLong(GDPR_ACCEPTED) == 1) {
         RunStartup();
         return;
     }
@@ -49,21 +44,22 @@ void BootstrapState::OnConsentAccepted() {
     // Consent may be reported again (a later accept of another view); start-up runs once.
     if (_startupRun) return;
     RunStartup();
-    _dataService->SetLong(GDPR_ACCEPTED, 1);
+    _services->dataService.SetLong(GDPR_ACCEPTED, 1);
 }
 
 void BootstrapState::RunStartup() {
+    const Services& s = *_services;
     _startupRun = true;
     engine::Log::Info("[ZELTO] ____ INITIALIZE");
-    _zeltoService->Initialize(*_dataService);
+    s.zeltoService.Initialize(s.dataService);
     engine::Log::Info("[ACHIEVES] ____ SETUP");
-    _achievementObserver->Setup(*_dataService, *_signalBus, *_taskSetup, *_analytics);
+    s.achievementObserver.Setup(s.dataService, s.signalBus, s.taskSetup, s.analytics);
     engine::Log::Info("[TUTOR] ____ SETUP");
-    _dataService->SetTutorialSetOfEquipment();
+    s.dataService.SetTutorialSetOfEquipment();
     engine::Log::Info("[ADS] ____ SETUP");
     _adsHelper.InitAds(true);
     engine::Log::Info("[LOAD] ____ LOADS_CENE");
-    _gameStateMachine->Enter<LoadLevelState, std::string>(SceneOfTutorialStep(_dataService->GetTutorialCurrentStep()));
+    s.gameStateMachine.Enter<LoadLevelState, std::string>(SceneOfTutorialStep(s.dataService.GetTutorialCurrentStep()));
     _tutorialController.Setup();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/container/InjectedServices.h"
 #include "foundation/states/IState.h"
 
 namespace engine {
@@ -60,13 +61,16 @@ private:
     App::Ads::AdsHelper& _adsHelper;
     engine::Transform* _consentParent;
     App::Tutorial::TutorialController& _tutorialController;
-    GameStateMachine* _gameStateMachine = nullptr;
-    IDataService* _dataService = nullptr;
-    engine::SignalBus* _signalBus = nullptr;
-    App::Achievements::IAchievementObserver* _achievementObserver = nullptr;
-    const App::Achievements::TaskSetup* _taskSetup = nullptr;
-    App::Analytics::IAnalytics* _analytics = nullptr;
-    Zelto::Base::IZeltoService* _zeltoService = nullptr;
+    struct Services {
+        GameStateMachine& gameStateMachine;
+        IDataService& dataService;
+        engine::SignalBus& signalBus;
+        App::Achievements::IAchievementObserver& achievementObserver;
+        const App::Achievements::TaskSetup& taskSetup;
+        App::Analytics::IAnalytics& analytics;
+        Zelto::Base::IZeltoService& zeltoService;
+    };
+    engine::InjectedServices<Services> _services;
     bool _startupRun = false;
 };
 

@@ -11,6 +11,8 @@
 #include "battle/BattleController.h"
 #include "battle/BattleControllersHandler.h"
 #include "battle/BattleSceneTemplate.h"
+#include "battle/MovingAnimationCurvesContainer.h"
+#include "engine/assets/Templates.h"
 #include "battle/BattleStateInfoHandler.h"
 #include "battle/BattleViewController.h"
 #include "battle/DamageHandler.h"
@@ -149,8 +151,9 @@ struct World {
         container.BindInstance<CodeBase::Infrastructure::IDataService>(data);
         container.BindInstance<CodeBase::Infrastructure::IGameInfoService>(info);
         container.BindInstance(counters);
-        App::Battle::RegisterBathTemplates();
-        App::Battle::RegisterBattleSceneTemplate();
+        App::Battle::RegisterBathTemplates(engine::Templates::Get(), engine::Settings::Load<App::SetupsScript::BathSetup>());
+        App::Battle::RegisterBattleSceneTemplate(engine::Templates::Get(),
+                                                 engine::Settings::Load<App::Battle::MovingAnimationCurvesContainer>());
         runner = engine::GameObject::Create("RoutineRunner")->AddComponent<CodeBase::Infrastructure::RoutineRunner>();
         container.Instantiate(App::Battle::BATTLE_SCENE_TEMPLATE);
         view = engine::GameObject::FindObjectOfType<App::Battle::BattleViewController>();

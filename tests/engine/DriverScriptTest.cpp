@@ -17,8 +17,21 @@ TEST(DriverScript, ReadsEveryStepAndSkipsComments) {
     EXPECT_EQ(steps[5].kind, DriverStep::Kind::Quit);
 }
 
+TEST(DriverScript, ReadsDoubleTapsAndDragsByOffset) {
+    auto steps = engine::ParseDriverScript("doubletap Card 0.5\ndrag Card 300 -40\ndrag Card Deck\n");
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].kind, DriverStep::Kind::DoubleTap);
+    EXPECT_FLOAT_EQ(steps[0].seconds, 0.5f);
+    EXPECT_EQ(steps[1].kind, DriverStep::Kind::Drag);
+    EXPECT_TRUE(steps[1].dragTarget.empty());
+    EXPECT_FLOAT_EQ(steps[1].offsetX, 300);
+    EXPECT_FLOAT_EQ(steps[1].offsetY, -40);
+    EXPECT_EQ(steps[2].dragTarget, "Deck");
+}
+
 TEST(DriverScript, MalformedLinesNameTheLine) {
-    for (const char* bad : {"wait", "wait soon", "wait -1", "tap", "drag A", "jump", "quit now"}) {
+    for (const char* bad : {"wait", "wait soon", "wait -1", "tap", "drag A", "jump", "quit now", "doubletap A",
+                            "doubletap A soon", "drag A 30", "drag A 30 up", "drag A 1 2 3"}) {
         try {
             engine::ParseDriverScript(std::string("wait 1\n") + bad);
             ADD_FAILURE() << bad;

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerDriver.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 
 using namespace engine;
@@ -72,4 +74,38 @@ TEST_F(DriverFixture, QuitStopsTheScript) {
     Play("wait 0.5\nquit\nwait 100\n");
     EXPECT_TRUE(eng.QuitRequested());
     EXPECT_LT(Time::Get().GameTime(), 1.0f);
+}
+
+namespace {
+
+// Notes the clicks' times and the drags' first movement.
+struct GestureRecorder : Component, IPointerClickHandler, IBeginDragHandler, IDragHandler {
+    std::vector<float> clickTimes;
+    Vector2 firstMovement{};
+    Vector2 lastPosition{};
+    void OnPointerClick(PointerEventData& data) override { clickTimes.push_back(data.clickTime); }
+    void OnBeginDrag(PointerEventData& data) override { firstMovement = data.delta; }
+    void OnDrag(PointerEventData& data) override { lastPosition = data.position; }
+};
+
+} // namespace
+
+TEST_F(DriverFixture, ADoubleTapReleasesTheSecondTapNoLaterThanItsInterval) {
+    auto* card = AddPanel("Card", canvas)->AddComponent<GestureRecorder>();
+    for (float interval : {0.3f, 0.74f, 0.76f}) {
+        card->clickTimes.clear();
+        Play("doubletap Card " + std::to_string(interval) + "\n");
+        ASSERT_EQ(card->clickTimes.size(), 2u);
+        const float apart = card->clickTimes[1] - card->clickTimes[0];
+        EXPECT_LE(apart, interval + 1e-4f) << interval;
+        EXPECT_GT(apart, interval - eng.GetSettings().frameTime - 1e-4f) << interval;
+    }
+}
+
+TEST_F(DriverFixture, ADragByAnOffsetMovesFromTheObjectsCentre) {
+    auto* card = AddPanel("Card", canvas)->AddComponent<GestureRecorder>();
+    Play("drag Card 300 -40\n");
+    const Vector2 centre = PointerDriver::CenterOf(card->Owner());
+    EXPECT_EQ(card->lastPosition, (centre + Vector2{300, -40}));
+    EXPECT_EQ(card->firstMovement, (Vector2{30, -4})) << "ten equal steps";
 }

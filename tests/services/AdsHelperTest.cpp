@@ -14,6 +14,9 @@
 #include "services/ads/AdReadyController.h"
 #include "services/ads/AdsHelper.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "engine/assets/Settings.h"
+#include "services/analytics/AnalyticsSettings.h"
+#include "services/ads/AdsSettings.h"
 
 using App::Ads::AdsHelper;
 using App::Analytics::AmplitudePlacementProperty;
@@ -34,7 +37,8 @@ protected:
         auto* object = engine::GameObject::Create("GameBootstrapper");
         eng.Scenes().DontDestroyOnLoad(object);
         ads = object->AddComponent<AdsHelper>();
-        ads->Construct(analytics);
+        ads->Construct(analytics, engine::Settings::Load<App::Ads::AdsSettings>(), sdk::AdsMediation::Agent(),
+                       sdk::PublisherSdk::Instance());
         ads->InitAds(true);
         eng.Step();
         Time::Get().SetTimeScale(0.5f);
@@ -63,7 +67,8 @@ protected:
     }
 
     engine::Engine eng;
-    App::Analytics::AnalyticsHelper analytics;
+    App::Analytics::AnalyticsHelper analytics{sdk::AnalyticsSdk::Instance(), sdk::PublisherSdk::Instance(),
+                                              engine::Settings::Load<App::Analytics::AnalyticsSettings>()};
     AdsMediation& agent = AdsMediation::Agent();
     AdsHelper* ads = nullptr;
     int rewards = 0;

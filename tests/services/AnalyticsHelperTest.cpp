@@ -11,6 +11,8 @@
 #include "services/analytics/AmplitudeEvent.h"
 #include "services/analytics/AmplitudeTutorialEvent.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "engine/assets/Settings.h"
+#include "services/analytics/AnalyticsSettings.h"
 
 using App::Analytics::AmplitudeEvent;
 using App::Analytics::AmplitudePlacementProperty;
@@ -32,7 +34,8 @@ protected:
     }
 
     engine::Engine eng;
-    AnalyticsHelper analytics;
+    AnalyticsHelper analytics{sdk::AnalyticsSdk::Instance(), sdk::PublisherSdk::Instance(),
+                              engine::Settings::Load<App::Analytics::AnalyticsSettings>()};
 };
 
 } // namespace

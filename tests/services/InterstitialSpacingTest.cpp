@@ -7,6 +7,11 @@
 #include "services/ads/InterstitialSpacing.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "tests/services/StoredGame.h"
+#include "engine/assets/Settings.h"
+#include "sdk/analytics/AnalyticsSdk.h"
+#include "sdk/publisher/PublisherSdk.h"
+#include "services/analytics/AnalyticsSettings.h"
+#include "services/ads/AdsSettings.h"
 
 using App::Ads::InterstitialSpacing;
 
@@ -16,7 +21,8 @@ class InterstitialSpacingTest : public ::testing::Test {
 protected:
     InterstitialSpacingTest() {
         ads = engine::GameObject::Create("GameBootstrapper")->AddComponent<App::Ads::AdsHelper>();
-        ads->Construct(analytics);
+        ads->Construct(analytics, engine::Settings::Load<App::Ads::AdsSettings>(), sdk::AdsMediation::Agent(),
+                       sdk::PublisherSdk::Instance());
         ads->InitAds(true);
         game.Engine().Step(); // an interstitial is ready from here on
         agent.SetShowSeconds(sdk::AdsMediation::HOLD);
@@ -26,7 +32,8 @@ protected:
     int64_t Now() { return engine::DateTime::UtcNow().Ticks(); }
 
     servicestest::StoredGame game;
-    App::Analytics::AnalyticsHelper analytics;
+    App::Analytics::AnalyticsHelper analytics{sdk::AnalyticsSdk::Instance(), sdk::PublisherSdk::Instance(),
+                                              engine::Settings::Load<App::Analytics::AnalyticsSettings>()};
     sdk::AdsMediation& agent = sdk::AdsMediation::Agent();
     App::Ads::AdsHelper* ads = nullptr;
 };

@@ -56,7 +56,7 @@ TEST(ZeltoController, FirstStartGeneratesTheUserIdAndLaterStartsReuseIt) {
     std::string firstId;
     {
         engine::Log::Capture log;
-        ZeltoController controller;
+        ZeltoController controller(sdk::PublisherSdk::Instance(), sdk::GameServices::Get());
         controller.Initialize(game.Data());
         auto& zelto = sdk::PublisherSdk::Instance();
         firstId = game.Data().GetString(ZeltoController::PLAYER_ID);
@@ -70,7 +70,7 @@ TEST(ZeltoController, FirstStartGeneratesTheUserIdAndLaterStartsReuseIt) {
     }
     game.Restart();
     engine::Log::Capture log;
-    ZeltoController controller;
+    ZeltoController controller(sdk::PublisherSdk::Instance(), sdk::GameServices::Get());
     controller.Initialize(game.Data());
     auto& zelto = sdk::PublisherSdk::Instance();
     EXPECT_EQ(zelto.User().UserId(), firstId);
@@ -85,13 +85,13 @@ TEST(ZeltoController, AnEmptyGeneratedIdIsStoredAsItIsAndTheNextStartGeneratesAg
     servicestest::StoredGame game;
     {
         sdk::PublisherSdk::Instance().User().SetNextGeneratedUserId("");
-        ZeltoController controller;
+        ZeltoController controller(sdk::PublisherSdk::Instance(), sdk::GameServices::Get());
         controller.Initialize(game.Data());
         EXPECT_EQ(game.Data().GetString(ZeltoController::PLAYER_ID), "");
     }
     game.Restart();
     engine::Log::Capture log;
-    ZeltoController controller;
+    ZeltoController controller(sdk::PublisherSdk::Instance(), sdk::GameServices::Get());
     controller.Initialize(game.Data());
     EXPECT_TRUE(log.Contains("[AUTHORIZE USER] __________ 1"));
     EXPECT_EQ(game.Data().GetString(ZeltoController::PLAYER_ID).size(), 32u);
@@ -100,7 +100,7 @@ TEST(ZeltoController, AnEmptyGeneratedIdIsStoredAsItIsAndTheNextStartGeneratesAg
 TEST(ZeltoController, StartsTheSdkWithTheSettingsAndTheSignInWithoutLoggingThem) {
     servicestest::StoredGame game;
     engine::Log::Capture log;
-    ZeltoController controller;
+    ZeltoController controller(sdk::PublisherSdk::Instance(), sdk::GameServices::Get());
     controller.Initialize(game.Data());
 
     const auto& settings = engine::Settings::Load<ZeltoSettings>();

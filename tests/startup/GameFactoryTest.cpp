@@ -111,3 +111,10 @@ TEST_F(GameFactoryTest, ABathKindWithoutARowFailsTheTask) {
     _engine.Step();
     EXPECT_NE(_factory.EnemyVorrel(), nullptr);
 }
+
+TEST_F(GameFactoryTest, AFactoryWithoutItsServicesFailsTheTask) {
+    CodeBase::Infrastructure::GameFactory unconstructed;
+    auto fighter = unconstructed.CreateVorrel(nullptr, {}, "[Player]", true);
+    ASSERT_TRUE(fighter.IsFaulted());
+    EXPECT_THROW(fighter.Result(), std::logic_error);
+}

@@ -17,7 +17,7 @@
 #include "foundation/states/LoadLevelState.h"
 #include "startup/states/SplitterState.h"
 #include "services/gdpr/Service/GdprService.h"
-#include "ui/scene/LogoScreen.h"
+#include "garage/entrance/LogoScreen.h"
 
 using namespace CodeBase::Infrastructure;
 using namespace CodeBase::Infrastructure::States;

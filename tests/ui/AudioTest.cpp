@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/container/DiContainer.h"
+#include "engine/assets/Templates.h"
 #include "ui/UiTemplates.h"
 #include "ui/audio/AudioMixerController.h"
 #include "ui/audio/MusicPlayer.h"
@@ -17,7 +18,7 @@ namespace {
 // The audio objects as the project installer makes them: from their templates, through the container.
 class AudioTest : public ::testing::Test {
 protected:
-    AudioTest() { Library::RegisterUiTemplates(); }
+    AudioTest() { Library::RegisterUiTemplates(engine::Templates::Get()); }
     void Make() {
         _mixer = &_container.BindTemplateNow<AudioMixerController>(AudioMixerController::TEMPLATE);
         _music = &_container.BindTemplateNow<MusicPlayer>(MusicPlayer::TEMPLATE);

@@ -18,7 +18,7 @@ namespace {
 // The shipped template lists en (English), ru (Russian, ...) and de (German), in that order.
 std::string StartWith(const std::string& stored, const std::string& systemLanguage) {
     engine::Engine engine;
-    Library::RegisterUiTemplates();
+    Library::RegisterUiTemplates(engine::Templates::Get());
     engine::DeviceInfo device;
     device.systemLanguage = systemLanguage;
     engine::Device::Set(device);
@@ -45,7 +45,7 @@ TEST(LocaleHelperTest, TheStoredLocaleOrTheDevicesLanguageOrTheFirstLocale) {
 
 TEST(LocaleHelperTest, SettingALocaleStoresTheKeyAsAsked) {
     engine::Engine engine;
-    Library::RegisterUiTemplates();
+    Library::RegisterUiTemplates(engine::Templates::Get());
     engine::DiContainer container;
     auto& helper = container.BindTemplateNow<LocaleHelper>(LocaleHelper::TEMPLATE);
     helper.SetLocale("de");

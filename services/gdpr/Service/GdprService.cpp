@@ -51,10 +51,13 @@ void GdprService::ShowGdpr(engine::Transform* parent) {
 }
 
 void GdprService::CallGdpr(engine::GameObject& parent) {
-    View::GdprViewTemplate::EnsureRegistered();
+    // The service is the process-wide static the consent library gives (made on first use, reached
+    // through Instance()), so it finds the engine's templates itself.
+    auto& templates = engine::Templates::Get();
+    View::GdprViewTemplate::EnsureRegistered(templates);
     engine::GameObject* copy = nullptr;
     try {
-        engine::Templates::Get().Instantiate(View::GdprView::TEMPLATE, &parent,
+        templates.Instantiate(View::GdprView::TEMPLATE, &parent,
                                              [&](engine::GameObject& made) { copy = &made; });
     } catch (...) {
         if (copy) engine::GameObject::Destroy(copy);

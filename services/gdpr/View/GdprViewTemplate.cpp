@@ -59,8 +59,7 @@ engine::Button* GdprViewTemplate::MakeButton(const std::string& name, engine::Ga
     return button;
 }
 
-void GdprViewTemplate::EnsureRegistered() {
-    auto& templates = engine::Templates::Get();
+void GdprViewTemplate::EnsureRegistered(engine::Templates& templates) {
     if (!templates.IsRegistered(GdprView::TEMPLATE)) templates.Register(GdprView::TEMPLATE, Build);
 }
 

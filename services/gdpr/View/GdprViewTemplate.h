@@ -8,6 +8,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Templates;
 class Text;
 } // namespace engine
 
@@ -19,8 +20,8 @@ namespace Vantrel::GDPR::Logic::View {
 // (data/templates/GDPR.json): "panel" and each element by name, {"x", "y", "width", "height"}
 // and, for labels, "fontSize"; what is left out keeps the built-in layout.
 struct GdprViewTemplate {
-    // Registers the template with the running engine, once.
-    static void EnsureRegistered();
+    // Registers the template, once.
+    static void EnsureRegistered(engine::Templates& templates);
     static void Build(engine::GameObject& root, const nlohmann::json& data);
 
     struct Layout {

@@ -41,7 +41,7 @@ class LoadingCurtainTest : public testing::Test {
 protected:
     LoadingCurtainTest() : bus(engine::Scopes::Project().InstallSignalBus()) {
         bus.DeclareSignal<App::Signals::OpenCurtainSignal>();
-        RegisterLoadingCurtainTemplate();
+        RegisterLoadingCurtainTemplate(engine::Templates::Get());
         curtain = engine::Scopes::Project().Instantiate<LoadingCurtain>(LOADING_CURTAIN_TEMPLATE);
         curtain->SubscribeCurtainShowListener([this] { ++shown; });
         eng.Step();
@@ -222,7 +222,7 @@ TEST_F(LoadingCurtainTest, ShowPulsesTheLogoAndSweepsTheHighlightOnce) {
 
 TEST(LoadingCurtainWithoutContainer, SaysSoAndStillWorks) {
     engine::Engine eng;
-    RegisterLoadingCurtainTemplate();
+    RegisterLoadingCurtainTemplate(engine::Templates::Get());
     engine::Log::Capture log;
     auto* curtain = engine::Templates::Get().Instantiate(LOADING_CURTAIN_TEMPLATE)->GetComponent<LoadingCurtain>();
     eng.Step();

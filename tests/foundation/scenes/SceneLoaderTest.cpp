@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "foundation/runtime/RoutineRunner.h"
 #include "foundation/scenes/SceneLoader.h"
@@ -29,7 +30,7 @@ protected:
         auto* runnerObject = engine::GameObject::Create("Runner");
         eng.Scenes().DontDestroyOnLoad(runnerObject);
         runner = runnerObject->AddComponent<RoutineRunner>();
-        loader.emplace(*runner);
+        loader.emplace(*runner, engine::SceneManager::Get());
         loadedAt = -1;
     }
 

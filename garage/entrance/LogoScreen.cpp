@@ -1,4 +1,4 @@
-#include "ui/scene/LogoScreen.h"
+#include "garage/entrance/LogoScreen.h"
 
 #include "engine/PerEngine.h"
 

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace engine {
+class Templates;
+}
+
+namespace App::Garage {
+
+// The card templates, registered once per engine; their editor fields come from
+// data/templates/<Name>.json.
+//   "Card": the card widget, a weapon or bath face with its numbers; its drag drops a copy of the
+//           card onto the deck (DragCardsBeforeBattle).
+//   "DeckCard": an item of the weapon collection's and the deck's lists: a DeckCard holding a "Card".
+inline constexpr const char* CARD_TEMPLATE = "Card";
+inline constexpr const char* DECK_CARD_TEMPLATE = "DeckCard";
+
+void RegisterCardTemplates(engine::Templates& templates);
+
+} // namespace App::Garage

@@ -1,0 +1,95 @@
+#include "garage/panels/BottomPanelController.h"
+
+#include "engine/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Text.h"
+#include "core/Signals.h"
+#include "foundation/states/LoadLevelState.h"
+#include "garage/deck/DeckUtils.h"
+#include "sdk/localization/LocalizationManager.h"
+
+namespace Library::CanvasNamespace {
+
+using App::Tutorial::TutorialStepType;
+
+void BottomPanelController::Construct(engine::SignalBus& signalBus,
+                                      CodeBase::Infrastructure::GameStateMachine& gameStateMachine,
+                                      CodeBase::Infrastructure::IGameInfoService& gameInfoService,
+                                      CodeBase::Infrastructure::IDataService& dataService,
+                                      App::Analytics::IAnalytics& analytics,
+                                      App::Garage::IProgressionScreens* progressionScreens) {
+    _signalBus = &signalBus;
+    _gameStateMachine = &gameStateMachine;
+    _gameInfoService = &gameInfoService;
+    _dataService = &dataService;
+    _analytics = &analytics;
+    _progressionScreens = progressionScreens;
+}
+
+void BottomPanelController::Start() {
+    _signalBus->Subscribe<App::Signals::LoadBattleSceneSignal>(*this, [this] { LoadBattleScene(); });
+    SetupButton(RandomFight, [this] { Fight(); });
+    SetupButton(BossFight, [this] {
+        if (_progressionScreens) _progressionScreens->ShowBattlePass();
+    });
+}
+
+void BottomPanelController::OnDisable() {
+    if (_signalBus) _signalBus->Unsubscribe<App::Signals::LoadBattleSceneSignal>(*this);
+}
+
+void BottomPanelController::Fight() {
+    if (ToastShow()) return ShowToast();
+    if (_progressionScreens) _progressionScreens->ShowBoostersThenFight([this] { StartBattle(); });
+    else StartBattle();
+}
+
+void BottomPanelController::StartBattle() {
+    _analytics->SendStartBattleEvent("game_start", App::Analytics::AmplitudePlacementProperty::main,
+                                     *_dataService->GetBathData());
+    _gameInfoService->SetIsBossFight(false);
+    _gameInfoService->SetDoubleCardsInRound(false);
+    if (_dataService->GetTutorialCurrentStep() == TutorialStepType::RANDOM_BATTLE_POINTER_HELP)
+        _signalBus->Fire<App::Signals::CompleteTutorialSignal>();
+    LoadBattleScene();
+}
+
+bool BottomPanelController::ToastShow() {
+    if (DeckUtils(*_dataService).GetDeckSize() > MIN_DECK) return false;
+    if (toastText) toastText->SetText(sdk::LocalizationManager::GetTranslation(TOAST_TERM));
+    return true;
+}
+
+void BottomPanelController::LoadBattleScene() {
+    if (ToastShow()) return ShowToast();
+    _gameStateMachine->Enter<CodeBase::Infrastructure::States::LoadLevelState, std::string>(BattleScene);
+}
+
+void BottomPanelController::ShowToast() {
+    if (!toast || !toastText) return;
+    engine::KillTweens(&toast->GetTransform());
+    engine::KillTweens(toastText);
+    toast->SetActive(true);
+    engine::TweenScale(toast->GetTransform(), 1.2f, 2);
+    auto fade = engine::TweenAlpha(*toastText, 0, 1.2f);
+    fade->SetDelay(3);
+    fade->OnComplete([this] {
+        toast->SetActive(false);
+        toast->GetTransform().SetLocalScale({0, 0, 0});
+        engine::Color colour = toastText->GetColor();
+        colour.a = 1;
+        toastText->SetColor(colour);
+    });
+}
+
+engine::RoutineHandle BottomPanelController::StartRoutine(engine::Routine routine) {
+    return Component::StartRoutine(std::move(routine));
+}
+
+void BottomPanelController::StopAllRoutines() { Component::StopAllRoutines(); }
+
+void BottomPanelController::StopRoutine(const engine::RoutineHandle& handle) { Component::StopRoutine(handle); }
+
+} // namespace Library::CanvasNamespace
