@@ -3,6 +3,8 @@
 #include "battle/BathTemplates.h"
 #include "battle/BattleSceneTemplate.h"
 #include "battle/MovingAnimationCurvesContainer.h"
+#include "battle/effects/EffectPool.h"
+#include "battle/water/WaterTemplates.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/Settings.h"
 #include "engine/assets/Templates.h"
@@ -33,6 +35,8 @@ void StartGame() {
     App::Battle::RegisterBathTemplates(templates, engine::Settings::Load<App::SetupsScript::BathSetup>());
     App::Battle::RegisterBattleSceneTemplate(templates,
                                              engine::Settings::Load<App::Battle::MovingAnimationCurvesContainer>());
+    App::Battle::RegisterEffectTemplates(templates);
+    App::Battle::RegisterWaterTemplates(templates);
     engine::Settings::Load<Installers::ProjectInstaller>().InstallBindings(project);
     engine::SceneManager::Get().LoadScene(BOOT_SCENE);
 }

@@ -44,6 +44,7 @@
 #include "garage/BathSetup.h"
 #include "garage/WeaponSetup.h"
 #include "core/TutorialStepType.h"
+#include "services/analytics/IAnalytics.h"
 
 // What the battle tests share: a running engine with the battle scene's own objects (points, top
 // view, runner), the game's signals, a data service over a fresh store with the battle tutorial done,
@@ -135,7 +136,8 @@ inline engine::Engine::Settings Seeded(uint32_t seed) {
 }
 
 struct World {
-    explicit World(uint32_t seed = 12345, bool tutorialDone = true)
+    // With analytics, the scene's objects report to it.
+    explicit World(uint32_t seed = 12345, bool tutorialDone = true, App::Analytics::IAnalytics* analytics = nullptr)
         : engine(Seeded(seed)) {
         App::Signals::DeclareAllSignals(bus);
         auto* store = engine::GameObject::Create("Store");
@@ -151,6 +153,7 @@ struct World {
         container.BindInstance<CodeBase::Infrastructure::IDataService>(data);
         container.BindInstance<CodeBase::Infrastructure::IGameInfoService>(info);
         container.BindInstance(counters);
+        if (analytics) container.BindInstance<App::Analytics::IAnalytics>(*analytics);
         App::Battle::RegisterBathTemplates(engine::Templates::Get(), engine::Settings::Load<App::SetupsScript::BathSetup>());
         App::Battle::RegisterBattleSceneTemplate(engine::Templates::Get(),
                                                  engine::Settings::Load<App::Battle::MovingAnimationCurvesContainer>());
