@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "battle/BattleSceneTemplate.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/Templates.h"
@@ -49,6 +50,7 @@ void RegisterGameScenes() {
         AddCanvasAndDialogs();
         AddAddressableManager();
         engine::GameObject::Create("RoutineRunner")->AddComponent<RoutineRunner>();
+        engine::Templates::Get().Instantiate(App::Battle::BATTLE_SCENE_TEMPLATE);
         Installers::InstallBattleScene(scene, engine::Scopes::OfScene(scene));
     });
 }

@@ -7,8 +7,8 @@ namespace App::Scenes {
 class LogoScreen : public engine::Component {
 public:
     // Set when the first battle of the run is entered, and never cleared: from then on the garage
-    // skips the intro.
-    static inline bool isCurrentSession = false;
+    // skips the intro. One flag per engine (a fresh engine starts with the intro).
+    static bool& isCurrentSession();
 };
 
 } // namespace App::Scenes
