@@ -1,32 +1,25 @@
 #include "battle/CustomEventManager.h"
 
-#include <algorithm>
+#include "engine/PerEngine.h"
 
 namespace App::Battle {
+namespace {
+struct Events {
+    CustomEventManager::Event<bool> activateCards;
+    CustomEventManager::Event<> completeFightState;
+    CustomEventManager::Event<> preparingWeapon;
+    CustomEventManager::Event<> resettingWeapon;
+    CustomEventManager::Event<> beforePreparingState;
+    CustomEventManager::Event<> antiFreezeState;
+};
+Events& Current() { return engine::PerEngine<Events>(); }
+} // namespace
 
-CustomEventManager::Event CustomEventManager::CompleteFightState;
-
-uint64_t CustomEventManager::Event::AddListener(Listener listener) {
-    const uint64_t id = _nextId++;
-    _listeners.push_back({id, std::make_shared<Listener>(std::move(listener))});
-    return id;
-}
-
-void CustomEventManager::Event::RemoveListener(uint64_t id) {
-    std::erase_if(_listeners, [id](const Entry& entry) { return entry.id == id; });
-}
-
-void CustomEventManager::Event::RemoveAllListeners() {
-    _listeners.clear();
-}
-
-void CustomEventManager::Event::Invoke() {
-    const std::vector<Entry> snapshot = _listeners;
-    for (const auto& entry : snapshot) {
-        const bool present = std::any_of(_listeners.begin(), _listeners.end(),
-                                         [&](const Entry& listed) { return listed.id == entry.id; });
-        if (present) (*entry.listener)();
-    }
-}
+CustomEventManager::Event<bool>& CustomEventManager::ActivateCardsEvent() { return Current().activateCards; }
+CustomEventManager::Event<>& CustomEventManager::CompleteFightState() { return Current().completeFightState; }
+CustomEventManager::Event<>& CustomEventManager::PreparingWeaponEvent() { return Current().preparingWeapon; }
+CustomEventManager::Event<>& CustomEventManager::ResettingWeaponEvent() { return Current().resettingWeapon; }
+CustomEventManager::Event<>& CustomEventManager::BeforePreparingState() { return Current().beforePreparingState; }
+CustomEventManager::Event<>& CustomEventManager::AntiFreezeState() { return Current().antiFreezeState; }
 
 } // namespace App::Battle

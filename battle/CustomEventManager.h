@@ -1,39 +1,40 @@
 #pragma once
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <vector>
+#include "battle/BattleEvent.h"
 
 namespace App::Battle {
 
-// Battle-wide events without arguments. CompleteFightState is raised by the battle's fighting state;
-// the scene flow removes all of its listeners on every scene change, so no handler of a battle
-// outlives its scene.
+// The battle's six shared events, by which the states reach the weapons and the player's hand
+// without holding them. They are one set per engine (made on first use, gone with the engine), so
+// battles of one run share them. Weapons add listeners when they are mounted and never take them
+// out: a listener added with an owner is skipped once its owner is destroyed, and dropped.
+//
+//   event                 fired by                                     heard by
+//   ActivateCardsEvent    pre-battle (false), preparing (true, false)  the player's hand
+//   CompleteFightState    the fight controller's routine at its end    the fighting state
+//   PreparingWeaponEvent  the fight controller as a fight starts       mounted weapons
+//   ResettingWeaponEvent  the fighting state as a round ends           mounted weapons
+//   BeforePreparingState  the fighting state's routine as it begins    the umbrella
+//   AntiFreezeState       nothing                                      anti-freeze items
+//
+// CompleteFightState loses all its listeners when the fighting state hears it and when the scene
+// flow's splitter is entered after a scene load.
 class CustomEventManager {
 public:
-    class Event {
-    public:
-        using Listener = std::function<void()>;
+    template <class... Args>
+    using Event = BattleEvent<Args...>;
 
-        // The id takes the listener back out.
-        uint64_t AddListener(Listener listener);
-        void RemoveListener(uint64_t id);
-        void RemoveAllListeners();
-        // Calls the listeners present when it starts, in the order added; one removed meanwhile is
-        // skipped, one added meanwhile is first called by the next Invoke.
-        void Invoke();
-        size_t ListenerCount() const { return _listeners.size(); }
+    static Event<bool>& ActivateCardsEvent();
+    static Event<>& CompleteFightState();
+    static Event<>& PreparingWeaponEvent();
+    static Event<>& ResettingWeaponEvent();
+    static Event<>& BeforePreparingState();
+    static Event<>& AntiFreezeState();
 
-    private:
-        struct Entry {
-            uint64_t id;
-            std::shared_ptr<Listener> listener;
-        };
-        std::vector<Entry> _listeners;
-        uint64_t _nextId = 1;
-    };
-
-    static Event CompleteFightState;
+    static void InvokeActivateCardsEvent(bool active) { ActivateCardsEvent().Invoke(active); }
+    static void InvokeCompleteFightState() { CompleteFightState().Invoke(); }
+    static void InvokePreparingWeaponEvent() { PreparingWeaponEvent().Invoke(); }
+    static void InvokeResettingWeaponEvent() { ResettingWeaponEvent().Invoke(); }
+    static void InvokeBeforePreparingState() { BeforePreparingState().Invoke(); }
 };
 
 } // namespace App::Battle

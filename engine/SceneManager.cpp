@@ -88,7 +88,7 @@ void SceneManager::ProcessPendingLoads() {
 
 Scene& SceneManager::ActiveScene() { return *_active; }
 
-std::vector<Scene*> SceneManager::LoadedScenes() const { return {_active.get(), _persistent.get()}; }
+std::array<Scene*, 2> SceneManager::LoadedScenes() const { return {_active.get(), _persistent.get()}; }
 
 void SceneManager::DontDestroyOnLoad(GameObject* object) {
     while (object->Parent()) object = object->Parent();

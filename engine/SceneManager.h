@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,7 +47,7 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
 
     Scene& ActiveScene();
-    std::vector<Scene*> LoadedScenes() const; // active scene first, then the persistent one
+    std::array<Scene*, 2> LoadedScenes() const; // active scene first, then the persistent one
     void DontDestroyOnLoad(GameObject* object);
 
     // Called after a scene is built (objects awake) and before a scene's objects are destroyed.

@@ -9,6 +9,8 @@ PACKAGES=(
   libssl-dev
   libgtest-dev libgmock-dev
   libbenchmark-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  xvfb xauth xdotool libx11-dev
 )
 echo "[install-deps] Checking the ${#PACKAGES[@]} Debian packages the game builds with"
 missing=()

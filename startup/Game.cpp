@@ -1,6 +1,8 @@
 #include "startup/Game.h"
 
 #include "battle/BathTemplates.h"
+#include "battle/effects/EffectPool.h"
+#include "battle/water/WaterTemplates.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/Settings.h"
 #include "engine/assets/Templates.h"
@@ -29,6 +31,8 @@ void StartGame() {
     auto& project = engine::Scopes::Project();
     Installers::InstallGameSettings(project);
     App::Battle::RegisterBathTemplates(templates, engine::Settings::Load<App::SetupsScript::BathSetup>());
+    App::Battle::RegisterEffectTemplates(templates);
+    App::Battle::RegisterWaterTemplates(templates);
     engine::Settings::Load<Installers::ProjectInstaller>().InstallBindings(project);
     engine::SceneManager::Get().LoadScene(BOOT_SCENE);
 }

@@ -6,6 +6,7 @@
 #include "ui/audio/AudioMixerController.h"
 #include "ui/audio/MusicPlayer.h"
 #include "ui/audio/SoundPlayer.h"
+#include "ui/dialogs/DialogTemplates.h"
 #include "ui/locale/LocaleHelper.h"
 
 namespace Library {
@@ -35,6 +36,7 @@ void RegisterUiTemplates(engine::Templates& templates) {
         engine::ReadField(data, "_localeItems", helper->_localeItems);
         if (helper->_localeItems.empty()) throw engine::DataError("", "_localeItems", "at least one locale is needed");
     });
+    Dialogs::RegisterDialogTemplates(templates);
 }
 
 } // namespace Library

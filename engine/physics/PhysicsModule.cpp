@@ -50,12 +50,12 @@ PhysicsWorld* PhysicsModule::WorldOf(Scene* scene) {
     return _worlds.back().second.get();
 }
 
-std::vector<PhysicsWorld*> PhysicsModule::LoadedWorlds() {
-    std::vector<PhysicsWorld*> worlds;
+PhysicsModule::LoadedWorldList PhysicsModule::LoadedWorlds() {
+    LoadedWorldList list;
     for (auto* scene : _engine.Scenes().LoadedScenes())
         for (auto& [owner, world] : _worlds)
-            if (owner == scene) worlds.push_back(world.get());
-    return worlds;
+            if (owner == scene && list.count < list.worlds.size()) list.worlds[list.count++] = world.get();
+    return list;
 }
 
 void PhysicsModule::FixedStep() {

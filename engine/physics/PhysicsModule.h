@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -42,8 +43,15 @@ public:
 
     // The world of a loaded scene, made on first use; null for no scene.
     PhysicsWorld* WorldOf(Scene* scene);
-    // The worlds of the loaded scenes, active scene first.
-    std::vector<PhysicsWorld*> LoadedWorlds();
+    // The worlds of the loaded scenes, active scene first (at most one per loaded scene); no list is made,
+    // so queries and steps allocate nothing.
+    struct LoadedWorldList {
+        std::array<PhysicsWorld*, 2> worlds{};
+        size_t count = 0;
+        PhysicsWorld** begin() { return worlds.data(); }
+        PhysicsWorld** end() { return worlds.data() + count; }
+    };
+    LoadedWorldList LoadedWorlds();
 
 private:
     void DropWorld(const Scene* scene);

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -66,14 +67,24 @@ void PhysicsWorld::Add(Collider2D* collider) { _colliders.push_back(collider); }
 void PhysicsWorld::Remove(Collider2D* collider) { std::erase(_colliders, collider); }
 
 void PhysicsWorld::SyncTransforms() {
-    // Syncing may move bodies and colliders to other worlds or bodies: walk copies.
+    // Syncing may move bodies and colliders to other worlds or bodies: walk copies (kept between syncs, so a
+    // sync allocates nothing once they are large enough; a sync within a sync makes its own).
+    std::vector<Rigidbody2D*> ownBodies;
+    std::vector<Collider2D*> ownColliders;
+    const bool nested = _syncing;
+    _syncing = true;
+    auto& bodies = nested ? ownBodies : _syncBodies;
+    auto& colliders = nested ? ownColliders : _syncColliders;
+    bodies.assign(_bodies.begin(), _bodies.end());
+    colliders.assign(_colliders.begin(), _colliders.end());
     std::vector<Rigidbody2D*> leaving;
-    for (auto* body : std::vector(_bodies)) {
+    for (auto* body : bodies) {
         if (body->InWrongWorld()) leaving.push_back(body);
         else body->SyncFromTransform();
     }
-    for (auto* collider : std::vector(_colliders)) collider->SyncFromTransform();
+    for (auto* collider : colliders) collider->SyncFromTransform();
     for (auto* body : leaving) body->MoveToWorldOfScene();
+    _syncing = nested;
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -96,15 +107,26 @@ void PhysicsWorld::Overlap(const b2Shape& shape, const b2Transform& at, int laye
         const b2Transform& at;
         int mask;
         const std::function<bool(Collider2D*)>& visit;
-        std::vector<Collider2D*> seen;
+        // The colliders met so far (a collider of several pieces is reported once): the first few inline.
+        std::array<Collider2D*, 16> near{};
+        size_t nearCount = 0;
+        std::vector<Collider2D*> more;
+        bool Seen(Collider2D* c) const {
+            return std::find(near.begin(), near.begin() + nearCount, c) != near.begin() + nearCount ||
+                   std::find(more.begin(), more.end(), c) != more.end();
+        }
+        void Note(Collider2D* c) {
+            if (nearCount < near.size()) near[nearCount++] = c;
+            else more.push_back(c);
+        }
         Query(const b2Shape& s, const b2Transform& t, int m, const std::function<bool(Collider2D*)>& v)
             : shape(s), at(t), mask(m), visit(v) {}
         bool ReportFixture(b2Fixture* fixture) override {
             auto* collider = ColliderOf(fixture);
             if (!LayerMask::Contains(mask, collider->Owner().Layer())) return true;
-            if (std::find(seen.begin(), seen.end(), collider) != seen.end()) return true;
+            if (Seen(collider)) return true;
             if (!b2TestOverlap(fixture->GetShape(), 0, &shape, 0, fixture->GetBody()->GetTransform(), at)) return true;
-            seen.push_back(collider);
+            Note(collider);
             return visit(collider);
         }
     } query(shape, at, layerMask, visit);

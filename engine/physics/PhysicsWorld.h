@@ -79,6 +79,9 @@ private:
     std::vector<Rigidbody2D*> _bodies;
     Scene* _scene;
     std::vector<Collider2D*> _colliders;
+    bool _syncing = false;
+    std::vector<Rigidbody2D*> _syncBodies; // SyncTransforms' copies
+    std::vector<Collider2D*> _syncColliders;
 };
 
 } // namespace engine

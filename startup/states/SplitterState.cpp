@@ -12,7 +12,7 @@ void SplitterState::Construct(GameStateMachine& gameStateMachine) { _gameStateMa
 
 void SplitterState::Enter() {
     // No handler of the last battle survives into the next scene.
-    App::Battle::CustomEventManager::CompleteFightState.RemoveAllListeners();
+    App::Battle::CustomEventManager::CompleteFightState().RemoveAllListeners();
     if (engine::SceneManager::Get().ActiveScene().Name() == BattleScene) _gameStateMachine->Enter<BattleGameState>();
     else _gameStateMachine->Enter<GameLoopState>();
 }

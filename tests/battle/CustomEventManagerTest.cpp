@@ -3,6 +3,8 @@
 #include <string>
 
 #include "battle/CustomEventManager.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
 
 using App::Battle::CustomEventManager;
 
@@ -10,8 +12,8 @@ namespace {
 
 class CompleteFightStateTest : public ::testing::Test {
 protected:
-    ~CompleteFightStateTest() override { Event().RemoveAllListeners(); }
-    static CustomEventManager::Event& Event() { return CustomEventManager::CompleteFightState; }
+    static CustomEventManager::Event<>& Event() { return CustomEventManager::CompleteFightState(); }
+    engine::Engine _engine;
     std::string _heard;
 };
 
@@ -58,4 +60,36 @@ TEST_F(CompleteFightStateTest, ChangesDuringAnInvokeTakeEffectAtOnceForRemovalsA
     Event().AddListener([this] { _heard += "z"; });
     Event().Invoke();
     EXPECT_EQ(_heard, "ar");
+}
+
+TEST_F(CompleteFightStateTest, ListenersOfDestroyedOwnersAreSkippedAndDroppedAcrossTheSixEvents) {
+    auto* weapon = engine::GameObject::Create("Weapon");
+    auto* other = engine::GameObject::Create("Other");
+    int calls = 0;
+    bool lastActive = false;
+    CustomEventManager::ResettingWeaponEvent().AddListener([&] { ++calls; }, weapon);
+    CustomEventManager::ResettingWeaponEvent().AddListener([&] { ++calls; }, other);
+    CustomEventManager::ActivateCardsEvent().AddListener([&](bool active) { lastActive = active; }, other);
+    CustomEventManager::InvokeResettingWeaponEvent();
+    CustomEventManager::InvokeActivateCardsEvent(true);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(lastActive);
+
+    engine::GameObject::Destroy(weapon);
+    _engine.Step();
+    CustomEventManager::InvokeResettingWeaponEvent();
+    EXPECT_EQ(calls, 3) << "the destroyed weapon's listener is skipped";
+    EXPECT_EQ(CustomEventManager::ResettingWeaponEvent().ListenerCount(), 1u) << "and dropped";
+}
+
+TEST(CustomEventManagerPerEngine, EachEngineStartsWithNoListeners) {
+    {
+        engine::Engine first;
+        CustomEventManager::CompleteFightState().AddListener([] {});
+        CustomEventManager::PreparingWeaponEvent().AddListener([] {});
+        EXPECT_EQ(CustomEventManager::CompleteFightState().ListenerCount(), 1u);
+    }
+    engine::Engine second;
+    EXPECT_EQ(CustomEventManager::CompleteFightState().ListenerCount(), 0u);
+    EXPECT_EQ(CustomEventManager::PreparingWeaponEvent().ListenerCount(), 0u);
 }

@@ -1,0 +1,62 @@
+#include "battle/effects/EffectPool.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/GameObject.h"
+#include "engine/assets/JsonFields.h"
+#include "engine/assets/Templates.h"
+
+namespace App::Battle {
+
+EffectObjectPool::EffectObjectPool(std::string templateName, int initialCapacity, engine::GameObject* parent)
+    : _template(std::move(templateName)), _parent(parent) {
+    for (int i = 0; i < initialCapacity; ++i) {
+        auto* copy = engine::Templates::Get().Instantiate(_template, parent);
+        ++_made;
+        copy->SetActive(false);
+        _free.emplace_back(copy);
+    }
+}
+
+engine::GameObject* EffectObjectPool::Obtain() {
+    while (!_free.empty()) {
+        auto* object = _free.back().Get();
+        _free.pop_back();
+        if (object) return object;
+    }
+    ++_made;
+    return engine::Templates::Get().Instantiate(_template, _parent.Get());
+}
+
+void EffectObjectPool::Free(engine::GameObject* object) {
+    if (!object) throw std::invalid_argument("object cannot be null.");
+    object->SetActive(false);
+    _free.emplace_back(object);
+}
+
+EffectObjectPool& EffectPool::Ready(EffectObjectPool& pool, const std::string& templateName) {
+    if (!pool.IsFilled()) pool = EffectObjectPool(templateName, INITIAL_CAPACITY, GetGameObject());
+    return pool;
+}
+
+void from_json(const nlohmann::json& json, EffectPool& pool) {
+    engine::ReadField(json, "effectWithVorr", pool.effectWithVorr);
+    engine::ReadField(json, "effectWithWater", pool.effectWithWater);
+    engine::ReadField(json, "effectSolidWithVorr", pool.effectSolidWithVorr);
+    engine::ReadField(json, "effectSolidWithWater", pool.effectSolidWithWater);
+    engine::ReadField(json, "bottle", pool.bottle);
+}
+
+void RegisterEffectTemplates(engine::Templates& templates) {
+    if (templates.IsRegistered(EffectPool::TEMPLATE)) return;
+    templates.Register(EffectPool::TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
+        data.get_to(*root.AddComponent<EffectPool>());
+    });
+    // The splashes and hits are plain objects in the headless engine.
+    for (const char* name : {"Effects/DropOnVorr", "Effects/DropOnWater", "Effects/SolidOnVorr", "Effects/SolidOnWater"})
+        templates.Register(name, [](engine::GameObject&, const nlohmann::json&) {});
+}
+
+} // namespace App::Battle

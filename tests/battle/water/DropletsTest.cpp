@@ -1,0 +1,184 @@
+#include "tests/battle/water/WaterWorld.h"
+
+#include "battle/water/Blaster.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace water_test {
+namespace {
+
+class DropletsTest : public WaterWorld {
+protected:
+    // The player's BLASTER at the origin, shooting right and up; level 0: attack 18, six droplets of 3.
+    WaterUsedWeaponBase* Blaster() { return Gun("Weapons/BLASTER", WeaponType::BLASTER, 0, true); }
+    // A wall to the right that every droplet of the blaster reaches.
+    HitLog* Wall() { return Bath({3, 0}, {1, 20}); }
+};
+
+TEST_F(DropletsTest, ADropletCarriesItsSpawnersShareOfTheGunsAttackRoundedHalfAwayFromZero) {
+    struct Case {
+        int spawners;
+        int dropCount;
+        float perSpawner;
+        float perDroplet;
+    };
+    // RIFLE at level 0 has attack 30.
+    for (const Case c : {Case{3, 20, 10, 1}, Case{3, 25, 10, 0}, Case{4, 5, 7.5f, 2}, Case{1, 0, 30, 0}}) {
+        auto* object = engine::GameObject::Create("gun");
+        auto* gun = object->AddComponent<App::Battle::Blaster>();
+        gun->type = WeaponType::RIFLE;
+        gun->Setup(Weapons().Require(WeaponType::RIFLE), 0, nullptr);
+        for (int i = 0; i < c.spawners; ++i) {
+            auto* spawner = engine::GameObject::Create("spawner", object)->AddComponent<Pluvik2D_Spawner>();
+            spawner->DropCount = c.dropCount;
+            spawner->EquipmentBase = gun;
+            gun->waterSpawner.push_back(spawner);
+        }
+        SCOPED_TRACE(std::to_string(c.spawners) + " spawners of " + std::to_string(c.dropCount));
+        EXPECT_FLOAT_EQ(gun->GetOneWaterSpawnerDamage(), c.perSpawner);
+        EXPECT_FLOAT_EQ(gun->waterSpawner.front()->GetDamage(), c.perDroplet);
+    }
+}
+
+TEST_F(DropletsTest, EachSpawnerShootsOncePerFightUntilTheGunStops) {
+    auto* gun = Blaster();
+    auto* wall = Wall();
+    engine.Step();
+    gun->StartAction();
+    engine.RunSeconds(2);
+    ASSERT_EQ(wall->hits.size(), 6u);
+    EXPECT_FLOAT_EQ(wall->Total(), 18);
+    EXPECT_TRUE(wall->hits.front().needShake);
+    EXPECT_FALSE(wall->hits.front().closeDamage);
+
+    // The clip again in the same fight: the spawner is still marked spawning.
+    gun->StartAction();
+    engine.RunSeconds(2);
+    EXPECT_EQ(wall->hits.size(), 6u);
+
+    gun->StopAction();
+    EXPECT_FALSE(gun->waterSpawner.front()->IsSpawning());
+    gun->StartAction();
+    engine.RunSeconds(2);
+    EXPECT_EQ(wall->hits.size(), 12u);
+    // The same six droplets, reused.
+    EXPECT_EQ(gun->waterSpawner.front()->AllBallsCount(), 6);
+}
+
+TEST_F(DropletsTest, TheEmissionSkipsDropletsInFlightAndTakesThemOnceTheyLand) {
+    auto* gun = Blaster();
+    auto& spawner = *gun->waterSpawner.front();
+    spawner.SetupParticles(false);
+    engine.Step();
+    // Droplet 1 is still in the air far away from an earlier shot.
+    auto* early = Droplet(spawner, 1);
+    early->GetTransform().SetPosition({-40, 40});
+    early->LifeTime = -1;
+    early->Active(true);
+    early->RB()->SetGravityScale(0);
+
+    spawner.Spawn();
+    engine.RunSeconds(0.5f);
+    EXPECT_EQ(InFlight(spawner), 6);
+    EXPECT_FLOAT_EQ(early->GetTransform().Position().x, -40); // passed over
+    EXPECT_TRUE(spawner.IsSpawning());
+
+    early->Active(false); // it lands: the next pass emits it, the sixth of this shot
+    engine.RunSeconds(0.1f);
+    EXPECT_TRUE(early->Active());
+    EXPECT_LT(engine::Vector2::Distance(early->GetTransform().Position().XY(), spawner.GetTransform().Position().XY()), 1);
+
+    // The shot is complete: a droplet landing now stays down.
+    engine.RunSeconds(0.1f);
+    Droplet(spawner, 0)->Active(false);
+    engine.RunSeconds(0.5f);
+    EXPECT_FALSE(Droplet(spawner, 0)->Active());
+}
+
+TEST_F(DropletsTest, TheImmediateModeReleasesEveryDropletNotInFlightAtOnce) {
+    auto* gun = Gun("Weapons/WATER_FOUNTAIN", WeaponType::WATER_FOUNTAIN, 0, true);
+    auto& spawner = *gun->waterSpawner.front();
+    engine.Step();
+    spawner.Spawn();
+    EXPECT_EQ(InFlight(spawner), 5);
+    EXPECT_TRUE(spawner.IsSpawning());
+    for (size_t i = 0; i < 5; ++i) { // spread sideways within 1.2, velocity from initSpeed
+        const auto offset = Droplet(spawner, i)->GetTransform().Position() - spawner.GetTransform().Position();
+        EXPECT_LE(offset.Magnitude(), 1.3f);
+        EXPECT_GT(Droplet(spawner, i)->RB()->Velocity().x, 4.5f);
+    }
+    Droplet(spawner, 2)->Active(false);
+    spawner.Spawn();
+    EXPECT_EQ(InFlight(spawner), 5);
+}
+
+TEST_F(DropletsTest, ADropletWhoseLifetimeEndsInTheAirVanishesWithoutSplashOrDamage) {
+    auto* gun = Blaster();
+    gun->waterSpawner.front()->LifeTime = 0.2f;
+    auto* far = Bath({30, 0}, {1, 20});
+    engine.Step();
+    gun->StartAction();
+    engine.RunSeconds(1.2f);
+    EXPECT_EQ(InFlight(*gun->waterSpawner.front()), 0);
+    EXPECT_TRUE(far->hits.empty());
+    EXPECT_EQ(EffectPool::Instance().GetEffectWithVorrPool().FreeCount(), EffectPool::INITIAL_CAPACITY); // no splash
+}
+
+TEST_F(DropletsTest, ADropletWithoutALifetimeThatLeavesTheArenaEndsAfterTheFlightLimit) {
+    auto* gun = Blaster();
+    auto& spawner = *gun->waterSpawner.front();
+    spawner.LifeTime = 0;    // unlimited
+    spawner.GravityScale = 0; // off into the void
+    engine.Step();
+    gun->StartAction();
+    engine.RunSeconds(2);
+    EXPECT_EQ(InFlight(spawner), 6);
+    engine.RunSeconds(MetaballParticleClass::MAX_FLIGHT_SECONDS);
+    EXPECT_EQ(InFlight(spawner), 0);
+    // So the next fight's shot finds all six again.
+    gun->StopAction();
+    gun->StartAction();
+    engine.RunSeconds(1);
+    EXPECT_EQ(InFlight(spawner), 6);
+}
+
+TEST_F(DropletsTest, OnTheWaterSurfaceADropletSplashesWithoutDamage) {
+    auto* gun = Blaster();
+    WaterSurface({3, 0}, {1, 20});
+    engine.Step();
+    gun->StartAction();
+    engine.RunSeconds(0.8f);
+    auto& pools = EffectPool::Instance();
+    EXPECT_GT(pools.GetEffectWithWaterPool().Made(), 0);
+    EXPECT_LT(pools.GetEffectWithWaterPool().FreeCount(), EffectPool::INITIAL_CAPACITY); // splashes showing
+    EXPECT_EQ(pools.GetEffectWithVorrPool().FreeCount(), EffectPool::INITIAL_CAPACITY);
+    engine.RunSeconds(1);
+    EXPECT_EQ(pools.GetEffectWithWaterPool().FreeCount(), EffectPool::INITIAL_CAPACITY); // back after 0.35 s
+    EXPECT_EQ(InFlight(*gun->waterSpawner.front()), 0);
+}
+
+TEST_F(DropletsTest, ShowerDropletsCountAsCloseDamage) {
+    auto* gun = Gun("Weapons/SHOWER", WeaponType::SHOWER, 0, true);
+    auto* wall = Bath({1.5f, 0}, {1, 20});
+    engine.Step();
+    gun->StartAction();
+    engine.RunSeconds(1.5f);
+    ASSERT_FALSE(wall->hits.empty());
+    for (const auto& hit : wall->hits) EXPECT_TRUE(hit.closeDamage);
+    EXPECT_FLOAT_EQ(wall->hits.front().damage, 3); // attack 30 over 2 spawners of 5
+}
+
+TEST_F(DropletsTest, DropletsOfTheSameSideNeverMeetTheirOwnBath) {
+    auto* gun = Blaster();
+    auto* own = Bath({0.5f, 0.5f}, {3, 3}, "Player"); // around the gun
+    auto* enemy = Wall();
+    engine.Step();
+    gun->StartAction();
+    engine.RunSeconds(2);
+    EXPECT_TRUE(own->hits.empty());
+    EXPECT_EQ(enemy->hits.size(), 6u);
+    EXPECT_EQ(Droplet(*gun->waterSpawner.front(), 0)->Owner().Layer(), engine::LayerMask::NameToLayer("waterPlayer"));
+}
+
+} // namespace
+} // namespace water_test
