@@ -55,6 +55,9 @@ DriverStep ParseLine(std::istringstream& words, const std::string& verb, int lin
         } else {
             step.dragTarget = end;
         }
+    } else if (verb == "screenshot") {
+        step.kind = DriverStep::Kind::Screenshot;
+        if (!(words >> step.target)) Fail(line, "screenshot needs a file");
     } else if (verb == "pause") {
         step.kind = DriverStep::Kind::Pause;
     } else if (verb == "resume") {

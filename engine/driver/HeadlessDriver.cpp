@@ -11,8 +11,8 @@
 
 namespace engine {
 
-HeadlessDriver::HeadlessDriver(Engine& engine, std::vector<DriverStep> steps)
-    : _engine(engine), _steps(std::move(steps)) {}
+HeadlessDriver::HeadlessDriver(Engine& engine, std::vector<DriverStep> steps, ScreenshotTaker screenshots)
+    : _engine(engine), _steps(std::move(steps)), _screenshots(std::move(screenshots)) {}
 
 GameObject* HeadlessDriver::FindTarget(const std::string& pathOrName) { return GameObject::Find(pathOrName); }
 
@@ -88,6 +88,13 @@ void HeadlessDriver::Run() {
             pointer.Drag(from, to, DRAG_FRAMES);
             break;
         }
+        case DriverStep::Kind::Screenshot:
+            if (!_screenshots)
+                throw std::runtime_error("script line " + std::to_string(step.line) +
+                                         ": a screenshot needs a display, and this run draws nothing");
+            Log::Info("[Driver] screenshot " + step.target);
+            _screenshots(step.target);
+            break;
         case DriverStep::Kind::Pause:
             Application::Pause();
             break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,13 +16,16 @@ class GameObject;
 // taps and drags go through the pointer system to whatever is topmost, pause and resume reach the
 // application's listeners. A tap or drag waits (up to TARGET_TIMEOUT seconds of frames) until its
 // object is shown, topmost at its centre and still, as a player waits for a button to appear; one that
-// never is an error naming the step's line.
+// never is an error naming the step's line. A screenshot step hands its file to the screenshot
+// taker (the display's; the engine itself draws nothing): without one it is an error.
 class HeadlessDriver {
 public:
+    using ScreenshotTaker = std::function<void(const std::string& file)>;
+
     static constexpr float TARGET_TIMEOUT = 30.0f;
     static constexpr int DRAG_FRAMES = 10;
 
-    HeadlessDriver(Engine& engine, std::vector<DriverStep> steps);
+    HeadlessDriver(Engine& engine, std::vector<DriverStep> steps, ScreenshotTaker screenshots = {});
 
     // Runs every step; returns when the script ends or quits (or the engine was asked to quit).
     void Run();
@@ -36,6 +40,7 @@ private:
 
     Engine& _engine;
     std::vector<DriverStep> _steps;
+    ScreenshotTaker _screenshots;
 };
 
 } // namespace engine

@@ -76,6 +76,23 @@ TEST_F(DriverFixture, QuitStopsTheScript) {
     EXPECT_LT(Time::Get().GameTime(), 1.0f);
 }
 
+TEST_F(DriverFixture, AScreenshotStepGoesToTheDisplayAndWithoutOneIsAnError) {
+    std::vector<std::pair<std::string, float>> shots;
+    HeadlessDriver(eng, ParseDriverScript("wait 0.5\nscreenshot a.png\nwait 0.5\nscreenshot b.png\n"),
+                   [&](const std::string& file) { shots.emplace_back(file, Time::Get().GameTime()); })
+        .Run();
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_EQ(shots[0].first, "a.png");
+    EXPECT_NEAR(shots[0].second, 0.5f, 0.02f) << "taken where the step stands";
+    EXPECT_EQ(shots[1].first, "b.png");
+    try {
+        Play("wait 0.1\nscreenshot c.png\n");
+        ADD_FAILURE() << "a screenshot without a display";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("script line 2"), std::string::npos) << error.what();
+    }
+}
+
 namespace {
 
 // Notes the clicks' times and the drags' first movement.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/assets/ColorField.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Templates.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,8 @@ Layout Read(const nlohmann::json& data, const std::string& name, Layout layout) 
         engine::ReadOptionalField(element, "width", layout.width);
         engine::ReadOptionalField(element, "height", layout.height);
         engine::ReadOptionalField(element, "fontSize", layout.fontSize);
+        engine::ReadOptionalField(element, "color", layout.color);
+        engine::ReadOptionalField(element, "textColor", layout.textColor);
     } catch (const engine::DataError& error) {
         throw error.InMember(name);
     }
@@ -42,6 +45,7 @@ engine::GameObject* Place(const std::string& name, engine::GameObject& parent, c
 engine::Text* Label(const std::string& name, engine::GameObject& parent, const Layout& layout) {
     auto* text = Place(name, parent, layout)->AddComponent<engine::Text>();
     text->SetFontSize(layout.fontSize);
+    text->SetColor(layout.textColor);
     text->SetRaycastTarget(false);
     return text;
 }
@@ -51,11 +55,11 @@ engine::Text* Label(const std::string& name, engine::GameObject& parent, const L
 engine::Button* GdprViewTemplate::MakeButton(const std::string& name, engine::GameObject& parent, const Layout& layout,
                                              engine::Ref<engine::Text>& label) {
     auto* object = Place(name, parent, layout);
-    object->AddComponent<engine::Image>();
+    object->AddComponent<engine::Image>()->SetColor(layout.color);
     auto* group = object->AddComponent<engine::CanvasGroup>();
     auto* button = object->AddComponent<engine::Button>();
     object->AddComponent<UI::GdprButtonScaler>()->_buttonCanvasGroup = group;
-    label = Label("Label", *object, Layout{0, 0, layout.width, layout.height, layout.fontSize});
+    label = Label("Label", *object, Layout{0, 0, layout.width, layout.height, layout.fontSize, {}, layout.textColor});
     return button;
 }
 
@@ -71,7 +75,7 @@ void GdprViewTemplate::Build(engine::GameObject& root, const nlohmann::json& dat
 
     const Layout panelLayout = Read(data, "panel", {0, 0, 600, 900, 0});
     auto* panel = Place("Panel", root, panelLayout);
-    panel->AddComponent<engine::Image>();
+    panel->AddComponent<engine::Image>()->SetColor(panelLayout.color);
     auto* view = root.AddComponent<GdprView>();
     view->_viewCanvasGroup = panel->AddComponent<engine::CanvasGroup>();
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/Math.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -17,8 +18,9 @@ namespace Vantrel::GDPR::Logic::View {
 // The consent view's template "GDPR": a shade over the whole parent that takes every touch, and
 // on it the panel (its canvas group) with the title, the description, the two links joined by
 // "and", and the "AcceptButton" and "DeclineButton". The layout is editor data
-// (data/templates/GDPR.json): "panel" and each element by name, {"x", "y", "width", "height"}
-// and, for labels, "fontSize"; what is left out keeps the built-in layout.
+// (data/templates/GDPR.json): "panel" and each element by name, {"x", "y", "width", "height"},
+// "color" (the panel's or a button's, "#RRGGBB[AA]") and, for labels and buttons, "fontSize" and
+// "textColor"; what is left out keeps the built-in layout.
 struct GdprViewTemplate {
     // Registers the template, once.
     static void EnsureRegistered(engine::Templates& templates);
@@ -27,6 +29,8 @@ struct GdprViewTemplate {
     struct Layout {
         float x = 0, y = 0, width = 100, height = 100;
         int fontSize = 32;
+        engine::Color color{1, 1, 1, 1};
+        engine::Color textColor{0, 0, 0, 1};
     };
 
 private:

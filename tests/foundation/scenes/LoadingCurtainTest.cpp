@@ -94,8 +94,8 @@ TEST_F(LoadingCurtainTest, TemplateBuildsAPersistentOpaqueOverlayFromItsDataFile
     EXPECT_EQ(curtain->blick->Sprite(), "loading_blick");
     EXPECT_EQ(curtain->blick->GetColor().a, 0);
     EXPECT_EQ(curtain->blickTr, curtain->blick->GetComponent<engine::RectTransform>());
-    EXPECT_EQ(curtain->blickTr->AnchoredPosition(), engine::Vector2(-360, 160));
-    EXPECT_EQ(curtain->endObjectForBlick->AnchoredPosition(), engine::Vector2(360, 160));
+    EXPECT_EQ(curtain->blickTr->AnchoredPosition(), engine::Vector2(-300, 40));
+    EXPECT_EQ(curtain->endObjectForBlick->AnchoredPosition(), engine::Vector2(300, 40));
 
     eng.Scenes().Register("Main", 0, [](engine::Scene&) {});
     eng.Scenes().LoadScene("Main");
@@ -215,9 +215,9 @@ TEST_F(LoadingCurtainTest, ShowPulsesTheLogoAndSweepsTheHighlightOnce) {
     EXPECT_EQ(curtain->blick->GetColor().a, 1.0f) << "faded in over 0.6 s";
     eng.RunSeconds(0.8f);
     EXPECT_NEAR(curtain->logo->GetTransform().LocalScale().x, 0.92f, 0.01f) << "and back";
-    EXPECT_NEAR(curtain->blickTr->AnchoredPosition().x, -360 + 720 * 1.6f / 2, 15) << "a linear sweep over 2 s";
+    EXPECT_NEAR(curtain->blickTr->AnchoredPosition().x, -300 + 600 * 1.6f / 2, 15) << "a linear sweep over 2 s";
     eng.RunSeconds(0.6f);
-    EXPECT_NEAR(curtain->blickTr->AnchoredPosition().x, -360 + 720 * 0.2f / 2, 15) << "from the start again";
+    EXPECT_NEAR(curtain->blickTr->AnchoredPosition().x, -300 + 600 * 0.2f / 2, 15) << "from the start again";
 }
 
 TEST(LoadingCurtainWithoutContainer, SaysSoAndStillWorks) {

@@ -1,0 +1,39 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "engine/Enum.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+VORREL_ENUM(SpriteShape, int, RECT, ROUNDED, ELLIPSE, DIAMOND)
+
+// How a sprite is drawn, since the game ships no art: a shape filling the element's rectangle in
+// a colour (tinted by the element's own colour), with an optional short label in its middle.
+struct SpriteLook {
+    SpriteShape shape = SpriteShape::RECT;
+    Color color{};
+    std::string label;
+    Color labelColor{0, 0, 0, 1};
+};
+
+// The looks of the sprites by name, from the content folder's engine/sprites.json:
+//   {"default": {"shape": "RECT", "color": "#8A8F98", "label": "?"},
+//    "sprites": {"loading_logo": {"shape": "ROUNDED", "color": "#3FA7D6", "label": "VORREL",
+//                                 "labelColor": "#FFFFFF"}, ...}}
+// "shape" is optional (RECT), "label" and "labelColor" too (black). A sprite without a row is drawn
+// with the default look. A missing or malformed file is a DataError naming the file and member.
+class SpriteLooks {
+public:
+    static SpriteLooks Load(const std::string& path);
+    static std::string DefaultPath(); // engine/sprites.json in the current engine's content folder
+
+    const SpriteLook& Find(const std::string& sprite) const;
+
+private:
+    SpriteLook _default;
+    std::map<std::string, SpriteLook, std::less<>> _looks;
+};
+
+} // namespace engine

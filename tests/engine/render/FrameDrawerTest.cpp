@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/assets/DataFile.h"
+#include "engine/render/FrameDrawer.h"
+#include "engine/render/OffscreenFrame.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int WIDTH = 320, HEIGHT = 200;
+constexpr Color BACKGROUND{0, 0, 0, 1};
+constexpr Color RED{1, 0, 0, 1};
+constexpr Color BLUE{0, 0, 1, 1};
+constexpr Color WHITE{1, 1, 1, 1};
+
+// A content folder of its own: a black background, the system font, and two sprite looks.
+struct LooksFolder {
+    std::filesystem::path path;
+    LooksFolder() {
+        std::random_device device;
+        path = std::filesystem::temp_directory_path() / ("vorrel-draw-" + std::to_string(device()));
+        std::filesystem::create_directories(path / "engine");
+        const auto font = ReadDataFile(std::string(VORREL_SOURCE_DIR) + "/data/engine/display.json")["font"];
+        std::ofstream(path / "engine/display.json") << R"({"font": )" << font.dump() << R"(, "background": "#000000"})";
+        std::ofstream(path / "engine/sprites.json") << R"({"default": {"color": "#00FF00"},
+            "sprites": {"ball": {"shape": "ELLIPSE", "color": "#FFFFFF"},
+                        "tinted": {"color": "#FFFFFF"}}})";
+    }
+    ~LooksFolder() { std::filesystem::remove_all(path); }
+    Engine::Settings Settings() const {
+        Engine::Settings settings;
+        settings.contentFolder = path.string();
+        return settings;
+    }
+};
+
+bool Near(Color a, Color b, float tolerance = 0.02f) {
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+}
+
+struct DrawFixture : ::testing::Test {
+    LooksFolder folder;
+    Engine eng{folder.Settings()};
+    GameObject* canvas = nullptr;
+    OffscreenFrame frame{WIDTH, HEIGHT};
+    std::unique_ptr<FrameDrawer> drawer;
+
+    void SetUp() override {
+        Screen::Get().SetSize(WIDTH, HEIGHT);
+        canvas = MakeCanvas("Canvas", 0);
+        drawer = std::make_unique<FrameDrawer>(frame.Renderer());
+    }
+    GameObject* MakeCanvas(const std::string& name, int sortOrder) {
+        auto* object = RectTransform::Create(name);
+        object->AddComponent<Canvas>()->SetSortOrder(sortOrder);
+        return object;
+    }
+    // A rectangle anchored at the bottom-left corner of its parent: x, y from there, in pixels.
+    GameObject* Box(const std::string& name, GameObject* parent, Rect at) {
+        auto* object = RectTransform::Create(name, parent);
+        auto* rect = object->GetComponent<RectTransform>();
+        rect->SetAnchors({0, 0}, {0, 0});
+        rect->SetPivot({0, 0});
+        rect->SetSizeDelta({at.width, at.height});
+        rect->SetAnchoredPosition({at.x, at.y});
+        return object;
+    }
+    Image* Solid(const std::string& name, GameObject* parent, Rect at, Color color) {
+        auto* image = Box(name, parent, at)->AddComponent<Image>();
+        image->SetColor(color);
+        return image;
+    }
+    Color At(int x, int y) {
+        drawer->Draw();
+        return frame.PixelAt(x, y);
+    }
+    // Pixels (in screen pixels, origin bottom-left) that are not the background colour.
+    int InkIn(Rect area) {
+        int ink = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x)
+                if (!Near(frame.PixelAt(x, y), BACKGROUND, 0.01f)) ++ink;
+        return ink;
+    }
+};
+
+} // namespace
+
+TEST_F(DrawFixture, AnImageFillsItsRectangleInItsColourAndNothingElse) {
+    Solid("Red", canvas, {20, 10, 60, 40}, RED); // x 20..80, y 10..50 from the bottom
+    drawer->Draw();
+    EXPECT_TRUE(Near(frame.PixelAt(21, 11), RED));
+    EXPECT_TRUE(Near(frame.PixelAt(78, 48), RED));
+    EXPECT_TRUE(Near(frame.PixelAt(50, 30), RED));
+    EXPECT_EQ(InkIn({0, 0, WIDTH, HEIGHT}), 60 * 40) << "exactly its rectangle, the right way up";
+    EXPECT_TRUE(Near(frame.PixelAt(50, 150), BACKGROUND)) << "the screen's y counts from the bottom";
+}
+
+TEST_F(DrawFixture, SpritesTakeTheirLookTintedByTheImageColourAndUnknownOnesTheDefault) {
+    auto* ball = Solid("Ball", canvas, {0, 0, 100, 100}, WHITE);
+    ball->SetSprite("ball");
+    auto* tinted = Solid("Tinted", canvas, {200, 0, 50, 50}, BLUE);
+    tinted->SetSprite("tinted");
+    Solid("Unknown", canvas, {200, 100, 50, 50}, WHITE)->SetSprite("no such sprite");
+    drawer->Draw();
+    EXPECT_TRUE(Near(frame.PixelAt(50, 50), WHITE));
+    EXPECT_TRUE(Near(frame.PixelAt(2, 2), BACKGROUND)) << "an ellipse leaves the corners";
+    EXPECT_TRUE(Near(frame.PixelAt(225, 25), BLUE)) << "white look times the blue tint";
+    EXPECT_TRUE(Near(frame.PixelAt(225, 125), (Color{0, 1, 0, 1}))) << "the default look";
+}
+
+TEST_F(DrawFixture, HigherSortOrdersAndLaterSiblingsAndChildrenAreOnTop) {
+    auto* top = MakeCanvas("Top", 5);
+    auto* bottom = MakeCanvas("Bottom", -1); // later in the hierarchy, but sorted below
+    Solid("UnderTop", bottom, {0, 0, 100, 100}, WHITE);
+    Solid("OnTop", top, {0, 0, 50, 50}, RED);
+    auto* parent = Solid("Parent", canvas, {150, 0, 100, 100}, RED);
+    Solid("Child", &parent->Owner(), {0, 0, 50, 50}, BLUE);
+    Solid("Earlier", canvas, {260, 0, 50, 50}, RED);
+    Solid("Later", canvas, {260, 0, 50, 50}, WHITE);
+    drawer->Draw();
+    EXPECT_TRUE(Near(frame.PixelAt(25, 25), RED));
+    EXPECT_TRUE(Near(frame.PixelAt(75, 75), WHITE));
+    EXPECT_TRUE(Near(frame.PixelAt(175, 25), BLUE));
+    EXPECT_TRUE(Near(frame.PixelAt(200, 75), RED));
+    EXPECT_TRUE(Near(frame.PixelAt(285, 25), WHITE));
+}
+
+TEST_F(DrawFixture, CanvasGroupsFadeWhatIsBelowThemAndAtAlphaZeroNothingIsDrawn) {
+    auto* panel = Box("Panel", canvas, {0, 0, 200, 100});
+    auto* group = panel->AddComponent<CanvasGroup>();
+    Solid("Red", panel, {0, 0, 100, 100}, RED);
+    auto* label = Box("Label", panel, {100, 0, 100, 100})->AddComponent<Text>();
+    label->SetText("Hidden");
+    label->SetFontSize(30);
+    group->SetAlpha(0);
+    drawer->Draw();
+    EXPECT_EQ(InkIn({0, 0, WIDTH, HEIGHT}), 0);
+    group->SetAlpha(0.5f);
+    EXPECT_TRUE(Near(At(50, 50), (Color{0.5f, 0, 0, 1})));
+    EXPECT_GT(InkIn({100, 0, 100, 100}), 0);
+}
+
+TEST_F(DrawFixture, HiddenThingsAreNotDrawn) {
+    Solid("Inactive", canvas, {0, 0, 50, 50}, RED)->Owner().SetActive(false);
+    Solid("Disabled", canvas, {60, 0, 50, 50}, RED)->SetEnabled(false);
+    Solid("Clear", canvas, {120, 0, 50, 50}, {1, 0, 0, 0});
+    auto* off = MakeCanvas("Off", 0);
+    off->GetComponent<Canvas>()->SetEnabled(false);
+    Solid("InDisabledCanvas", off, {180, 0, 50, 50}, RED);
+    Solid("OutsideAnyCanvas", nullptr, {240, 0, 50, 50}, RED);
+    drawer->Draw();
+    EXPECT_EQ(InkIn({0, 0, WIDTH, HEIGHT}), 0);
+}
+
+TEST_F(DrawFixture, ATextPutsInkInsideItsRectangleAndNoneOutside) {
+    const Rect at{40, 60, 160, 80};
+    auto* text = Box("Label", canvas, at)->AddComponent<Text>();
+    text->SetColor(WHITE);
+    text->SetFontSize(28);
+    // Longer than a line: wraps, and what does not fit is cut at the rectangle.
+    text->SetText("A label <color=red>with colour</color> that wraps over several lines and is much too long");
+    drawer->Draw();
+    EXPECT_GT(InkIn(at), 400);
+    EXPECT_EQ(InkIn({0, 0, WIDTH, HEIGHT}), InkIn(at)) << "no ink outside the label's rectangle";
+    bool red = false;
+    for (int y = 60; y < 140 && !red; ++y)
+        for (int x = 40; x < 200 && !red; ++x) red = Near(frame.PixelAt(x, y), RED, 0.15f);
+    EXPECT_TRUE(red) << "the colour tag's words are red";
+}
+
+TEST_F(DrawFixture, TextGrowsWithTheScaleOfItsRectangle) {
+    auto* panel = Box("Panel", canvas, {0, 0, 160, 100});
+    auto* text = Box("Label", panel, {0, 0, 160, 100})->AddComponent<Text>();
+    text->SetText("Wide");
+    text->SetFontSize(20);
+    drawer->Draw();
+    const int small = InkIn({0, 0, WIDTH, HEIGHT});
+    panel->GetTransform().SetLocalScale({2, 2, 2});
+    drawer->Draw();
+    const int large = InkIn({0, 0, WIDTH, HEIGHT});
+    EXPECT_GT(large, small * 3) << "twice the size: about four times the ink";
+}
+
+TEST_F(DrawFixture, MasksClipWhatIsBelowThemAndFillAmountsCutFromTheLeft) {
+    auto* viewport = Box("Viewport", canvas, {0, 0, 100, 100});
+    viewport->AddComponent<RectMask2D>();
+    Solid("Content", viewport, {50, 50, 200, 200}, RED); // reaches past the viewport
+    Solid("Bar", canvas, {200, 0, 100, 20}, BLUE)->SetFillAmount(0.25f);
+    drawer->Draw();
+    EXPECT_EQ(InkIn({0, 0, 199, HEIGHT}), 50 * 50);
+    EXPECT_EQ(InkIn({200, 0, 120, HEIGHT}), 25 * 20);
+    EXPECT_TRUE(Near(frame.PixelAt(210, 10), BLUE));
+}
+
+TEST_F(DrawFixture, TheScreenIsStretchedOverABiggerOutput) {
+    Solid("Red", canvas, {0, 0, 160, 100}, RED); // the bottom-left quarter
+    OffscreenFrame big(WIDTH * 2, HEIGHT * 2);
+    FrameDrawer bigDrawer(big.Renderer());
+    bigDrawer.Draw();
+    EXPECT_TRUE(Near(big.PixelAt(318, 198), RED));
+    EXPECT_TRUE(Near(big.PixelAt(322, 202), BACKGROUND));
+}
+
+TEST_F(DrawFixture, AScreenshotIsAPngOfTheFrame) {
+    Solid("Red", canvas, {0, 0, 10, 10}, RED);
+    const auto path = folder.path / "shot.png";
+    SaveScreenshot(path.string());
+    std::ifstream file(path, std::ios::binary);
+    char magic[4] = {};
+    file.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    EXPECT_THROW(SaveScreenshot((folder.path / "missing" / "shot.png").string()), std::runtime_error);
+}
