@@ -57,7 +57,7 @@ TEST_F(DialogsContainerTest, TwoDialogsAreCountedAndTheBackKeyClosesTheLastShown
     dialogs->ShowMergeDialog();
     EXPECT_EQ(counts, (std::vector<int>{1, 2}));
     EXPECT_EQ(TakeSounds(), (Strings{"window_opn_01", "window_opn_01"}));
-    EXPECT_EQ(sounds->Played().back().group, Library::Audio::SoundPlayer::MasterMixerGroup::SFX);
+    EXPECT_EQ(sounds->Played().back().group, "SFX");
     EXPECT_FLOAT_EQ(sounds->Played().back().volume, 0.5f);
 
     auto open = OpenDialogs();
