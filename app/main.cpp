@@ -1,72 +1,76 @@
-// The game's executable: runs the game headless on a data folder, for a number of seconds of game
-// time or along a driver script, with the engine's log on standard output.
-#include <cstdlib>
-#include <filesystem>
+// The game's executable: runs the game headless on a data folder, along a driver script and/or for a
+// number of seconds of game time, with the engine's log on standard output. `vorrel --help` lists
+// the options (app/Options.h).
 #include <iostream>
-#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "app/Options.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/StopSignal.h"
 #include "engine/driver/HeadlessDriver.h"
+#include "engine/text/DateTime.h"
 #include "startup/Game.h"
 
 namespace {
 
-struct Options {
-    std::string dataDir;
-    std::optional<float> seconds;
-    std::string script;
-};
+constexpr int EXIT_REFUSED = 2;
 
-std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/vorrel";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/vorrel";
-    return (std::filesystem::current_path() / "vorrel-data").string();
-}
-
-Options Parse(int argc, char** argv) {
-    Options options;
-    options.dataDir = DefaultDataDir();
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) throw std::invalid_argument(arg + " needs a value");
-            return argv[++i];
-        };
-        if (arg == "--data-dir") options.dataDir = value();
-        else if (arg == "--seconds") options.seconds = std::stof(value());
-        else if (arg == "--script") options.script = value();
-        else throw std::invalid_argument("unknown option " + arg);
-    }
-    return options;
+// Plays the run the options ask for; the frames it took.
+int Run(const app::Options& options) {
+    engine::Engine::Settings settings;
+    settings.dataFolder = options.dataDir;
+    settings.randomSeed = options.seed ? *options.seed : std::random_device()();
+    settings.startUtcTicks = options.startUtcTicks.value_or(engine::VirtualUtcClock::SystemNowTicks());
+    engine::Engine engine(settings);
+    const auto start = engine::DateTime(settings.startUtcTicks).ToString(app::START_TIME_FORMAT);
+    engine::Log::Info("[vorrel] data folder " + options.dataDir);
+    engine::Log::Info("[vorrel] random seed " + std::to_string(settings.randomSeed) + ", start time " + start +
+                      " (replay with --seed " + std::to_string(settings.randomSeed) + " --start-time " + start + ")");
+    CodeBase::Infrastructure::StartGame();
+    if (!options.steps.empty()) engine::HeadlessDriver(engine, options.steps).Run();
+    if (options.seconds) engine.RunSeconds(*options.seconds);
+    else if (options.steps.empty()) engine.RunFrames(1);
+    // Stopped from outside: the state is stored as when the player leaves the game.
+    if (engine::StopSignal::Received()) engine::Application::Pause();
+    return engine.GetTime().FrameCount();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    Options options;
+    app::Options options;
     try {
-        options = Parse(argc, argv);
-    } catch (const std::exception& e) {
-        std::cerr << "vorrel: " << e.what() << "\nusage: vorrel [--data-dir DIR] [--seconds S] [--script FILE]\n";
-        return 2;
+        options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const app::OptionError& error) {
+        std::cerr << "vorrel: " << error.what() << "\n\n" << app::Usage();
+        return EXIT_REFUSED;
+    }
+    if (options.help) {
+        std::cout << app::Usage();
+        return 0;
     }
     engine::Log::SetEcho(true);
+    engine::StopSignal::Install();
+    int frames = 0;
     try {
-        engine::Engine::Settings settings;
-        settings.dataFolder = options.dataDir;
-        settings.randomSeed = 12345;
-        engine::Engine engine(settings);
-        engine::Log::Info("[vorrel] data folder " + options.dataDir);
-        CodeBase::Infrastructure::StartGame();
-        if (!options.script.empty()) engine::HeadlessDriver(engine, engine::LoadDriverScript(options.script)).Run();
-        if (options.seconds) engine.RunSeconds(*options.seconds);
-        else if (options.script.empty()) engine.RunFrames(1);
-        engine::Log::Info("[vorrel] stopped after " + std::to_string(engine.GetTime().FrameCount()) + " frames");
+        frames = Run(options);
     } catch (const std::exception& e) {
         engine::Log::Exception(e);
         return 1;
     }
+    if (const int signal = engine::StopSignal::Received()) {
+        engine::Log::Info(std::string("[vorrel] stopped by ") + engine::StopSignal::Name(signal) + " after " +
+                          std::to_string(frames) + " frames; the game's state is stored");
+        return 128 + signal; // as a shell reports a process ended by the signal
+    }
+    engine::Log::Info("[vorrel] stopped after " + std::to_string(frames) + " frames");
+    if (options.steps.empty() && !options.seconds)
+        engine::Log::Info("[vorrel] ran the first frame of a start on " + options.dataDir +
+                          "; to play, give a driver script (--script FILE) or game time (--seconds S); "
+                          "see vorrel --help");
     return 0;
 }

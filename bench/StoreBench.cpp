@@ -1,5 +1,6 @@
 // The local store's write path (the queue, its writer thread, one transaction per batch) against
-// raw SQLite, and the store's load time.
+// raw SQLite, and the store's load time. Raw SQLite runs first; the store's runs print their time
+// as a multiple of it in the counter x_raw_sqlite.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -7,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <map>
 #include <mutex>
 
 #include "foundation/data/SqlManager.h"
@@ -67,42 +69,26 @@ struct WrittenRows {
     }
 };
 
-// Rows set through the store, from the first Set until its writer thread has committed the last
-// of them: the writer wakes every 100 ms, so this includes waiting for its next pass.
-void BM_StoreThroughWriter(benchmark::State& state) {
-    BenchFolder bench;
-    auto* object = engine::GameObject::Create("Store");
-    auto* sqlManager = object->AddComponent<Library::Data::SqlManager>();
-    auto* store = object->AddComponent<TestDataHelper>();
-    WrittenRows written;
-    sqlite3_update_hook(sqlManager->Database().Handle(), &WrittenRows::OnRow, &written);
-    auto rows = Rows(state.range(0));
-    int64_t target = 0;
-    for (auto _ : state) {
-        for (auto& row : rows) store->Set(row);
-        target += state.range(0);
-        written.WaitFor(target);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-    sqlite3_update_hook(sqlManager->Database().Handle(), nullptr, nullptr);
+// Seconds per iteration of raw SQLite, by row count: measured first, so that each run through
+// the store prints its time as a multiple of raw SQLite's ("x_raw_sqlite").
+std::map<int64_t, double>& RawSeconds() {
+    static std::map<int64_t, double> seconds;
+    return seconds;
 }
-BENCHMARK(BM_StoreThroughWriter)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same rows through the store's queue, written by the pause path: the writer's own work (one
-// transaction over the batch) without its wait between passes.
-void BM_StoreQueueWrittenAtOnce(benchmark::State& state) {
-    BenchFolder bench;
-    auto* object = engine::GameObject::Create("Store");
-    object->AddComponent<Library::Data::SqlManager>();
-    auto* store = object->AddComponent<TestDataHelper>();
-    auto rows = Rows(state.range(0));
-    for (auto _ : state) {
-        for (auto& row : rows) store->Set(row);
-        store->Data()->OnPause();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+// Sums the wall time of the timed parts of a run.
+struct Stopwatch {
+    double seconds = 0;
+    std::chrono::steady_clock::time_point started;
+    void Start() { started = std::chrono::steady_clock::now(); }
+    void Stop() { seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); }
+};
+
+void ReportRatioToRaw(benchmark::State& state, const Stopwatch& watch) {
+    auto raw = RawSeconds().find(state.range(0));
+    if (raw == RawSeconds().end() || state.iterations() == 0) return;
+    state.counters["x_raw_sqlite"] = watch.seconds / static_cast<double>(state.iterations()) / raw->second;
 }
-BENCHMARK(BM_StoreQueueWrittenAtOnce)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Raw SQLite: one prepared INSERT OR REPLACE, bound and stepped per row, in one transaction.
 void BM_RawSqlite(benchmark::State& state) {
@@ -120,7 +106,9 @@ void BM_RawSqlite(benchmark::State& state) {
                        "\"Name\", \"Kind\") VALUES (?, ?, ?, ?, ?, ?, ?)",
                        -1, &insert, nullptr);
     auto rows = Rows(state.range(0));
+    Stopwatch watch;
     for (auto _ : state) {
+        watch.Start();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         for (auto& row : rows) {
             sqlite3_bind_int64(insert, 1, row->ID);
@@ -134,12 +122,59 @@ void BM_RawSqlite(benchmark::State& state) {
             sqlite3_reset(insert);
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        watch.Stop();
     }
+    RawSeconds()[state.range(0)] = watch.seconds / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * state.range(0));
     sqlite3_finalize(insert);
     sqlite3_close(db);
 }
 BENCHMARK(BM_RawSqlite)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Rows set through the store, from the first Set until its writer thread has committed the last
+// of them: the writer wakes every 100 ms, so this includes waiting for its next pass.
+void BM_StoreThroughWriter(benchmark::State& state) {
+    BenchFolder bench;
+    auto* object = engine::GameObject::Create("Store");
+    auto* sqlManager = object->AddComponent<Library::Data::SqlManager>();
+    auto* store = object->AddComponent<TestDataHelper>();
+    WrittenRows written;
+    sqlite3_update_hook(sqlManager->Database().Handle(), &WrittenRows::OnRow, &written);
+    auto rows = Rows(state.range(0));
+    int64_t target = 0;
+    Stopwatch watch;
+    for (auto _ : state) {
+        watch.Start();
+        for (auto& row : rows) store->Set(row);
+        target += state.range(0);
+        written.WaitFor(target);
+        watch.Stop();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    ReportRatioToRaw(state, watch);
+    sqlite3_update_hook(sqlManager->Database().Handle(), nullptr, nullptr);
+}
+BENCHMARK(BM_StoreThroughWriter)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same rows through the store's queue, written by the pause path: the writer's own work (one
+// transaction over the batch) without its wait between passes.
+void BM_StoreQueueWrittenAtOnce(benchmark::State& state) {
+    BenchFolder bench;
+    auto* object = engine::GameObject::Create("Store");
+    object->AddComponent<Library::Data::SqlManager>();
+    auto* store = object->AddComponent<TestDataHelper>();
+    auto rows = Rows(state.range(0));
+    Stopwatch watch;
+    for (auto _ : state) {
+        watch.Start();
+        for (auto& row : rows) store->Set(row);
+        store->Data()->OnPause();
+        watch.Stop();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    ReportRatioToRaw(state, watch);
+}
+BENCHMARK(BM_StoreQueueWrittenAtOnce)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Opening a store that holds 10,000 records of the test type: tables checked, every row read into memory.
 void BM_StoreLoad10000(benchmark::State& state) {

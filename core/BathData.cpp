@@ -38,7 +38,7 @@ int BathData::CompareTo(const BathData* other) const {
 std::vector<Library::Data::Property> BathData::Properties() {
     using Library::Data::Property;
     return {Property::Key("ID", &BathData::ID), Property::Of("VorrelBathType", &BathData::VorrelBathType),
-            Property::Of("Level", &BathData::Level), Property::Field("InUseForBattle", &BathData::InUseForBattle)};
+            Property::Of("Level", &BathData::Level).AtLeast(0), Property::Field("InUseForBattle", &BathData::InUseForBattle)};
 }
 
 } // namespace App::DAO

@@ -20,7 +20,7 @@ public:
     static std::vector<Library::Data::Property> Properties() {
         using Library::Data::Property;
         return {Property::Key("BoosterType", &BoosterInfo::BoosterType),
-                Property::Of("BoosterAmount", &BoosterInfo::BoosterAmount),
+                Property::Of("BoosterAmount", &BoosterInfo::BoosterAmount).AtLeast(0),
                 Property::Of("isChosen", &BoosterInfo::isChosen)};
     }
 };

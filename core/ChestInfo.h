@@ -23,9 +23,9 @@ public:
     static std::vector<Library::Data::Property> Properties() {
         using Library::Data::Property;
         return {Property::Key("type", &ChestInfo::type),
-                Property::Of("chestAmount", &ChestInfo::chestAmount),
-                Property::Of("readyTimeMinutes", &ChestInfo::readyTimeMinutes),
-                Property::Of("cardAmount", &ChestInfo::cardAmount),
+                Property::Of("chestAmount", &ChestInfo::chestAmount).AtLeast(0),
+                Property::Of("readyTimeMinutes", &ChestInfo::readyTimeMinutes).AtLeast(0),
+                Property::Of("cardAmount", &ChestInfo::cardAmount).AtLeast(0),
                 Property::Of("canOpen", &ChestInfo::canOpen),
                 Property::Of("onLocation", &ChestInfo::onLocation)};
     }

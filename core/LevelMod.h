@@ -12,8 +12,7 @@ struct LevelMod {
     int64_t chance = 0; // weight
 
     static constexpr auto Fields() {
-        return engine::JsonFields(engine::Field("level", &LevelMod::level),
-                                  engine::Field("chance", &LevelMod::chance));
+        return engine::JsonFields(engine::Field("level", &LevelMod::level), engine::Field("chance", &LevelMod::chance));
     }
 };
 

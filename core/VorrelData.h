@@ -25,13 +25,13 @@ public:
     static std::vector<Library::Data::Property> Properties() {
         using Library::Data::Property;
         return {Property::Key("ID", &VorrelData::ID),
-                Property::Of("VorrelLevel", &VorrelData::VorrelLevel),
-                Property::Of("DefaultMoney", &VorrelData::DefaultMoney),
-                Property::Of("PremMoney", &VorrelData::PremMoney),
+                Property::Of("VorrelLevel", &VorrelData::VorrelLevel).AtLeast(0),
+                Property::Of("DefaultMoney", &VorrelData::DefaultMoney).AtLeast(0),
+                Property::Of("PremMoney", &VorrelData::PremMoney).AtLeast(0),
                 Property::Of("CharacterType", &VorrelData::CharacterType),
-                Property::Of("BattlesCountWin", &VorrelData::BattlesCountWin),
-                Property::Of("BossBattlesWinCount", &VorrelData::BossBattlesWinCount),
-                Property::Of("BattlesCountLoose", &VorrelData::BattlesCountLoose)};
+                Property::Of("BattlesCountWin", &VorrelData::BattlesCountWin).AtLeast(0),
+                Property::Of("BossBattlesWinCount", &VorrelData::BossBattlesWinCount).AtLeast(0),
+                Property::Of("BattlesCountLoose", &VorrelData::BattlesCountLoose).AtLeast(0)};
     }
 };
 

@@ -39,7 +39,7 @@ public:
 
     static std::vector<Library::Data::Property> Properties() {
         using Library::Data::Property;
-        return {Property::Key("ID", &WeaponCard::ID), Property::Of("Level", &WeaponCard::Level),
+        return {Property::Key("ID", &WeaponCard::ID), Property::Of("Level", &WeaponCard::Level).AtLeast(0),
                 Property::Of("WeaponType", &WeaponCard::WeaponType), Property::Of("type", &WeaponCard::type)};
     }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/Callback.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -60,7 +61,7 @@ public:
             auto it = std::find_if(listeners.begin(), listeners.end(), [id](const Listener& l) { return l.id == id; });
             if (it == listeners.end()) continue;
             auto call = it->call; // the list may change inside the call
-            call(flag);
+            RunCallback([&] { call(flag); });
         }
     }
 

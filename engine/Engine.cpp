@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <stdexcept>
 
+#include "engine/Callback.h"
 #include "engine/GameObject.h"
+#include "engine/StopSignal.h"
 
 namespace engine {
 namespace {
@@ -86,14 +89,14 @@ void Engine::ForEachModule(void (IEngineModule::*hook)()) {
     // Over a snapshot: a module made during a hook joins from the next phase on.
     _moduleSnapshot.clear();
     for (const auto& m : _modules) _moduleSnapshot.push_back(m.module.get());
-    for (size_t i = 0; i < _moduleSnapshot.size(); ++i) (_moduleSnapshot[i]->*hook)();
+    for (size_t i = 0; i < _moduleSnapshot.size(); ++i) RunCallback([&] { (_moduleSnapshot[i]->*hook)(); });
 }
 
 void Engine::RunStarts() {
     // Starts queued by a Start run in the same pass.
     for (size_t i = 0; i < _startQueue.size(); ++i) {
         auto* component = _startQueue[i];
-        if (!component->IsDestroyed()) component->RunStart();
+        if (!component->IsDestroyed()) RunCallback([&] { component->RunStart(); });
         else component->_startQueued = false;
     }
     _startQueue.clear();
@@ -105,7 +108,7 @@ void Engine::ForEachLive(F&& call) {
     const size_t count = _components.size();
     for (size_t i = 0; i < count; ++i) {
         auto* c = _components[i];
-        if (c->_started && c->IsActiveAndEnabled()) call(c);
+        if (c->_started && c->IsActiveAndEnabled()) RunCallback([&] { call(c); });
     }
 }
 
@@ -185,13 +188,17 @@ void Engine::Step() {
     ForEachModule(&IEngineModule::EndOfFrame);
 }
 
+bool Engine::QuitRequested() const { return _quitRequested || StopSignal::Received() != 0; }
+
 void Engine::RunFrames(int frames) {
-    for (int i = 0; i < frames && !_quitRequested; ++i) Step();
+    for (int i = 0; i < frames && !QuitRequested(); ++i) Step();
 }
 
-void Engine::RunSeconds(float seconds) {
-    int frames = static_cast<int>(std::ceil(seconds / _settings.frameTime - 1e-4));
-    RunFrames(frames);
+void Engine::RunSeconds(double seconds) {
+    const double frames = std::ceil(seconds / _settings.frameTime - 1e-4);
+    if (!(frames <= std::numeric_limits<int>::max()))
+        throw std::out_of_range("RunSeconds(" + std::to_string(seconds) + "): too many frames for one run");
+    RunFrames(static_cast<int>(frames));
 }
 
 bool Engine::RunUntil(const std::function<bool()>& condition, int maxFrames) {

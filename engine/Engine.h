@@ -61,12 +61,15 @@ public:
 
     void Step();
     void RunFrames(int frames);
-    void RunSeconds(float seconds);
+    // The frames that cover the seconds; a span whose frame count an int cannot hold throws
+    // std::out_of_range.
+    void RunSeconds(double seconds);
     // Steps until the condition holds; false when maxFrames passed first.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 100000);
 
     void RequestQuit() { _quitRequested = true; }
-    bool QuitRequested() const { return _quitRequested; }
+    // A quit asked by the game, or a stop asked of the process (StopSignal); frames stop after it.
+    bool QuitRequested() const;
 
 private:
     friend class Component;

@@ -1,6 +1,7 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/Engine.h"
@@ -133,6 +134,21 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive) PropagateActivation(nowActive);
 }
+
+int GameObject::SiblingIndex() const {
+    const std::vector<GameObject*> siblings = _parent ? _parent->_children : _scene->Roots();
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    if (!_parent) throw std::logic_error("SetSiblingIndex: '" + Name() + "' is a root object; give it a parent first");
+    auto& siblings = _parent->_children;
+    std::erase(siblings, this);
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void GameObject::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
 GameObject* GameObject::FindChild(const std::string& path) const {
     auto slash = path.find('/');

@@ -56,6 +56,13 @@ public:
     GameObject* Parent() const { return _parent; }
     void SetParent(GameObject* parent, bool worldPositionStays = true);
     const std::vector<GameObject*>& Children() const { return _children; }
+    // The place among the parent's children (the scene's roots for a root object), which is the
+    // drawing order: later siblings are drawn, and hit, above earlier ones. SetSiblingIndex clamps
+    // the index to the siblings; ordering a root object throws std::logic_error.
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
     GameObject* FindChild(const std::string& path) const; // "a/b/c" below this object
     std::string Path() const;                              // "root/child/this"
 

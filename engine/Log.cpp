@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     bool echo = false;
+    std::atomic<bool> debug = false;
     std::vector<Log::Capture*> captures;
 };
 
@@ -22,6 +24,7 @@ const char* Prefix(LogType type) {
     case LogType::Warning: return "[Warning] ";
     case LogType::Error: return "[Error] ";
     case LogType::Exception: return "[Exception] ";
+    case LogType::Debug: return "[Debug] ";
     default: return "";
     }
 }
@@ -32,6 +35,9 @@ void Log::Info(const std::string& text) { Write(LogType::Log, text); }
 void Log::Warning(const std::string& text) { Write(LogType::Warning, text); }
 void Log::Error(const std::string& text) { Write(LogType::Error, text); }
 void Log::Exception(const std::exception& error) { Write(LogType::Exception, error.what()); }
+void Log::Debug(const std::string& text) {
+    if (State().debug) Write(LogType::Debug, text);
+}
 
 void Log::Write(LogType type, const std::string& text) {
     auto& state = State();
@@ -48,6 +54,9 @@ void Log::SetEcho(bool echo) {
     std::lock_guard lock(state.mutex);
     state.echo = echo;
 }
+
+void Log::SetDebug(bool debug) { State().debug = debug; }
+bool Log::IsDebug() { return State().debug; }
 
 Log::Capture::Capture() {
     auto& state = State();

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-enum class LogType { Log, Warning, Error, Exception };
+enum class LogType { Log, Warning, Error, Exception, Debug };
 
 struct LogEntry {
     LogType type;
@@ -16,15 +16,20 @@ struct LogEntry {
 
 // The engine's log: plain lines, warnings, errors and exceptions. Safe from any thread.
 // Lines go to standard output when echo is on, and to every capture that is open.
+// Debug lines (the model's play-by-play: sounds, particles) are written only while debug
+// logging is on, so a tester can follow what would be heard and seen; off by default.
 class Log {
 public:
     static void Info(const std::string& text);
     static void Warning(const std::string& text);
     static void Error(const std::string& text);
     static void Exception(const std::exception& error);
+    static void Debug(const std::string& text);
     static void Write(LogType type, const std::string& text);
 
     static void SetEcho(bool echo);
+    static void SetDebug(bool debug);
+    static bool IsDebug();
 
     // Collects the lines written while it lives; tests read them back.
     class Capture {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -91,7 +92,11 @@ private:
             if (wide < INT_MIN || wide > INT_MAX) throw std::runtime_error("an int is out of range");
             return static_cast<int>(wide);
         }
-        if (kind == KIND_FLOAT && value.is_number()) return static_cast<float>(value.get<double>());
+        if (kind == KIND_FLOAT && value.is_number()) {
+            const double wide = value.get<double>();
+            if (!(std::fabs(wide) <= std::numeric_limits<float>::max())) throw std::runtime_error("a float is out of range");
+            return static_cast<float>(wide);
+        }
         if (kind == KIND_STRING && value.is_string()) return value.get<std::string>();
         throw std::runtime_error("an entry has an unknown kind '" + kind + "'");
     }
@@ -109,11 +114,20 @@ private:
             for (const auto& [key, entry] : root.items()) values[key] = ReadEntry(entry);
             _values = std::move(values);
         } catch (const std::exception& error) {
-            const fs::path damaged = _path.string() + ".damaged";
+            const fs::path damaged = FreeDamagedName();
             fs::rename(_path, damaged, ignored);
             Log::Warning("[PlayerPrefs] Damaged preferences file " + _path.string() + " read as empty (" +
                          error.what() + "); kept as " + damaged.string());
         }
+    }
+
+    // "PlayerPrefs.json.damaged", or the first of ".damaged.2", ".damaged.3" ... not taken, so an
+    // earlier damaged file is never overwritten.
+    fs::path FreeDamagedName() const {
+        std::error_code ignored;
+        fs::path name = _path.string() + ".damaged";
+        for (int i = 2; fs::exists(name, ignored); ++i) name = _path.string() + ".damaged." + std::to_string(i);
+        return name;
     }
 
     fs::path _path;

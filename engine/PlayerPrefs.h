@@ -8,7 +8,8 @@ namespace engine {
 // another kind, gives the default passed. Changes are written by Save(), when the application
 // pauses and when the engine ends; a write goes to a temporary file that is flushed and then
 // renamed over the old one, so a crash leaves the old or the new file, never half of one.
-// A damaged file reads as empty, with a warning; it is kept beside as "PlayerPrefs.json.damaged".
+// A damaged file reads as empty, with a warning; it is kept beside as "PlayerPrefs.json.damaged"
+// (".damaged.2", ".damaged.3" ... when that name is taken: none is overwritten).
 // Main thread only.
 class PlayerPrefs {
 public:

@@ -12,16 +12,21 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   xvfb xauth xdotool libx11-dev
 )
+echo "[install-deps] Checking the ${#PACKAGES[@]} Debian packages the game builds with"
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "[install-deps] All are installed"
+  exit 0
+fi
 if [ "$(id -u)" -ne 0 ]; then
-  echo "Missing packages: ${missing[*]}" >&2
-  echo "Run as root:  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+  echo "[install-deps] Missing packages: ${missing[*]}" >&2
+  echo "[install-deps] Run as root:  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
   exit 1
 fi
+echo "[install-deps] Installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -28,7 +28,7 @@ void AddCanvasAndDialogs() {
     auto* canvas = engine::RectTransform::Create("MainCanvas");
     canvas->AddComponent<engine::Canvas>();
     canvas->SetTag("mainCanvas");
-    engine::GameObject::Create("DialogsContainer")->AddComponent<Library::Dialogs::DialogsContainer>();
+    engine::Templates::Get().Instantiate(Library::Dialogs::DialogsContainer::TEMPLATE);
 }
 
 // The scene's settings loader and particle spawner, with the editor's rows.

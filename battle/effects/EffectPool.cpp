@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Templates.h"
 
@@ -21,6 +22,7 @@ EffectObjectPool::EffectObjectPool(std::string templateName, int initialCapacity
 }
 
 engine::GameObject* EffectObjectPool::Obtain() {
+    if (_template.empty()) return nullptr;
     while (!_free.empty()) {
         auto* object = _free.back().Get();
         _free.pop_back();
@@ -37,7 +39,14 @@ void EffectObjectPool::Free(engine::GameObject* object) {
 }
 
 EffectObjectPool& EffectPool::Ready(EffectObjectPool& pool, const std::string& templateName) {
-    if (!pool.IsFilled()) pool = EffectObjectPool(templateName, INITIAL_CAPACITY, GetGameObject());
+    if (pool.IsFilled()) return pool;
+    if (templateName.empty()) {
+        // A pool made by the singleton base, not placed in the scene: it hands out nothing.
+        if (!_reported) engine::Log::Error("The EffectPool on '" + Owner().Name() + "' has no templates; no effects are shown");
+        _reported = true;
+        return pool;
+    }
+    pool = EffectObjectPool(templateName, INITIAL_CAPACITY, GetGameObject());
     return pool;
 }
 

@@ -20,6 +20,7 @@ public:
     EffectObjectPool() = default;
     EffectObjectPool(std::string templateName, int initialCapacity, engine::GameObject* parent);
 
+    // Null from a pool without a template.
     engine::GameObject* Obtain();
     void Free(engine::GameObject* object); // null: std::invalid_argument "object cannot be null."
     int FreeCount() const { return static_cast<int>(_free.size()); }
@@ -53,6 +54,7 @@ public:
 private:
     EffectObjectPool& Ready(EffectObjectPool& pool, const std::string& templateName);
 
+    bool _reported = false;
     EffectObjectPool _objectPoolEffectWithVorr, _objectPoolEffectWithWater, _objectPoolEffectSolidWithVorr,
         _objectPoolEffectSolidWithWater, _objectPoolBottle;
 };

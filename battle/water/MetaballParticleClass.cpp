@@ -36,6 +36,7 @@ float AngleBetween(engine::Vector2 a, engine::Vector2 b) {
 // Shows a pooled splash at the point and gives it back to its pool after SPLASH_SECONDS.
 void ShowSplash(EffectObjectPool& pool, engine::Vector2 point, float rotation) {
     auto* splash = pool.Obtain();
+    if (!splash) return; // a pool without a template (logged by the pool)
     splash->GetTransform().SetPosition({point.x, point.y, 0});
     splash->GetTransform().SetRotation(rotation);
     splash->SetActive(true);

@@ -70,6 +70,26 @@ SqlValue Property::ToSql(const Record& record) const {
 
 void Property::FromSql(Record& record, const SqlValue& value) const { _accessor->Set(record, value); }
 
+Property Property::AtLeast(int64_t min) const {
+    if (_kind != ColumnKind::Int32 && _kind != ColumnKind::Int64)
+        throw std::logic_error("Property " + _name + ": only integers have a lowest value");
+    Property copy = *this;
+    copy._min = min;
+    return copy;
+}
+
+std::string Property::Problem(const Record& record) const {
+    if (_kind != ColumnKind::Enum && !_min) return {};
+    const int64_t number = std::get<int64_t>(_accessor->Get(record));
+    if (_kind == ColumnKind::Enum && !_accessor->IsMember(number))
+        return "'" + _name + "' holds " + std::to_string(number) + ", which names no member";
+    if (_min && number < *_min)
+        return "'" + _name + "' holds " + std::to_string(number) + ", below its lowest value " + std::to_string(*_min);
+    return {};
+}
+
+void Property::CopyFrom(Record& record, const Record& fresh) const { _accessor->Set(record, _accessor->Get(fresh)); }
+
 RecordKey Property::KeyOf(const Record& record) const {
     SqlValue value = _accessor->Get(record);
     if (auto* text = std::get_if<std::string>(&value)) return std::move(*text);
@@ -96,6 +116,11 @@ nlohmann::ordered_json Property::ToJson(const Record& record) const {
 }
 
 void Property::FromJson(Record& record, const nlohmann::ordered_json& value) const {
+    SetFromJson(record, value);
+    if (auto problem = Problem(record); !problem.empty()) throw std::invalid_argument(problem);
+}
+
+void Property::SetFromJson(Record& record, const nlohmann::ordered_json& value) const {
     constexpr int64_t INT32_LOW = std::numeric_limits<int32_t>::min();
     constexpr int64_t INT32_HIGH = std::numeric_limits<int32_t>::max();
     constexpr int64_t INT64_LOW = std::numeric_limits<int64_t>::min();
@@ -107,13 +132,9 @@ void Property::FromJson(Record& record, const nlohmann::ordered_json& value) con
     case ColumnKind::Int64:
         _accessor->Set(record, JsonInteger(value, _name, INT64_LOW, INT64_HIGH, "a 64-bit integer"));
         return;
-    case ColumnKind::Enum: {
-        int64_t number = JsonInteger(value, _name, INT32_LOW, INT32_HIGH, "the number of a member");
-        if (!_accessor->IsMember(number))
-            throw std::invalid_argument("'" + _name + "' holds " + std::to_string(number) + ", which names no member");
-        _accessor->Set(record, number);
+    case ColumnKind::Enum:
+        _accessor->Set(record, JsonInteger(value, _name, INT32_LOW, INT32_HIGH, "the number of a member"));
         return;
-    }
     case ColumnKind::Bool:
         if (!value.is_boolean()) throw std::invalid_argument("'" + _name + "' must be true or false, not " + Describe(value));
         _accessor->Set(record, int64_t{value.get<bool>()});

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ enum class ColumnKind { Int32, Int64, Bool, Enum, Float, Double, Text };
 
 // One public property of a record type: its name, its kind, how to read and write it on a record,
 // and whether it is the primary key or a field that is not stored in the table (JSON only).
-//   Property::Key("ID", &BathData::ID), Property::Of("Level", &BathData::Level)
+//   Property::Key("ID", &BathData::ID), Property::Of("Level", &BathData::Level).AtLeast(0)
 class Property {
 public:
     template <class C, class V>
@@ -26,6 +27,10 @@ public:
     static Property Of(std::string name, V C::*member);
     template <class C, class V>
     static Property Field(std::string name, V C::*member);
+
+    // The same property with a lowest valid value (money, counts, amounts, levels): below it, a value
+    // is malformed. Integer properties only.
+    Property AtLeast(int64_t min) const;
 
     const std::string& Name() const { return _name; }
     ColumnKind Kind() const { return _kind; }
@@ -43,8 +48,14 @@ public:
     void SetIntKey(Record& record, int64_t key) const;
 
     nlohmann::ordered_json ToJson(const Record& record) const;
-    // Throws std::invalid_argument when the JSON value does not fit the property (type, range, member).
+    // Throws std::invalid_argument when the JSON value does not fit the property (type, range,
+    // member, lowest value).
     void FromJson(Record& record, const nlohmann::ordered_json& value) const;
+    // What is wrong with the record's value, as FromJson would refuse it (an enumeration number that
+    // names no member, a value below the lowest); empty when it is valid.
+    std::string Problem(const Record& record) const;
+    // Sets the property to the value it has on `fresh` (a new record of the type).
+    void CopyFrom(Record& record, const Record& fresh) const;
 
 private:
     enum class Role { Key, Stored, Field };
@@ -60,6 +71,7 @@ private:
     template <class C, class V>
     class MemberAccessor;
 
+    void SetFromJson(Record& record, const nlohmann::ordered_json& value) const;
     template <class V>
     static constexpr ColumnKind KindOf();
     template <class C, class V>
@@ -72,6 +84,7 @@ private:
     ColumnKind _kind;
     Role _role;
     std::shared_ptr<const IAccessor> _accessor;
+    std::optional<int64_t> _min;
 };
 
 // ---- templates ----

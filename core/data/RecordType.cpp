@@ -34,15 +34,27 @@ nlohmann::ordered_json RecordType::ToJson(const Record& record) const {
     return object;
 }
 
-std::shared_ptr<Record> RecordType::FromJson(const nlohmann::ordered_json& object) const {
+std::shared_ptr<Record> RecordType::FromJson(const nlohmann::ordered_json& object, std::vector<std::string>* unknown) const {
     if (!object.is_object()) throw std::invalid_argument("a " + _name + " record must be a JSON object");
     auto record = Create();
     for (const auto& [name, value] : object.items()) {
-        const Property* property = Find(name);
-        if (!property) throw std::invalid_argument(_name + " has no property '" + name + "'");
-        property->FromJson(*record, value);
+        if (const Property* property = Find(name)) property->FromJson(*record, value);
+        else if (unknown) unknown->push_back(name);
     }
     return record;
+}
+
+std::vector<std::string> RecordType::ResetInvalid(Record& record) const {
+    std::vector<std::string> problems;
+    std::shared_ptr<Record> fresh;
+    for (const auto& property : _properties) {
+        auto problem = property.Problem(record);
+        if (problem.empty()) continue;
+        if (!fresh) fresh = Create();
+        property.CopyFrom(record, *fresh);
+        problems.push_back(std::move(problem));
+    }
+    return problems;
 }
 
 } // namespace Library::Data

@@ -36,9 +36,13 @@ public:
 
     // A JSON object with one member per property.
     nlohmann::ordered_json ToJson(const Record& record) const;
-    // A new record from a JSON object: members missing keep their defaults; a member that is no
-    // property, or does not fit its property, throws std::invalid_argument naming it.
-    std::shared_ptr<Record> FromJson(const nlohmann::ordered_json& object) const;
+    // A new record from a JSON object: members missing keep their defaults, members that are no
+    // property are skipped (their names added to `unknown`); a member that does not fit its property
+    // throws std::invalid_argument naming it.
+    std::shared_ptr<Record> FromJson(const nlohmann::ordered_json& object, std::vector<std::string>* unknown = nullptr) const;
+    // Resets every property whose value FromJson would refuse (Property::Problem) to a new record's
+    // value; what was wrong, one text each.
+    std::vector<std::string> ResetInvalid(Record& record) const;
 
 private:
     std::string _fullName;

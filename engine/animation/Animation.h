@@ -55,6 +55,9 @@ public:
     // The running clip's name, empty when stopped.
     std::string CurrentClip() const { return _playing ? _playing->name : std::string(); }
     float Time() const { return _time; }
+    // Moves the running clip to `seconds` (kept within its length); the events before it are passed
+    // over, not fired. Nothing when no clip runs.
+    void SetTime(float seconds);
 
 protected:
     void Update() override;

@@ -43,6 +43,8 @@ constexpr std::tuple<F...> JsonFields(F... fields) {
 
 // A record that declares its members with Fields().
 template <class T>
-concept JsonRecord = requires { T::Fields(); };
+concept JsonRecord = requires {
+    T::Fields();
+};
 
 } // namespace engine

@@ -92,6 +92,8 @@ public:
 private:
     template <class>
     friend class Injectable;
+    template <class, class>
+    friend class DerivedInjectable;
 
     struct Instance {
         void* pointer = nullptr;
@@ -270,6 +272,13 @@ P DiContainer::ResolveArgument() {
 template <class T>
 void Injectable<T>::InjectFrom(DiContainer& container) {
     static_assert(HasConstruct<T>, "an Injectable type has exactly one Construct");
+    container.CallConstruct(static_cast<T&>(*this));
+}
+
+template <class T, class Base>
+void DerivedInjectable<T, Base>::InjectFrom(DiContainer& container) {
+    static_assert(HasConstruct<T>, "a DerivedInjectable type declares its own Construct");
+    Base::InjectFrom(container);
     container.CallConstruct(static_cast<T&>(*this));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <type_traits>
 
 namespace engine {
 
@@ -35,7 +36,20 @@ private:
 template <class T>
 class Injectable : public IInjectable {
 protected:
-    void InjectFrom(DiContainer& container) final; // defined in DiContainer.h
+    void InjectFrom(DiContainer& container) override; // defined in DiContainer.h
+};
+
+// A type derived from an injectable one that needs more: its own Construct runs after its base's.
+//   class SettingsDialog : public engine::DerivedInjectable<SettingsDialog, Dialog> {
+//   public:
+//       void Construct(SavingHelper& savingHelper);
+//   };
+template <class T, class Base>
+class DerivedInjectable : public Base {
+    static_assert(std::is_base_of_v<IInjectable, Base>, "the base must be injectable");
+
+protected:
+    void InjectFrom(DiContainer& container) override; // defined in DiContainer.h
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/Callback.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -58,7 +59,7 @@ void CallHandlers(GameObject* object, uint8_t bit, F&& call) {
     for (size_t i = 0; i < count && i < object->Components().size(); ++i) {
         auto component = object->Components()[i];
         if (!(HandlersOf(*component) & bit) || !component->IsActiveAndEnabled()) continue;
-        if (auto* handler = dynamic_cast<H*>(component.get())) call(*handler);
+        if (auto* handler = dynamic_cast<H*>(component.get())) RunCallback([&] { call(*handler); });
     }
 }
 

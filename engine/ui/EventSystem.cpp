@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Callback.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Screen.h"
 
@@ -28,7 +29,7 @@ GameObject* NearestHandler(GameObject* from) {
 
 template <class H, class F>
 void Execute(GameObject* object, F&& call) {
-    for (auto* handler : HandlersOn<H>(object)) call(*handler);
+    for (auto* handler : HandlersOn<H>(object)) RunCallback([&] { call(*handler); });
 }
 
 } // namespace

@@ -70,6 +70,8 @@ void RectTransform::SetPivot(Vector2 pivot) {
     KeepAnchoredPositions({&Owner()}, [&] { _pivot = pivot; });
 }
 
+Vector2 RectTransform::SizeDelta() const { return CoversScreen() ? Screen::Get().Size() : _sizeDelta; }
+
 void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
     KeepAnchoredPositions({&Owner()}, [&] { _sizeDelta = sizeDelta; });
 }

@@ -31,7 +31,8 @@ public:
     void SetAnchors(Vector2 min, Vector2 max);
     Vector2 Pivot() const { return _pivot; }
     void SetPivot(Vector2 pivot);
-    Vector2 SizeDelta() const { return _sizeDelta; }
+    // A root canvas's rectangle is the screen: its size delta is the screen's size.
+    Vector2 SizeDelta() const;
     void SetSizeDelta(Vector2 sizeDelta);
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);

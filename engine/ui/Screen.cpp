@@ -22,6 +22,18 @@ void Screen::SetSize(int width, int height) {
         _width = width;
         _height = height;
     });
+    _safeArea.reset();
+}
+
+Rect Screen::SafeArea() const {
+    return _safeArea ? *_safeArea : Rect{0, 0, static_cast<float>(_width), static_cast<float>(_height)};
+}
+
+void Screen::SetSafeArea(Rect area) { _safeArea = area; }
+
+DeviceOrientation Screen::Orientation() const {
+    if (_orientation) return *_orientation;
+    return _width > _height ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
 }
 
 } // namespace engine

@@ -28,7 +28,7 @@ const RecordType* FindType(const std::string& fullName, const std::vector<const 
 nlohmann::ordered_json Parse(const std::string& text, const std::string& what) {
     try {
         return nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) { // a syntax error, or a number such as 1e400
         throw std::invalid_argument(what + " is not valid JSON: " + error.what());
     }
 }
@@ -47,18 +47,30 @@ DataMap LoadProgress::DeserializeData(const std::string& text, const std::vector
         Log("Deserialization string data entry : [" + name + ", " + Length(content) + "]");
         if (name == SavingHelper::SAVING_DATA_TIME_KEY) continue;
         const RecordType* type = FindType(name, types);
-        if (!type) throw std::invalid_argument("The cloud copy's member '" + name + "' is no record type of the store");
+        if (!type) {
+            engine::Log::Warning("[SavingHelper] - Deserialization : the member '" + name +
+                                 "' is no record type of the store; skipped");
+            continue;
+        }
         Log("Deserialization type: " + type->FullName());
         auto array = Parse(content, "The cloud copy's member '" + name + "'");
         if (!array.is_array()) throw std::invalid_argument("The cloud copy's member '" + name + "' is not a JSON array");
         Library::Data::DataEntry entry{type, {}};
+        std::vector<std::string> unknown;
         for (size_t i = 0; i < array.size(); ++i) {
             try {
-                entry.records.push_back(type->FromJson(array[i]));
+                entry.records.push_back(type->FromJson(array[i], &unknown));
             } catch (const std::invalid_argument& error) {
                 throw std::invalid_argument("The cloud copy's record " + std::to_string(i) + " of '" + name +
                                             "' does not fit: " + error.what());
             }
+        }
+        if (!unknown.empty()) {
+            std::sort(unknown.begin(), unknown.end());
+            unknown.erase(std::unique(unknown.begin(), unknown.end()), unknown.end());
+            std::string names;
+            for (const auto& u : unknown) names += (names.empty() ? "'" : ", '") + u + "'";
+            engine::Log::Warning("[SavingHelper] - Deserialization : " + name + " has no property " + names + "; skipped");
         }
         Log("Deserialization read data: " + std::to_string(entry.records.size()) + " records");
         // A later member naming the same type replaces the earlier one, in its place.
@@ -81,10 +93,15 @@ void LoadProgress::LoadCloudData(OperationLoadDataCompletedHandler completeDataH
     Log("LoadCloudData - Listener");
     _awaitedRequest = cloud.Synchronize();
     Log("LoadCloudData - Synchronized");
+    _timeout.Start([self = shared_from_this()] {
+        engine::Log::Warning("[SavingHelper] - LoadCloudData - the cloud did not answer");
+        self->OnSynchronize({self->_awaitedRequest, false});
+    });
 }
 
 void LoadProgress::OnSynchronize(const sdk::SynchronizeResult& result) {
     if (result.request != _awaitedRequest) return;
+    _timeout.Cancel();
     auto& cloud = sdk::CloudKeyValueStore::Get();
     cloud.RemoveListener(_listener);
     Log("Before reading");
@@ -108,7 +125,7 @@ void LoadProgress::OnSynchronize(const sdk::SynchronizeResult& result) {
     try {
         map = DeserializeData(text, _types);
         Log("GetCloudProgress - smth in Cloud - read cloud : " + Length(text));
-    } catch (const std::invalid_argument& error) {
+    } catch (const std::exception& error) {
         engine::Log::Error(std::string("[SavingHelper] - GetCloudProgress - the cloud copy cannot be loaded: ") + error.what());
     }
     Deliver(map);

@@ -72,11 +72,16 @@ void SaveProgress::SaveGame(OperationCompletedHandler completeHandler, ICloudDat
     Log("CompleteSaveGame - SetData");
     _awaitedRequest = cloud.Synchronize();
     Log("CompleteSaveGame - Synchronize");
+    _timeout.Start([self = shared_from_this()] {
+        engine::Log::Warning("[SavingHelper] - OnGameSaved - the cloud did not answer; the save failed");
+        self->OnSynchronize({self->_awaitedRequest, false});
+    });
 }
 
 void SaveProgress::OnSynchronize(const sdk::SynchronizeResult& result) {
     // Only the synchronisation after the write tells whether the cloud holds the copy.
     if (result.request != _awaitedRequest) return;
+    _timeout.Cancel();
     sdk::CloudKeyValueStore::Get().RemoveListener(_listener);
     Log("OnGameSaved - Completed");
     Finish(result.success);

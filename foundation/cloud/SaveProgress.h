@@ -5,12 +5,14 @@
 #include <string>
 
 #include "foundation/cloud/ICloudDataSource.h"
+#include "foundation/cloud/SynchronizeTimeout.h"
 #include "sdk/cloud/CloudKeyValueStore.h"
 
 namespace App {
 
 // One cloud save: the store's copy is written under "DATA_SAVE" between two synchronisations, and
-// the save reports its result once the synchronisation after the write has completed.
+// the save reports its result once the synchronisation after the write has completed, or false when
+// it has not answered in SynchronizeTimeout::TIMEOUT_SECONDS.
 class SaveProgress : public std::enable_shared_from_this<SaveProgress> {
 public:
     using OperationCompletedHandler = std::function<void(bool success)>;
@@ -30,6 +32,7 @@ private:
     OperationCompletedHandler _completeHandler;
     int64_t _awaitedRequest = 0;
     sdk::CloudKeyValueStore::ListenerId _listener = 0;
+    SynchronizeTimeout _timeout;
 };
 
 } // namespace App

@@ -4,28 +4,11 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/text/Utf8.h"
 #include "foundation/data/Md5.h"
 
 namespace Library::Data {
 namespace {
-
-void AppendUtf8(std::string& out, uint32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 // The code of a \u escape at `at` (four letters or digits after "\u"), or none when there is none.
 std::optional<uint32_t> UnicodeEscape(const std::string& s, size_t at) {
@@ -103,13 +86,13 @@ std::string DataExtensions::DecodeString(const std::string& str) {
         if (*code >= 0xD800 && *code < 0xDC00) {
             auto low = UnicodeEscape(str, i);
             if (low && *low >= 0xDC00 && *low < 0xE000) {
-                AppendUtf8(coded, 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00));
+                engine::AppendUtf8(coded, 0x10000 + ((*code - 0xD800) << 10) + (*low - 0xDC00));
                 i += 6;
                 continue;
             }
         }
         bool surrogate = *code >= 0xD800 && *code < 0xE000; // alone: no character of its own
-        AppendUtf8(coded, surrogate ? 0xFFFD : *code);
+        engine::AppendUtf8(coded, surrogate ? 0xFFFD : *code);
     }
     std::string decoded;
     for (size_t i = 0; i < coded.size(); ++i) {

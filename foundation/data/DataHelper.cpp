@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "foundation/data/SqlManager.h"
 #include "foundation/data/SqliteDataContainer.h"
 #include "core/utils/MathA.h"
@@ -23,10 +24,35 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
 void DataHelper::Awake() {
     auto types = GetDatabaseTypes();
     _container = GetNewDataContainer(types);
-    for (const RecordType* type : types) {
-        _data.Forget(*type);
-        for (auto& record : _container->GetData(*type)) _data.Put(record, false);
+    // Rows whose values the cloud path would refuse (an enumeration number that names no member, a
+    // negative count): reset and reported, or dropped when it is the key; stored once all loaded.
+    std::vector<std::shared_ptr<Record>> repaired, dropped;
+    try {
+        for (const RecordType* type : types) {
+            _data.Forget(*type);
+            for (auto& record : Container().GetData(*type)) {
+                if (auto problem = type->Key().Problem(*record); !problem.empty()) {
+                    engine::Log::Error("[DataHelper] a " + type->Name() + " row is dropped: " + problem);
+                    dropped.push_back(record);
+                    continue;
+                }
+                auto problems = type->ResetInvalid(*record);
+                for (const auto& problem : problems)
+                    engine::Log::Error("[DataHelper] the " + type->Name() + " row " + ToString(type->KeyOf(*record)) +
+                                       ": " + problem + "; reset to its default");
+                if (!problems.empty()) repaired.push_back(record);
+                _data.Put(record, false);
+            }
+        }
+    } catch (...) {
+        _container.reset(); // a database that did not load is never written to
+        throw;
     }
+    for (const auto& record : dropped) Container().Delete(*record);
+    for (const auto& record : repaired) Container().Save(*record);
+    CheckLoadedRows<HashedLong>();
+    CheckLoadedRows<HashedDouble>();
+    CheckLoadedRows<HashedString>();
     _pauseListener = engine::Application::AddPauseListener([this](bool paused) { OnApplicationPause(paused); });
 }
 
@@ -34,7 +60,7 @@ void DataHelper::OnDestroy() {
     engine::Application::RemoveListener(_pauseListener);
     if (!_container) return;
     StorePauseTime();
-    _container->OnDestroy();
+    Container().OnDestroy();
     _container.reset();
 }
 
@@ -51,18 +77,18 @@ std::vector<const RecordType*> DataHelper::GetDatabaseTypes() {
 
 void DataHelper::Set(const std::shared_ptr<Record>& item) {
     _data.Put(item);
-    _container->Save(*item);
+    Container().Save(*item);
 }
 
 void DataHelper::Delete(const Record& item) {
     const RecordType& type = item.GetRecordType();
     _data.Remove(type, type.KeyOf(item));
-    _container->Delete(item);
+    Container().Delete(item);
 }
 
 void DataHelper::DeleteDataFromTable(const Record& dataObject) {
     _data.Forget(dataObject.GetRecordType());
-    _container->DeleteDataFromTable(dataObject);
+    Container().DeleteDataFromTable(dataObject);
 }
 
 DataMap DataHelper::GetData() { return _data.Snapshot(); }
@@ -72,15 +98,20 @@ void DataHelper::ApplyData(const DataMap& data) {
     RecordCache scratch;
     for (const auto& entry : data)
         for (const auto& record : entry.records) scratch.Put(record);
-    WriteGroup group(*_container);
+    WriteGroup group(Container());
     Clear();
     for (const auto& entry : data)
         for (const auto& record : entry.records) Set(record);
 }
 
+IDataContainer& DataHelper::Container() {
+    if (!_container) throw std::logic_error("The store did not load its database; nothing is written to it");
+    return *_container;
+}
+
 void DataHelper::Clear() {
     _data.ForgetAll();
-    _container->Clear();
+    Container().Clear();
 }
 
 // ---- key/value rows ----
@@ -96,6 +127,17 @@ std::shared_ptr<Row> DataHelper::RowOf(const std::string& prefName) {
 }
 
 template <class Row>
+void DataHelper::CheckLoadedRows() {
+    for (const auto& row : Get<Row>()) {
+        try {
+            Check(row);
+        } catch (const CorruptedValueError& error) {
+            engine::Log::Error("[DataHelper] " + std::string(error.what()) + "; reset to its default at start");
+        }
+    }
+}
+
+template <class Row>
 void DataHelper::Check(const std::shared_ptr<Row>& row) {
     if (row->IsDefault()) return;
     std::string hashed = row->GetStringForHash();
@@ -104,7 +146,7 @@ void DataHelper::Check(const std::shared_ptr<Row>& row) {
         "Value for '" + row->PrefName + "' corrupted: v=" + row->ValueText() + "; h=" + row->Hash + "; hs=" + hashed;
     row->Reset();
     Set(row);
-    throw std::runtime_error(message);
+    throw CorruptedValueError(message);
 }
 
 template <class Row>
@@ -183,7 +225,7 @@ void DataHelper::StorePauseTime() {
 void DataHelper::OnApplicationPause(bool pause) {
     if (!pause || !_container) return;
     StorePauseTime();
-    _container->OnPause();
+    Container().OnPause();
 }
 
 } // namespace Library::Data

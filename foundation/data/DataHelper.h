@@ -55,12 +55,12 @@ public:
     virtual void Clear();
 
     // Writes made while the returned group lives reach the database together.
-    [[nodiscard]] WriteGroup Group() { return WriteGroup(*_container); }
+    [[nodiscard]] WriteGroup Group() { return WriteGroup(Container()); }
 
     // ---- key/value rows ----
     // A key never written reads as the default (0 or the empty text) and stores nothing. Reads,
     // appends and SetString check the row's digest first: a row that fails is reset, stored, and
-    // std::runtime_error "Value for '<name>' corrupted: v=<value>; h=<hash>; hs=<hashed text>" is thrown.
+    // CorruptedValueError "Value for '<name>' corrupted: v=<value>; h=<hash>; hs=<hashed text>" is thrown.
 
     int64_t GetLong(const std::string& prefName);
     void SetLong(const std::string& prefName, int64_t value);
@@ -99,6 +99,11 @@ private:
     std::shared_ptr<Row> RowOf(const std::string& prefName);
     template <class Row>
     void Check(const std::shared_ptr<Row>& row);
+    // Checks every loaded row of the kind: a tampered one is reset and reported, and start-up goes on.
+    template <class Row>
+    void CheckLoadedRows();
+    // The container; throws std::logic_error when the database did not load.
+    IDataContainer& Container();
     template <class Row>
     void Write(const std::shared_ptr<Row>& row, typename Row::ValueType value);
     std::string GetHash(const std::string& hashedText);

@@ -11,6 +11,6 @@ std::string HashedLong::ValueText() const { return std::to_string(Value); }
 
 bool HashedDouble::IsDefault() const { return std::fabs(Value) < std::numeric_limits<double>::denorm_min(); }
 
-std::string HashedDouble::ValueText() const { return engine::ToString(Value, "G", engine::Culture::Device()); }
+std::string HashedDouble::ValueText() const { return engine::ToString(Value, "G", engine::Culture::Invariant()); }
 
 } // namespace Library::Data

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,13 @@
 #include "core/data/Record.h"
 
 namespace Library::Data {
+
+// A key/value row whose digest no longer fits its value. The row is already reset to its default,
+// in memory and in the queue to the database, when this is raised.
+class CorruptedValueError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // A tamper-checked key/value row: the name, the value and the MD5 digest of the name followed by
 // the value's text. The store checks the digest on every read of a value that is not the default.
@@ -54,7 +62,8 @@ public:
     std::string ValueText() const override;
 };
 
-// A double, hashed in the general format (15 significant digits) of the device's culture.
+// A double, hashed in the general format (15 significant digits) of the invariant culture, so a
+// change of the device's language never makes a stored value look tampered.
 class HashedDouble final : public StoredRecord<HashedDouble, HashedData<double>> {
 public:
     static constexpr std::string_view FULL_NAME = "Library.Data.HashedDouble";

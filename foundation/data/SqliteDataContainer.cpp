@@ -1,5 +1,6 @@
 #include "foundation/data/SqliteDataContainer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -33,6 +34,9 @@ SqliteDataContainer::~SqliteDataContainer() {
     StopWriter();
     if (_thread.joinable()) _thread.join();
     OnPause();
+    if (!_commandsQueue.empty())
+        engine::Log::Error("[SqliteDataContainer] the store ends while the database refuses writes: " +
+                           std::to_string(_commandsQueue.size()) + " statements are not written");
 }
 
 const SqliteDataContainer::Statements& SqliteDataContainer::StatementsOf(const RecordType& type) {
@@ -119,6 +123,7 @@ void SqliteDataContainer::BeginGroup() { ++_groupDepth; }
 void SqliteDataContainer::EndGroup() {
     if (_groupDepth == 0) throw std::logic_error("EndGroup without BeginGroup");
     if (--_groupDepth > 0) return;
+    for (size_t i = 0; i + 1 < _groupCommands.size(); ++i) _groupCommands[i].JoinsNext = true;
     std::lock_guard lock(_lockObject);
     for (auto& command : _groupCommands) _commandsQueue.push_back(std::move(command));
     _groupCommands.clear();
@@ -132,7 +137,8 @@ bool SqliteDataContainer::QueueEmpty() {
 void SqliteDataContainer::WriterLoop() {
     for (;;) {
         bool empty = QueueEmpty();
-        if (_destroying && empty) return;
+        // Ending while the database refuses writes: the owner's last pass tries once more.
+        if (_destroying && (empty || _faulted)) return;
         if (!empty) {
             std::lock_guard pauseLock(_pauseLockObject);
             std::deque<Command> batch;
@@ -141,6 +147,12 @@ void SqliteDataContainer::WriterLoop() {
                 batch.swap(_commandsQueue);
             }
             Run(batch);
+            if (!batch.empty()) {
+                // Not written: back before whatever was queued meanwhile, in order.
+                std::lock_guard lock(_lockObject);
+                _commandsQueue.insert(_commandsQueue.begin(), std::make_move_iterator(batch.begin()),
+                                      std::make_move_iterator(batch.end()));
+            }
         }
         if (!_destroying) {
             std::unique_lock lock(_lockObject);
@@ -154,7 +166,6 @@ void SqliteDataContainer::OnPause() {
     std::lock_guard pauseLock(_pauseLockObject);
     std::lock_guard lock(_lockObject);
     Run(_commandsQueue);
-    _commandsQueue.clear();
 }
 
 void SqliteDataContainer::StopWriter() {
@@ -171,56 +182,131 @@ void SqliteDataContainer::OnDestroy() {
     OnPause();
 }
 
-void SqliteDataContainer::RunAlone(const Command& command) {
+size_t SqliteDataContainer::UnitEnd(const std::deque<Command>& commands, size_t at) {
+    while (at < commands.size() && commands[at].JoinsNext) ++at;
+    return std::min(at + 1, commands.size());
+}
+
+size_t SqliteDataContainer::RunUnit(const std::deque<Command>& commands, size_t at) {
+    const size_t end = UnitEnd(commands, at);
+    for (size_t i = at; i < end; ++i) _database.Execute(*commands[i].Sql, commands[i].Params);
+    return end;
+}
+
+void SqliteDataContainer::RollBack() {
+    if (!_database.InTransaction()) return;
     try {
-        _database.Execute(*command.Sql, command.Params);
+        _database.Execute(ROLLBACK);
     } catch (const std::exception& error) {
-        Report(command, error);
+        engine::Log::Error(std::string("[SqliteDataContainer] cannot roll back: ") + error.what());
     }
 }
 
+void SqliteDataContainer::ReportFault(const std::exception& error, size_t waiting) {
+    if (auto* sqlite = dynamic_cast<const SqliteError*>(&error); sqlite && sqlite->IsReadOnly()) _reopen = true;
+    if (_faulted.exchange(true)) return;
+    engine::Log::Error("[SqliteDataContainer] the database refuses writes (" + std::string(error.what()) + "); " +
+                       std::to_string(waiting) + " statements stay queued and are tried again at every pass");
+}
+
+void SqliteDataContainer::ReportRecovery() {
+    if (_faulted.exchange(false)) engine::Log::Info("[SqliteDataContainer] the database takes writes again; the queued statements are written");
+}
+
+namespace {
+
+bool PassesOff(const std::exception& error) {
+    auto* sqlite = dynamic_cast<const SqliteError*>(&error);
+    return sqlite && sqlite->PassesOff();
+}
+
+} // namespace
+
 void SqliteDataContainer::Run(std::deque<Command>& commands) {
     if (commands.empty()) return;
-    bool transaction = !_database.InTransaction();
-    if (transaction) {
-        try {
-            _database.Execute(BEGIN);
-        } catch (const std::exception& error) {
-            engine::Log::Error(std::string("[SqliteDataContainer] cannot begin a transaction: ") + error.what());
-            transaction = false;
+    try {
+        if (_reopen) {
+            // A connection opened on a read-only file stays read-only: open it again.
+            _database.Reopen();
+            _reopen = false;
         }
+        _database.Execute(BEGIN);
+    } catch (const std::exception& error) {
+        ReportFault(error, commands.size());
+        return;
     }
-    std::vector<const Command*> done;
-    for (const Command& command : commands) {
+    size_t at = 0;
+    while (at < commands.size()) {
+        const size_t end = UnitEnd(commands, at);
+        const bool group = end - at > 1;
         try {
-            _database.Execute(*command.Sql, command.Params);
-            if (transaction) done.push_back(&command);
+            if (group) _database.Execute("SAVEPOINT write_group");
+            RunUnit(commands, at);
+            if (group) _database.Execute("RELEASE write_group");
         } catch (const std::exception& error) {
-            Report(command, error);
-            if (transaction && !_database.InTransaction()) {
-                // Some failures (a full disk, an I/O error, a rollback raised by a trigger) undo
-                // the whole transaction: write what had run, and the rest, statement by statement.
-                engine::Log::Warning("[SqliteDataContainer] the batch's transaction was rolled back; writing it statement by statement");
-                transaction = false;
-                for (const Command* earlier : done) RunAlone(*earlier);
+            if (PassesOff(error)) {
+                RollBack();
+                ReportFault(error, commands.size());
+                return;
+            }
+            if (!_database.InTransaction()) {
+                // The statement undid the whole transaction (a trigger's RAISE(ROLLBACK)).
+                Report(commands[at], error);
+                engine::Log::Warning("[SqliteDataContainer] the batch's transaction was rolled back; writing it unit by unit");
+                commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(RunUnitByUnit(commands)));
+                return;
+            }
+            // This statement (or its whole write group) fails for good: dropped, the rest go on.
+            Report(commands[at], error);
+            if (group) {
+                try {
+                    _database.Execute("ROLLBACK TO write_group");
+                    _database.Execute("RELEASE write_group");
+                } catch (const std::exception& undo) {
+                    engine::Log::Error(std::string("[SqliteDataContainer] cannot undo a write group: ") + undo.what());
+                }
+                engine::Log::Error("[SqliteDataContainer] a write group of " + std::to_string(end - at) +
+                                   " statements is dropped");
             }
         }
+        at = end;
     }
-    if (!transaction) return;
     try {
         _database.Execute(COMMIT);
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string("[SqliteDataContainer] cannot commit the batch: ") + error.what());
-        if (_database.InTransaction()) {
-            try {
-                _database.Execute(ROLLBACK);
-            } catch (const std::exception& rollbackError) {
-                engine::Log::Error(std::string("[SqliteDataContainer] cannot roll back: ") + rollbackError.what());
-                return;
-            }
+        RollBack();
+        if (PassesOff(error)) {
+            ReportFault(error, commands.size());
+            return;
         }
-        for (const Command* command : done) RunAlone(*command);
+        engine::Log::Error(std::string("[SqliteDataContainer] cannot commit the batch: ") + error.what());
+        commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(RunUnitByUnit(commands)));
+        return;
     }
+    commands.clear();
+    ReportRecovery();
+}
+
+size_t SqliteDataContainer::RunUnitByUnit(const std::deque<Command>& commands) {
+    size_t at = 0;
+    while (at < commands.size()) {
+        const size_t end = UnitEnd(commands, at);
+        try {
+            _database.Execute(BEGIN);
+            RunUnit(commands, at);
+            _database.Execute(COMMIT);
+        } catch (const std::exception& error) {
+            RollBack();
+            if (PassesOff(error)) {
+                ReportFault(error, commands.size() - at);
+                return at;
+            }
+            Report(commands[at], error);
+        }
+        at = end;
+    }
+    ReportRecovery();
+    return at;
 }
 
 void SqliteDataContainer::AddColumnIfNeed(const RecordType& type, const std::string& colName,

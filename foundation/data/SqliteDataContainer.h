@@ -13,7 +13,11 @@ namespace Library::Data {
 
 // The record container over SQLite. Every write builds one statement, with its values as bound
 // parameters, and queues it; one background writer runs the queue every 100 ms, each pass inside
-// one transaction. A failing statement is logged and skipped; the rest still run.
+// one transaction. A statement that fails for good (a constraint, a missing table) is logged and
+// skipped; the rest still run. When the device refuses writes for a while (a read-only file, a full
+// disk, an I/O error), nothing is dropped: the pass is undone, its statements stay at the front of
+// the queue and are tried again at every pass (logged once), and they land once the fault clears.
+// A write group (BeginGroup/EndGroup) is written whole or not at all.
 //
 // Locks: _pauseLockObject guards statement execution, _lockObject the queue; a thread that needs
 // both takes _pauseLockObject first, on every path.
@@ -23,6 +27,7 @@ public:
     struct Command {
         std::shared_ptr<const std::string> Sql;
         std::vector<SqlValue> Params;
+        bool JoinsNext = false; // inside a write group, before its last statement
     };
 
     static constexpr int WRITER_PASS_MS = 100;
@@ -68,9 +73,20 @@ private:
     void WriterLoop();
     void StopWriter();
     bool QueueEmpty();
-    // Runs the commands in order inside one transaction; call with _pauseLockObject held.
+    // Runs the commands in order inside one transaction, and removes those written or dropped; the
+    // rest (all of them, when the device refuses writes) stay. Call with _pauseLockObject held.
     void Run(std::deque<Command>& commands);
-    void RunAlone(const Command& command);
+    // After a rollback that a statement raised: each write group, or single statement, in a
+    // transaction of its own; those that fail for good are dropped. Returns how many ran.
+    size_t RunUnitByUnit(const std::deque<Command>& commands);
+    // Runs the statements of one unit (a single one, or a whole write group) from `at`; the index
+    // after the unit. Throws what the failing statement threw.
+    size_t RunUnit(const std::deque<Command>& commands, size_t at);
+    static size_t UnitEnd(const std::deque<Command>& commands, size_t at);
+    void RollBack();
+    // The device refuses writes: logged once until a pass gets through.
+    void ReportFault(const std::exception& error, size_t waiting);
+    void ReportRecovery();
 
     SqliteDatabase& _database;
     const std::vector<const RecordType*> _dataTypes;
@@ -81,6 +97,8 @@ private:
     std::condition_variable _wake; // cuts the writer's sleep short once the store ends
     std::deque<Command> _commandsQueue;
     std::atomic<bool> _destroying = false;
+    std::atomic<bool> _faulted = false; // the last pass was refused; changed under _pauseLockObject
+    bool _reopen = false;               // the connection was read-only; under _pauseLockObject
     std::thread _thread;
 
     int _groupDepth = 0; // main thread only

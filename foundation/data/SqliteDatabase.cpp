@@ -9,6 +9,7 @@ namespace {
 
 // Statements kept for reuse; past this many (only ad-hoc queries get there) the cache starts over.
 constexpr size_t STATEMENT_CACHE_LIMIT = 256;
+constexpr int BUSY_TIMEOUT_MS = 5000;
 
 // Resets a used statement on every way out, so it can be reused.
 class StatementUse {
@@ -58,9 +59,14 @@ std::string QuoteIdentifier(const std::string& name) {
     return quoted + "\"";
 }
 
-SqliteDatabase::SqliteDatabase(std::string path) : _path(std::move(path)) {
+SqliteDatabase::SqliteDatabase(std::string path) : _path(std::move(path)) { Open(); }
+
+void SqliteDatabase::Open() {
     int code = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                                nullptr);
+    // Another connection's commit (the writer thread's, a tool's) holds the file for a moment:
+    // wait for it rather than fail.
+    if (code == SQLITE_OK) code = sqlite3_busy_timeout(_db, BUSY_TIMEOUT_MS);
     if (code == SQLITE_OK) {
         // Reading the schema makes SQLite look at the file's header, so a file that is not a
         // database fails here, before anything could be written to it.
@@ -70,17 +76,48 @@ SqliteDatabase::SqliteDatabase(std::string path) : _path(std::move(path)) {
         std::string message = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
         sqlite3_close_v2(_db);
         _db = nullptr;
-        throw std::runtime_error("Cannot open the database '" + _path + "': " + message);
+        throw SqliteError(code, "Cannot open the database '" + _path + "': " + message);
     }
 }
 
-SqliteDatabase::~SqliteDatabase() {
+void SqliteDatabase::Close() {
     for (auto& [sql, statement] : _statements) sqlite3_finalize(statement);
+    _statements.clear();
     sqlite3_close_v2(_db);
+    _db = nullptr;
 }
 
+SqliteDatabase::~SqliteDatabase() { Close(); }
+
+void SqliteDatabase::Reopen() {
+    std::lock_guard lock(_mutex);
+    Close();
+    Open();
+}
+
+bool SqliteDatabase::IsReadOnly() {
+    std::lock_guard lock(_mutex);
+    return sqlite3_db_readonly(_db, "main") == 1;
+}
+
+bool SqliteError::PassesOff() const {
+    switch (code & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOMEM:
+    case SQLITE_PROTOCOL: return true;
+    default: return false;
+    }
+}
+
+bool SqliteError::IsReadOnly() const { return (code & 0xff) == SQLITE_READONLY; }
+
 void SqliteDatabase::Fail(int code, const std::string& sql) {
-    throw std::runtime_error(std::string(sqlite3_errmsg(_db)) + " (" + sqlite3_errstr(code) + ") in: " + sql);
+    throw SqliteError(code, std::string(sqlite3_errmsg(_db)) + " (" + sqlite3_errstr(code) + ") in: " + sql);
 }
 
 sqlite3_stmt* SqliteDatabase::Prepare(const std::string& sql) {

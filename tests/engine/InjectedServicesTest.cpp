@@ -26,7 +26,8 @@ TEST(InjectedServices, ReachingThemBeforeConstructNamesTheStruct) {
         (void)services->store;
         FAIL() << "no error";
     } catch (const std::logic_error& error) {
-        EXPECT_NE(std::string(error.what()).find("injected_services_test::Services"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("injected_services_test::Services"), std::string::npos)
+            << error.what();
     }
 }
 

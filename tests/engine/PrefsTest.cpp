@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 
@@ -48,12 +49,19 @@ TEST_F(PrefsTest, ValuesSurviveARestartOnTheSameFolder) {
         PlayerPrefs::SetFloat("music_volume", 0.1f);
         PlayerPrefs::SetString("LocaleHelper_key", "ru");
         PlayerPrefs::SetString("empty", "");
+        PlayerPrefs::SetFloat("largest", std::numeric_limits<float>::max());
+        PlayerPrefs::SetFloat("lowest", std::numeric_limits<float>::lowest());
+        PlayerPrefs::SetFloat("tiny", std::numeric_limits<float>::denorm_min());
     } // the engine's end writes the file
     Engine engine(OnFolder());
     EXPECT_EQ(PlayerPrefs::GetInt("GdprService.GDPR:0.0.1"), 1);
     EXPECT_EQ(PlayerPrefs::GetFloat("music_volume"), 0.1f); // exactly the float stored
     EXPECT_EQ(PlayerPrefs::GetString("LocaleHelper_key"), "ru");
     EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
+    // Every finite float is written back as it was: none makes a file the next start rejects.
+    EXPECT_EQ(PlayerPrefs::GetFloat("largest"), std::numeric_limits<float>::max());
+    EXPECT_EQ(PlayerPrefs::GetFloat("lowest"), std::numeric_limits<float>::lowest());
+    EXPECT_EQ(PlayerPrefs::GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
 }
 
 TEST_F(PrefsTest, SaveAndPauseWriteAtOnce) {
@@ -97,15 +105,20 @@ TEST_F(PrefsTest, MissingKeysAndOtherKindsGiveTheDefault) {
 
 TEST_F(PrefsTest, ADamagedFileReadsAsEmptyAndIsKept) {
     const char* damaged[] = {"{ \"a\": {\"int\": 3", "[1, 2]", "{\"a\": {\"int\": \"3\"}}", "{\"a\": 3}",
-                             "{\"a\": {\"int\": 99999999999}}", "{\"a\": {\"colour\": 1}}"};
-    for (const char* content : damaged) {
+                             "{\"a\": {\"int\": 99999999999}}", "{\"a\": {\"colour\": 1}}",
+                             "{\"a\": {\"float\": 1e39}}"};
+    for (size_t i = 0; i < std::size(damaged); ++i) {
+        const char* content = damaged[i];
         Write(File(), content);
         Log::Capture log;
         {
             Engine engine(OnFolder());
             EXPECT_EQ(PlayerPrefs::GetInt("a", 7), 7) << content;
             EXPECT_TRUE(log.Contains("Damaged preferences file")) << content;
-            EXPECT_EQ(Read(_folder / "PlayerPrefs.json.damaged"), content);
+            // Each damaged file under a name of its own: the earlier ones stay as they were.
+            const std::string kept = i == 0 ? "PlayerPrefs.json.damaged" : "PlayerPrefs.json.damaged." + std::to_string(i + 1);
+            EXPECT_EQ(Read(_folder / kept), content);
+            EXPECT_EQ(Read(_folder / "PlayerPrefs.json.damaged"), damaged[0]);
             PlayerPrefs::SetInt("a", 4);
         }
         Engine engine(OnFolder());
@@ -149,6 +162,19 @@ TEST_F(PrefsTest, AFailedSaveLosesNothing) {
     PlayerPrefs::Save();
     Engine other(OnFolder());
     EXPECT_EQ(PlayerPrefs::GetInt("kept"), 2);
+}
+
+TEST_F(PrefsTest, AWriteThatFailsLeavesNoTemporaryFile) {
+    Engine engine(OnFolder());
+    PlayerPrefs::SetInt("kept", 1);
+    fs::create_directories(File() / "in-the-way"); // the rename over it fails
+    Log::Capture log;
+    PlayerPrefs::Save();
+    EXPECT_TRUE(log.Contains("[PlayerPrefs] Preferences not saved: cannot replace"));
+    EXPECT_FALSE(fs::exists(_folder / "PlayerPrefs.json.tmp"));
+    fs::remove_all(File());
+    PlayerPrefs::Save();
+    EXPECT_NE(Read(File()).find("kept"), std::string::npos);
 }
 
 TEST_F(PrefsTest, ValuesThatCannotBeStoredAreRefused) {

@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/container/Scopes.h"
 #include "engine/ui/PointerDriver.h"
+#include "foundation/data/SqlManager.h"
+#include "foundation/data/SqliteDatabase.h"
 #include "startup/Game.h"
 #include "core/IDataService.h"
 #include "startup/bootstrap/GameBootstrapper.h"
@@ -168,4 +170,30 @@ TEST(Startup, ConsentReportedTwiceRunsStartUpOnce) {
     Vantrel::GDPR::Logic::Service::GdprService::Instance().Accepted().Invoke();
     const auto lines = log.Lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "[ZELTO] ____ INITIALIZE"), 1);
+}
+
+TEST(Startup, TamperedRowsFoundAtStartAreResetAndReportedAndStartUpGoesOn) {
+    DataFolder folder;
+    {
+        engine::Engine eng(folder.Settings());
+        StartGame();
+        eng.RunSeconds(1);
+        engine::PointerDriver(eng).Tap(*engine::GameObject::Find("AcceptButton"));
+        ASSERT_TRUE(eng.RunUntil([&] { return InBattle(eng); }, 600));
+    }
+    {
+        Library::Data::SqliteDatabase database((folder.path / Library::Data::SqlManager::DEFAULT_DATABASE_FILE).string());
+        database.Execute("UPDATE HashedString SET Value = 'someone-else' WHERE PrefName = 'PLAYER_ID'");
+        database.Execute("UPDATE HashedLong SET Value = Value + 1 WHERE PrefName = 'Current_'");
+    }
+    engine::Log::Capture log;
+    engine::Engine eng(folder.Settings());
+    StartGame();
+    EXPECT_TRUE(eng.RunUntil([&] { return InBattle(eng); }, 600)) << "start-up goes on";
+    int reported = 0;
+    for (const auto& entry : log.Entries())
+        reported += entry.type == engine::LogType::Error && entry.text.starts_with("[DataHelper] Value for '");
+    EXPECT_EQ(reported, 2);
+    EXPECT_TRUE(log.Contains("[ZELTO] ____ INITIALIZE"));
+    EXPECT_NE(engine::Scopes::Project().Resolve<IDataService>().GetString("PLAYER_ID"), "someone-else");
 }

@@ -9,31 +9,33 @@
 namespace Library::Effects {
 
 void VorrItemsDOFader::Awake() {
-    _renderers = Owner().GetComponentsInChildren<engine::SpriteRenderer>(true);
-    auto skeletons = Owner().GetComponentsInChildren<engine::SkeletonAnimation>(true);
-    _skeletonAnimations.insert(_skeletonAnimations.end(), skeletons.begin(), skeletons.end());
+    for (auto* sprite : Owner().GetComponentsInChildren<engine::SpriteRenderer>(true)) _renderers.emplace_back(sprite);
+    for (auto* skeleton : Owner().GetComponentsInChildren<engine::SkeletonAnimation>(true))
+        _skeletonAnimations.emplace_back(skeleton);
     _renderer = Owner().GetComponentInChildren<engine::LineRenderer>(true);
 }
 
 void VorrItemsDOFader::DOFadeVorr(float to, float duration, float delay) {
     alpha = to;
-    for (auto* sprite : _renderers) {
-        if (!engine::IsAlive(sprite)) continue;
+    for (const auto& ref : _renderers) {
+        auto* sprite = ref.Get();
+        if (!sprite) continue;
         engine::TweenValue<float>([sprite] { return sprite->color.a; }, [sprite](float a) { sprite->color.a = a; }, to,
                                   duration)
             ->SetDelay(delay)
             .SetTarget(*sprite);
     }
-    for (auto* skeleton : _skeletonAnimations) {
-        if (!engine::IsAlive(skeleton)) continue;
+    for (const auto& ref : _skeletonAnimations) {
+        auto* skeleton = ref.Get();
+        if (!skeleton) continue;
         engine::TweenValue<float>([skeleton] { return skeleton->skeletonColor.a; },
                                   [skeleton](float a) { skeleton->skeletonColor.a = a; }, to, duration)
             ->SetDelay(delay)
             .SetTarget(*skeleton);
     }
-    if (engine::IsAlive(_renderer)) {
-        _renderer->startColor.a = to;
-        _renderer->endColor.a = to;
+    if (auto* line = _renderer.Get()) {
+        line->startColor.a = to;
+        line->endColor.a = to;
     }
 }
 

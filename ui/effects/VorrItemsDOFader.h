@@ -3,11 +3,9 @@
 
 #include "engine/Component.h"
 
-namespace engine {
-class LineRenderer;
-class SkeletonAnimation;
-class SpriteRenderer;
-} // namespace engine
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Library::Effects {
 
@@ -25,9 +23,9 @@ protected:
     void Awake() override;
 
 private:
-    std::vector<engine::SpriteRenderer*> _renderers;
-    std::vector<engine::SkeletonAnimation*> _skeletonAnimations;
-    engine::LineRenderer* _renderer = nullptr;
+    std::vector<engine::Ref<engine::SpriteRenderer>> _renderers;
+    std::vector<engine::Ref<engine::SkeletonAnimation>> _skeletonAnimations;
+    engine::Ref<engine::LineRenderer> _renderer;
 };
 
 } // namespace Library::Effects

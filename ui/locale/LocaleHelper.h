@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/assets/FieldTable.h"
+#include "ui/locale/TextHelper.h"
 
 namespace Library::Locale {
 
@@ -19,9 +20,10 @@ struct LocaleItem {
     }
 };
 
-// Chooses the language of the library's own texts; one for the whole run. The chosen key is kept in
-// the stored preference "LocaleHelper_key"; a key that names no locale gives the default: the first
-// locale listed for the device's language, else the first locale.
+// Chooses the language of the library's own texts (TextHelper's table); one for the whole run,
+// surviving scene changes. The chosen key is kept in the stored preference "LocaleHelper_key"; a
+// key that names no locale gives the default: the first locale listed for the device's language,
+// else the first locale. The locales' order is the order of next and previous, which wrap.
 class LocaleHelper : public engine::Component {
 public:
     static constexpr const char* TEMPLATE = "LocaleHelper";
@@ -29,19 +31,33 @@ public:
 
     std::vector<LocaleItem> _localeItems; // in the template; at least one
 
-    // Stores the key as asked (even one that names no locale) and applies it.
+    // Applies the key and stores it as asked (even one that names no locale, which applies the
+    // default). When the locale's texts fail to load, nothing changes (table, key, preference)
+    // and the error (std::invalid_argument) comes out. After a change every LocalizedText of
+    // the loaded scenes shows its text again, in the same frame.
     void SetLocale(const std::string& localeKey);
     const std::string& GetCurrentLocaleKey() const { return _localeKey; }
+    // The key after (before) the current one, wrapping; a current key that names no locale gives
+    // the first (the last). They change nothing.
+    std::string GetNextLocaleKey() const;
+    std::string GetPrevLocaleKey() const;
+    std::string GetNextLocale() const { return GetNextLocaleKey(); }
+    std::string GetPrevLocale() const { return GetPrevLocaleKey(); }
+
+    std::string GetText(const std::string& key) const { return _textHelper.GetText(key); }
+    std::vector<std::string> GetText(const std::vector<std::string>& keys) const { return _textHelper.GetText(keys); }
 
 protected:
-    // Applies the stored key.
+    // Applies the stored key; a locale that fails to load is logged and leaves the table empty.
     void Awake() override;
 
 private:
     void Apply(const std::string& localeKey);
     std::string DefaultKey() const;
+    int CurrentIndex() const;
 
     std::string _localeKey;
+    TextHelper _textHelper;
 };
 
 } // namespace Library::Locale

@@ -1,6 +1,7 @@
 #include "tests/battle/water/WaterWorld.h"
 
 #include "battle/water/Blaster.h"
+#include "engine/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -155,6 +156,19 @@ TEST_F(DropletsTest, OnTheWaterSurfaceADropletSplashesWithoutDamage) {
     engine.RunSeconds(1);
     EXPECT_EQ(pools.GetEffectWithWaterPool().FreeCount(), EffectPool::INITIAL_CAPACITY); // back after 0.35 s
     EXPECT_EQ(InFlight(*gun->waterSpawner.front()), 0);
+}
+
+TEST_F(DropletsTest, WithoutAPlacedEffectPoolDropletsStillLandAndHit) {
+    engine::GameObject::Destroy(&EffectPool::Instance().Owner());
+    engine.Step();
+    engine::Log::Capture capture;
+    auto* gun = Blaster();
+    auto* wall = Wall();
+    engine.Step();
+    gun->StartAction();
+    engine.RunSeconds(2);
+    EXPECT_EQ(wall->hits.size(), 6u);
+    EXPECT_TRUE(capture.Contains("has no templates; no effects are shown"));
 }
 
 TEST_F(DropletsTest, ShowerDropletsCountAsCloseDamage) {

@@ -86,7 +86,6 @@ TEST(RecordType, JsonThatDoesNotFitIsRejectedWithItsMemberNamed) {
                                             {R"({"Name":5})", "'Name'"},
                                             {R"({"Kind":2})", "'Kind'"}, // no member has the value 2
                                             {R"({"Kind":"SALTY"})", "'Kind'"},
-                                            {R"({"Extra":1})", "'Extra'"},
                                             {R"([1,2])", "JSON object"}}) {
         try {
             RecordTypeOf<TestScore>().FromJson(ordered_json::parse(c.json));
@@ -95,4 +94,9 @@ TEST(RecordType, JsonThatDoesNotFitIsRejectedWithItsMemberNamed) {
             EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << c.json << ": " << error.what();
         }
     }
+    // A member that is no property is skipped, and named back.
+    std::vector<std::string> unknown;
+    auto record = RecordTypeOf<TestScore>().FromJson(ordered_json::parse(R"({"ID":3,"Extra":1})"), &unknown);
+    EXPECT_EQ(static_cast<TestScore&>(*record).ID, 3);
+    EXPECT_EQ(unknown, std::vector<std::string>{"Extra"});
 }

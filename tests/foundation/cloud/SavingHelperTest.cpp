@@ -185,12 +185,13 @@ TEST_F(SavingHelperTest, NamesMatchIgnoringCaseAndALaterDuplicateWins) {
 
 TEST_F(SavingHelperTest, ACopyThatDoesNotFitIsRejectedWhole) {
     store->Set(Score(1, 10));
-    for (const char* bad : {R"(not json)", R"(["a"])", R"({"Tests.TestScore":5})",
-                            R"({"Tests.TestScore":"[{\"ID\":1}]","Tests.Unknown":"[]"})",
+    for (const char* bad : {R"(not json)", R"(["a"])", R"({"Tests.TestScore":5})", R"({"Tests.TestScore":"[]","x":1e400})",
+                            R"({"Tests.TestScore":"[{\"ID\":1,\"Precise\":1e400}]"})",
                             R"({"Tests.TestScore":"[{\"ID\":1},{\"ID\":\"two\"}]"})",
                             R"({"Tests.TestScore":"[{\"ID\":1,\"Kind\":99}]"})",
-                            R"({"Tests.TestScore":"[{\"ID\":4294967296}]"})",
-                            R"({"Tests.TestScore":"{\"ID\":1}"})", R"({"Tests.TestScore":"[{\"ID\":1,\"Extra\":0}]"})"}) {
+                            R"({"Tests.FlavourStock":"[{\"Kind\":3,\"Count\":-1}]"})",
+                            R"({"Tests.TestScore":"[{\"ID\":4294967296}]"})", R"({"Tests.TestScore":"{\"ID\":1}"})",
+                            R"({"Tests.TestScore":"[{\"ID\":1)"}) {
         PutCopy(bad);
         engine::Log::Capture log;
         auto loaded = Load();
@@ -203,6 +204,45 @@ TEST_F(SavingHelperTest, ACopyThatDoesNotFitIsRejectedWhole) {
         EXPECT_TRUE(reported) << bad;
     }
     EXPECT_EQ(store->Get<TestScore>(1)->Points, 10);
+}
+
+TEST_F(SavingHelperTest, UnknownMembersAndPropertiesAreSkippedWithAWarning) {
+    PutCopy(R"({"Tests.TestScore":"[{\"ID\":1,\"Points\":7,\"Extra\":0},{\"ID\":2,\"Extra\":1,\"Bonus\":2}]",)"
+            R"("Tests.Unknown":"[]","SavingHelper_save_time":"5"})");
+    engine::Log::Capture log;
+    auto loaded = Load();
+    ASSERT_TRUE(loaded.data.has_value());
+    ASSERT_EQ(loaded.data->size(), 1u);
+    EXPECT_EQ(loaded.data->at(0).records.size(), 2u);
+    EXPECT_TRUE(log.Contains("[SavingHelper] - Deserialization : the member 'Tests.Unknown' is no record type of the store; skipped"));
+    EXPECT_TRUE(log.Contains("[SavingHelper] - Deserialization : Tests.TestScore has no property 'Bonus', 'Extra'; skipped"));
+    store->ApplyData(*loaded.data);
+    EXPECT_EQ(store->Get<TestScore>(1)->Points, 7);
+}
+
+TEST_F(SavingHelperTest, ASynchronisationThatNeverAnswersTimesOut) {
+    cloud.SetHoldSynchronizations(true);
+    std::optional<bool> saved;
+    saving->SaveGame([&](bool success) { saved = success; });
+    fixture.Engine().RunSeconds(App::SynchronizeTimeout::TIMEOUT_SECONDS - 1);
+    EXPECT_FALSE(saved.has_value()); // still waiting
+    EXPECT_TRUE(SavingHelper::InAction);
+    fixture.Engine().RunSeconds(2);
+    EXPECT_EQ(saved, false);
+    EXPECT_FALSE(SavingHelper::InAction);
+
+    int loads = 0;
+    saving->LoadCloudData([&](const std::optional<DataMap>& data) {
+        ++loads;
+        EXPECT_FALSE(data.has_value());
+    });
+    fixture.Engine().RunSeconds(App::SynchronizeTimeout::TIMEOUT_SECONDS + 1);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(SavingHelper::InAction);
+    cloud.CompleteSynchronizations(); // answers that come too late change nothing
+    fixture.Engine().RunFrames(2);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(saved, false);
 }
 
 TEST_F(SavingHelperTest, AValueEditedInTheCopyFailsItsFirstRead) {

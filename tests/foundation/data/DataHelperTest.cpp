@@ -226,7 +226,7 @@ TEST_F(DataHelperTest, AppendsClampAndSaturateInsteadOfWrapping) {
     EXPECT_EQ(store->AppendDouble("Huge", huge), huge); // an infinite sum clamps to the largest double
 }
 
-TEST_F(DataHelperTest, ATamperedRowResetsIsStoredAndRaisesTheError) {
+TEST_F(DataHelperTest, ATamperedRowInTheDatabaseIsResetAndReportedAtStartAndStartGoesOn) {
     store->SetLong("Money", 100);
     store->SetString("Nick", "Bob");
     store->SetLong("Zero", 5);
@@ -235,27 +235,45 @@ TEST_F(DataHelperTest, ATamperedRowResetsIsStoredAndRaisesTheError) {
     ExecuteOutside("UPDATE HashedLong SET Value = 0, Hash = 'nonsense' WHERE PrefName = 'Zero'");
     ExecuteOutside("UPDATE HashedString SET Value = 'Eve' WHERE PrefName = 'Nick'");
     ExecuteOutside("INSERT INTO HashedLong VALUES ('Handmade', 3, '')");
-    store = fixture.Restart();
+    engine::Log::Capture log;
+    ASSERT_NO_THROW(store = fixture.Restart());
 
+    EXPECT_TRUE(log.Contains("[DataHelper] Value for 'Money' corrupted: v=999999; h=" + hash +
+                             "; hs=Money999999; reset to its default at start"));
+    EXPECT_TRUE(log.Contains("[DataHelper] Value for 'Nick' corrupted: v=Eve; h=" + Md5("NickBob") + "; hs=NickEve; reset to its default at start"));
+    EXPECT_TRUE(log.Contains("[DataHelper] Value for 'Handmade' corrupted: v=3; h=; hs=Handmade3; reset to its default at start"));
+    EXPECT_EQ(log.Entries().size(), 3u); // a default value is never compared
+    EXPECT_EQ(store->GetLong("Money"), 0);
+    EXPECT_EQ(store->GetString("Nick"), "");
+    EXPECT_EQ(store->GetLong("Zero"), 0);
+    EXPECT_EQ(store->AppendLong("Handmade", 1), 1);
+    EXPECT_EQ(Rows("SELECT Value, Hash FROM HashedLong WHERE PrefName = 'Money'")[0], (std::vector<SqlValue>{I(0), T("")}));
+}
+
+TEST_F(DataHelperTest, ATamperedRowTakenLaterRaisesTheErrorAtItsFirstReadAndIsReset) {
+    // As a cloud copy edited without its digests brings them.
+    const std::string hash = Md5("Money100");
+    DataMap copy{{&RecordTypeOf<HashedLong>(),
+                  {std::make_shared<HashedLong>("Money", 999999, hash), std::make_shared<HashedLong>("Handmade", 3, ""),
+                   std::make_shared<HashedLong>("Zero", 0, "nonsense")}}};
+    store->ApplyData(copy);
     try {
         store->GetLong("Money");
         FAIL() << "a tampered row must raise the error";
-    } catch (const std::runtime_error& error) {
+    } catch (const Library::Data::CorruptedValueError& error) {
         EXPECT_EQ(std::string(error.what()), "Value for 'Money' corrupted: v=999999; h=" + hash + "; hs=Money999999");
     }
     EXPECT_EQ(store->GetLong("Money"), 0);
     EXPECT_EQ(Rows("SELECT Value, Hash FROM HashedLong WHERE PrefName = 'Money'")[0], (std::vector<SqlValue>{I(0), T("")}));
     EXPECT_EQ(store->GetLong("Zero"), 0); // a default value is never compared
-    EXPECT_THROW(store->GetLong("Handmade"), std::runtime_error); // a value without a digest fails
+    EXPECT_THROW(store->GetLong("Handmade"), Library::Data::CorruptedValueError); // a value without a digest fails
     EXPECT_EQ(store->AppendLong("Handmade", 1), 1); // reset by the failed read: no further error
 }
 
 TEST_F(DataHelperTest, SetLongOverwritesABadRowButSetStringChecksFirst) {
-    store->SetLong("Money", 100);
-    store->SetString("Nick", "Bob");
-    ExecuteOutside("UPDATE HashedLong SET Hash = 'bad' WHERE PrefName = 'Money'");
-    ExecuteOutside("UPDATE HashedString SET Hash = 'bad' WHERE PrefName = 'Nick'");
-    store = fixture.Restart();
+    DataMap copy{{&RecordTypeOf<HashedLong>(), {std::make_shared<HashedLong>("Money", 100, "bad")}},
+                 {&RecordTypeOf<HashedString>(), {std::make_shared<HashedString>("Nick", "Bob", "bad")}}};
+    store->ApplyData(copy);
     store->SetLong("Money", 7);
     EXPECT_EQ(store->GetLong("Money"), 7);
     try {
@@ -267,18 +285,67 @@ TEST_F(DataHelperTest, SetLongOverwritesABadRowButSetStringChecksFirst) {
     EXPECT_EQ(store->GetString("Nick"), ""); // the new text was not written
 }
 
-TEST_F(DataHelperTest, ADoubleHashedUnderOneCultureFailsUnderAnother) {
-    store->SetDouble("Speed", 1.5);
-    EXPECT_EQ(store->GetDouble("Speed"), 1.5);
+TEST_F(DataHelperTest, ValuesTheCloudWouldRefuseAreReportedAndResetWhenReadFromTheDatabase) {
+    auto score = Score(1, 5);
+    score->Kind = Flavour::SALTY;
+    store->Set(score);
+    auto stock = std::make_shared<FlavourStock>();
+    stock->Kind = Flavour::SWEET;
+    stock->Count = 2;
+    store->Set(stock);
+    ExecuteOutside("UPDATE TestScore SET Kind = 999 WHERE ID = 1");
+    ExecuteOutside("UPDATE FlavourStock SET Count = -4");
+    ExecuteOutside("INSERT INTO FlavourStock VALUES (999, 1)");
+    engine::Log::Capture log;
+    store = fixture.Restart();
+
+    EXPECT_TRUE(log.Contains("[DataHelper] the TestScore row 1: 'Kind' holds 999, which names no member; reset to its default"));
+    EXPECT_TRUE(log.Contains("[DataHelper] the FlavourStock row 4: 'Count' holds -4, below its lowest value 0; reset to its default"));
+    EXPECT_TRUE(log.Contains("[DataHelper] a FlavourStock row is dropped: 'Kind' holds 999, which names no member"));
+    EXPECT_EQ(store->Get<TestScore>(1)->Kind, Flavour::PLAIN);
+    EXPECT_EQ(store->Get<TestScore>(1)->Points, 5); // the rest of the row stays
+    ASSERT_EQ(store->Get<FlavourStock>().size(), 1u);
+    EXPECT_EQ(store->Get<FlavourStock>()[0]->Count, 0);
+    EXPECT_EQ(Rows("SELECT Kind FROM TestScore"), (std::vector<std::vector<SqlValue>>{{I(0)}}));
+    EXPECT_EQ(Rows("SELECT Kind, Count FROM FlavourStock"), (std::vector<std::vector<SqlValue>>{{I(4), I(0)}}));
+}
+
+TEST_F(DataHelperTest, ADatabaseThatFailsToLoadIsNeverWritten) {
+    for (int i = 1; i <= 300; ++i) store->Set(Score(i, i, std::string(100, 'x')));
+    const auto root = std::get<int64_t>(Rows("SELECT rootpage FROM sqlite_master WHERE name = 'TestScore'")[0][0]);
+    const auto pageSize = std::get<int64_t>(Rows("PRAGMA page_size")[0][0]);
+    fixture.Close();
+    {
+        // The table's first page damaged, the file's header and schema whole.
+        std::fstream file(fixture.DatabasePath(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp((root - 1) * pageSize);
+        const std::string garbage(static_cast<size_t>(pageSize), '\xff');
+        file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    auto read = [&] {
+        std::ifstream in(fixture.DatabasePath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = read();
+    EXPECT_ANY_THROW(fixture.Open());
+    engine::Application::Pause(); // the pause time is not written either
+    fixture.Close();
+    EXPECT_EQ(read(), before);
+}
+
+TEST_F(DataHelperTest, ADoubleIsHashedInTheInvariantCultureWhateverTheDevicesLanguage) {
     engine::DeviceInfo german = engine::Device::Info();
     german.cultureName = "de-DE";
     engine::Device::Set(german);
-    try {
-        store->GetDouble("Speed");
-        FAIL();
-    } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), "Value for 'Speed' corrupted: v=1,5; h=" + Md5("Speed1.5") + "; hs=Speed1,5");
-    }
+    store->SetDouble("Speed", 1.5); // written under a decimal comma
+    EXPECT_EQ(Rows("SELECT Hash FROM HashedDouble"), (std::vector<std::vector<SqlValue>>{{T(Md5("Speed1.5"))}}));
+    engine::DeviceInfo english = german;
+    english.cultureName = "en-US";
+    engine::Device::Set(english);
+    EXPECT_EQ(store->GetDouble("Speed"), 1.5); // read under a decimal point
+    store = fixture.Restart();
+    engine::Device::Set(german);
+    EXPECT_EQ(store->GetDouble("Speed"), 1.5);
 }
 
 TEST_F(DataHelperTest, ApplyDataReplacesEverythingOrNothing) {
@@ -396,4 +463,35 @@ TEST_F(DataHelperTest, AFileThatIsNotADatabaseIsAnErrorAndStaysUntouched) {
     std::stringstream content;
     content << in.rdbuf();
     EXPECT_EQ(content.str(), garbage);
+}
+
+namespace {
+
+// Reads a stored value every frame, as a screen shows the money.
+struct MoneyLabel : engine::Component {
+    Library::Data::DataHelper* store = nullptr;
+    int frames = 0;
+    int64_t shown = -1;
+    void Update() override {
+        ++frames;
+        shown = store->GetLong("Money");
+    }
+};
+
+} // namespace
+
+TEST_F(DataHelperTest, ATamperedRowReadDuringAFrameIsLoggedAndTheGameGoesOn) {
+    auto* label = engine::GameObject::Create("Label")->AddComponent<MoneyLabel>();
+    label->store = store;
+    store->SetLong("Money", 5);
+    fixture.Engine().Step();
+    EXPECT_EQ(label->shown, 5);
+    engine::Log::Capture log;
+    store->ApplyData({{&RecordTypeOf<HashedLong>(), {std::make_shared<HashedLong>("Money", 999999, Md5("Money5"))}}});
+    ASSERT_NO_THROW(fixture.Engine().RunFrames(3));
+    EXPECT_EQ(label->frames, 4);
+    EXPECT_EQ(label->shown, 0); // the frames after the error read the reset row
+    ASSERT_FALSE(log.Entries().empty());
+    EXPECT_EQ(log.Entries()[0].type, engine::LogType::Exception);
+    EXPECT_EQ(log.Entries()[0].text, "Value for 'Money' corrupted: v=999999; h=" + Md5("Money5") + "; hs=Money999999");
 }

@@ -65,7 +65,7 @@ TEST_F(SqliteDataContainerTest, ARollbackInsideABatchStillWritesTheOtherStatemen
     container->OnPause();
     EXPECT_EQ(Count(), 2);
     EXPECT_EQ(Count("ID = 2"), 0);
-    EXPECT_TRUE(log.Contains("[SqliteDataContainer] the batch's transaction was rolled back; writing it statement by statement"));
+    EXPECT_TRUE(log.Contains("[SqliteDataContainer] the batch's transaction was rolled back; writing it unit by unit"));
     EXPECT_FALSE(database->InTransaction());
 }
 

@@ -47,7 +47,7 @@ public:
     static constexpr std::string_view FULL_NAME = "Tests.ArchivedScore";
 };
 
-// A record keyed by an enumeration.
+// A record keyed by an enumeration, with a count that cannot be negative.
 class FlavourStock final : public StoredRecord<FlavourStock> {
 public:
     static constexpr std::string_view FULL_NAME = "Tests.FlavourStock";
@@ -56,7 +56,7 @@ public:
     int32_t Count = 0;
 
     static std::vector<Property> Properties() {
-        return {Property::Key("Kind", &FlavourStock::Kind), Property::Of("Count", &FlavourStock::Count)};
+        return {Property::Key("Kind", &FlavourStock::Kind), Property::Of("Count", &FlavourStock::Count).AtLeast(0)};
     }
 };
 

@@ -1,0 +1,68 @@
+#pragma once
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace Library::Lists {
+
+class RecycleListView;
+
+// Where a recycled list places its items inside its content rectangle, and how large the content
+// must be. Positions are anchored positions from the content's top edge (vertical) or left edge
+// (horizontal), centred across the other axis. Layout is kept as prefix sums of the item sizes,
+// taken again by Refresh whenever the items, their sizes or the spacing change, so that placing an
+// item costs the same for the first and the thousandth.
+class PositionSource {
+public:
+    explicit PositionSource(RecycleListView& listView) : ListView(listView) {}
+    virtual ~PositionSource() = default;
+
+    // Takes in the list's current items, sizes and spacing.
+    virtual void Refresh() = 0;
+    // Positions counted by the last Refresh.
+    int Count() const { return _count; }
+    virtual engine::Vector2 GetItemPosition(int position, const engine::RectTransform& content) const = 0;
+    virtual engine::Vector2 GetParentSize(const engine::RectTransform& content) const = 0;
+
+protected:
+    RecycleListView& ListView;
+    int _count = 0;
+};
+
+// One item after the other along the list's orientation.
+class LinearPositionSource : public PositionSource {
+public:
+    using PositionSource::PositionSource;
+    void Refresh() override;
+    engine::Vector2 GetItemPosition(int position, const engine::RectTransform& content) const override;
+    // Never negative: an empty list's content is at least 0 long.
+    engine::Vector2 GetParentSize(const engine::RectTransform& content) const override;
+
+private:
+    std::vector<engine::Vector2> _sizes;
+    std::vector<float> _before; // sum of the sizes along the axis before each item; one more at the end
+};
+
+// Lines of LineSize items: rows of a vertical list, columns of a horizontal one, each centred.
+class GridPositionSource : public PositionSource {
+public:
+    using PositionSource::PositionSource;
+    void Refresh() override;
+    engine::Vector2 GetItemPosition(int position, const engine::RectTransform& content) const override;
+    engine::Vector2 GetParentSize(const engine::RectTransform& content) const override;
+    // A line's width and height; its spacing counts LineSize - 1 gaps, also on a short last line.
+    engine::Vector2 GetLineSize(int line) const { return _lineSizes.at(static_cast<size_t>(line)); }
+
+private:
+    int _lineSize = 1;
+    std::vector<engine::Vector2> _sizes;
+    std::vector<float> _inLine; // per item: sizes and gaps before it on its line
+    std::vector<engine::Vector2> _lineSizes;
+    std::vector<float> _linesBefore; // per line: the lines' extents before it; one more at the end
+};
+
+} // namespace Library::Lists
