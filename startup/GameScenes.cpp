@@ -15,6 +15,7 @@
 #include "startup/bootstrap/GameRunner.h"
 #include "startup/installers/SceneInstallers.h"
 #include "foundation/runtime/RoutineRunner.h"
+#include "foundation/cloud/SavingHelper.h"
 #include "ui/dialogs/DialogsContainer.h"
 
 namespace CodeBase::Infrastructure {
@@ -43,6 +44,8 @@ void RegisterGameScenes() {
         AddRunner();
         AddCanvasAndDialogs();
         AddAddressableManager();
+        // The settings dialog's cloud save and load go through the garage's SavingHelper.
+        engine::GameObject::Create("SavingHelper")->AddComponent<App::SavingHelper>();
         Installers::InstallMainScene(scene, engine::Scopes::OfScene(scene));
     });
     scenes.Register(BATTLE_SCENE, 2, [](engine::Scene& scene) {
