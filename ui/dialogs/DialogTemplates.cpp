@@ -26,7 +26,7 @@ namespace {
 // Dialogs whose screens are still to be built: their templates hold only the frame.
 constexpr const char* FRAME_ONLY[] = {
     "SettingsDialog",      "ChestsContainerDialog",  "MergeDialog",          "ChestsDialog",    "ExitBattleDialog",
-    "BossBattleEndDialog", "WeaponCollectionDialog", "BathCollectionDialog", "TakeCardsDialog", "BattlePassDialog",
+    "BossBattleEndDialog", "BathCollectionDialog", "TakeCardsDialog", "BattlePassDialog",
     "AchievementDialog",   "BoostersDialog",         "BuyBoosterDialog",     "PurchasedDialog",
 };
 
