@@ -68,6 +68,30 @@ void ApplyStartTime(Options& options, const std::string& value) {
     options.startUtcTicks = time->Ticks();
 }
 
+void ApplyWindow(Options& options, const std::string&) { options.display.window = true; }
+
+void ApplySize(Options& options, const std::string& value) {
+    const auto cross = value.find('x');
+    const auto width = cross == std::string::npos ? std::nullopt : ReadNumber<int>(value.substr(0, cross));
+    const auto height = cross == std::string::npos ? std::nullopt : ReadNumber<int>(value.substr(cross + 1));
+    if (!width || !height) throw std::invalid_argument("not a size such as 1280x720");
+    if (*width < 1 || *height < 1 || *width > MAX_SCREEN_SIDE || *height > MAX_SCREEN_SIDE)
+        throw std::invalid_argument("each side must be from " + std::to_string(1) + " to " +
+                                    std::to_string(MAX_SCREEN_SIDE) + " pixels");
+    options.display.width = *width;
+    options.display.height = *height;
+}
+
+void ApplyScreenshot(Options& options, const std::string& value) {
+    if (value.empty()) throw std::invalid_argument("the screenshot needs a file name");
+    std::error_code error;
+    const fs::path folder = fs::absolute(value, error).parent_path();
+    if (!fs::is_directory(folder, error))
+        throw std::invalid_argument("no folder " + folder.string() + " to write it in");
+    if (fs::is_directory(value, error)) throw std::invalid_argument("it is a folder, not a file");
+    options.display.screenshot = value;
+}
+
 void ApplyHelp(Options& options, const std::string&) { options.help = true; }
 
 const OptionRow* FindRow(const std::string& name) {
@@ -91,8 +115,8 @@ void CheckTogether(const Options& options) {
 
 const std::vector<OptionRow>& OptionTable() {
     static const std::vector<OptionRow> table = {
-        {"--data-dir", "DIR", "the folder of the stored state (default: $XDG_DATA_HOME/vorrel or ~/.local/share/vorrel)",
-         ApplyDataDir},
+        {"--data-dir", "DIR",
+         "the folder of the stored state (default: $XDG_DATA_HOME/vorrel or ~/.local/share/vorrel)", ApplyDataDir},
         {"--script", "FILE", "play a driver script (engine/driver/DriverScript.h), then stop or go on with --seconds",
          ApplyScript},
         {"--seconds", "S", "run S seconds of game time (after the script, when there is one)", ApplySeconds},
@@ -100,6 +124,10 @@ const std::vector<OptionRow>& OptionTable() {
          ApplySeed},
         {"--start-time", "TIME", "start the wall clock at TIME, UTC, such as 2026-12-26T12:00:00Z (default: now)",
          ApplyStartTime},
+        {"--window", nullptr, "play in a window with the mouse (needs a display); closing it stops the game",
+         ApplyWindow},
+        {"--size", "WxH", "the screen's size in pixels, with or without a window (default: 1280x720)", ApplySize},
+        {"--screenshot", "FILE", "write the last frame as a PNG when the run ends (needs no display)", ApplyScreenshot},
         {"--help", nullptr, "print this and exit", ApplyHelp},
     };
     return table;
@@ -152,7 +180,8 @@ std::string Usage() {
         word.resize(std::max<size_t>(word.size() + 2, 22), ' ');
         lines += "  " + word + row.help + "\n";
     }
-    return synopsis + "\n\nRuns the game headless; its log goes to standard output.\n\n" + lines;
+    return synopsis + "\n\nRuns the game, headless or in a window (--window); its log goes to standard output.\n\n" +
+           lines;
 }
 
 std::string DefaultDataDir() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/WindowRunner.h"
 #include "engine/driver/DriverScript.h"
 
 namespace app {
@@ -18,6 +19,7 @@ struct Options {
     std::vector<engine::DriverStep> steps; // the script's steps, read and checked
     std::optional<uint32_t> seed;          // --seed; none: drawn from the system
     std::optional<int64_t> startUtcTicks;  // --start-time; none: the system's clock
+    app::WindowRunner::Settings display;   // --window, --size, --screenshot
     bool help = false;                     // --help
 };
 
@@ -41,6 +43,8 @@ const std::vector<OptionRow>& OptionTable();
 
 // The most game time one run may ask for: a day.
 constexpr double MAX_SECONDS = 24 * 60 * 60;
+// The largest side --size takes, in pixels.
+constexpr int MAX_SCREEN_SIDE = 16384;
 // The one form --start-time takes: UTC, ISO 8601, to the second.
 constexpr const char* START_TIME_FORMAT = "yyyy-MM-dd'T'HH:mm:ss'Z'";
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/WindowRunner.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -30,10 +31,13 @@ int Run(const app::Options& options) {
     engine::Log::Info("[vorrel] data folder " + options.dataDir);
     engine::Log::Info("[vorrel] random seed " + std::to_string(settings.randomSeed) + ", start time " + start +
                       " (replay with --seed " + std::to_string(settings.randomSeed) + " --start-time " + start + ")");
+    app::WindowRunner display(engine, options.display);
     CodeBase::Infrastructure::StartGame();
-    if (!options.steps.empty()) engine::HeadlessDriver(engine, options.steps).Run();
+    if (!options.steps.empty()) engine::HeadlessDriver(engine, options.steps, app::WindowRunner::TakeScreenshot).Run();
     if (options.seconds) engine.RunSeconds(*options.seconds);
+    else if (display.HasWindow() && options.steps.empty()) display.RunUntilClosed();
     else if (options.steps.empty()) engine.RunFrames(1);
+    display.Finish();
     // Stopped from outside: the state is stored as when the player leaves the game.
     if (engine::StopSignal::Received()) engine::Application::Pause();
     return engine.GetTime().FrameCount();
@@ -68,7 +72,7 @@ int main(int argc, char** argv) {
         return 128 + signal; // as a shell reports a process ended by the signal
     }
     engine::Log::Info("[vorrel] stopped after " + std::to_string(frames) + " frames");
-    if (options.steps.empty() && !options.seconds)
+    if (options.steps.empty() && !options.seconds && !options.display.window)
         engine::Log::Info("[vorrel] ran the first frame of a start on " + options.dataDir +
                           "; to play, give a driver script (--script FILE) or game time (--seconds S); "
                           "see vorrel --help");

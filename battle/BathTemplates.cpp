@@ -1,12 +1,18 @@
 #include "battle/BathTemplates.h"
 
+#include <string>
+#include <vector>
+
+#include "battle/BathEffectController.h"
 #include "battle/BathFastenersHandler.h"
+#include "battle/DamageHandler.h"
 #include "engine/GameObject.h"
 #include "engine/assets/DataFile.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/Image.h"
 #include "garage/BathSetup.h"
 
 namespace App::Battle {
@@ -16,10 +22,12 @@ struct BathShape {
     float width = 0;
     float height = 0;
     float gravityScale = 1;
+    std::vector<std::string> takeDamageSFX;
 
     static constexpr auto Fields() {
         return engine::JsonFields(engine::Field("width", &BathShape::width), engine::Field("height", &BathShape::height),
-                                  engine::Field("gravityScale", &BathShape::gravityScale));
+                                  engine::Field("gravityScale", &BathShape::gravityScale),
+                                  engine::Field("takeDamageSFX", &BathShape::takeDamageSFX));
     }
 };
 
@@ -30,6 +38,15 @@ void Build(engine::GameObject& root, const BathShape& shape) {
     auto* fasteners = root.AddComponent<BathFastenersHandler>();
     fasteners->bathRigidbody = body;
     fasteners->waves = engine::GameObject::Create("Waves", &root);
+    root.AddComponent<DamageHandler>()->takeDamageSFX = shape.takeDamageSFX;
+    // The effect view sits two levels below the bath, whose layer tells its side.
+    auto* view = engine::GameObject::Create("View", &root);
+    auto* effects = engine::GameObject::Create("Effects", view);
+    auto* effect = effects->AddComponent<BathEffectController>();
+    auto* mould = engine::GameObject::Create("Mould", effects)->AddComponent<engine::Image>();
+    mould->SetColor({1, 1, 1, 0});
+    mould->SetRaycastTarget(false);
+    effect->plesen = mould;
 }
 
 } // namespace

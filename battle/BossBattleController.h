@@ -3,7 +3,8 @@
 
 namespace App::Battle {
 
-// A battle against the current boss: both fighters, then the common set-up.
+// A battle against the current boss (BOSS_1 while none is stored), whose bath level is the boss's
+// own.
 class BossBattleController final : public BattleController {
 public:
     engine::Task<void> SetupBattle(BattleStateInfoHandler& infoHandler, engine::SignalBus& signalBus) override;

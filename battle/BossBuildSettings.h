@@ -62,6 +62,8 @@ struct BossBuildSettings {
                                   engine::Field("bosses", &BossBuildSettings::bosses));
     }
     void Validate() const;
+    // The first row of the boss, or null.
+    const Boss* GetBossWeapons(BathType bathType) const;
 };
 
 } // namespace App::SetupsScript

@@ -13,8 +13,8 @@ const T& Draw(const std::vector<T>& list) {
 
 std::string NameGenerator::GetRandomName() const {
     std::string name = Draw(firstNames);
-    if (!secondNames.empty() && engine::Random::Range(0, 11) < 5) name += Draw(secondNames);
-    if (engine::Random::Range(0, 11) < 5) name += std::to_string(engine::Random::Range(1, 100));
+    if (!secondNames.empty() && engine::Random::Range(0, 11) >= 6) name += Draw(secondNames);
+    if (engine::Random::Range(0, 11) >= 6) name += std::to_string(engine::Random::Range(1, 100));
     return name;
 }
 

@@ -13,8 +13,8 @@ struct NameGenerator {
     std::vector<std::string> firstNames;
     std::vector<std::string> secondNames;
 
-    // A first name; with chance 5 in 11 a second name appended; with chance 5 in 11 a number from 1
-    // to 99 appended (no separators).
+    // A first name; a second name appended when a draw from 0..10 is 6 or more (5 in 11); a number from 1
+    // to 99 appended on another such draw (no separators).
     std::string GetRandomName() const;
 
     static constexpr auto Fields() {

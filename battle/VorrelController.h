@@ -2,45 +2,49 @@
 #include <memory>
 #include <string>
 
-#include "battle/BathFastenersHandler.h"
-#include "battle/BattleSetup.h"
-#include "battle/Vorrel.h"
-#include "battle/WeaponEquipingHandler.h"
+#include "battle/IVorrelController.h"
+#include "battle/VorrelInfo.h"
 #include "engine/Component.h"
-#include "engine/Object.h"
-
-namespace CodeBase::Infrastructure {
-class CounterUtility;
-class IDataService;
-class IGameInfoService;
-} // namespace CodeBase::Infrastructure
 
 namespace App::Battle {
 
-// A fighter's root component: it holds the fighter's handlers and creature logic.
-class VorrelController : public engine::Component {
+// A fighter's root component, the fighter as the rest of the battle sees it. It owns the handler
+// bundle and forwards to the creature logic, the mover and the bath's mount hub.
+class VorrelController : public engine::Component, public IVorrelController {
 public:
-    std::string _name;                                  // the display name
+    std::string _name; // the display name, from the name generator
     const SetupsScript::BattleSetup* _battleSetup = nullptr;
 
-    void SetWeaponEquippingHandler(WeaponEquipingHandler* handler) { _weaponEquipingHandler = handler; }
-    void SetBathFastenerHandler(BathFastenersHandler* handler) { _bathFastenersHandler = handler; }
-    // Keeps the creature logic with the fighter's services.
+    VorrelInfo& GetVorrelInfo() override { return _vorrelInfo; }
+    IVorrelController* GetEnemy() const override { return enemy; }
+    const SetupsScript::BattleSetup* GetBattleSetup() const override { return _battleSetup; }
+    void StartVorrel(engine::Transform* zeroPoint, const engine::AnimationCurve* curve,
+                     const engine::AnimationCurve* curve1, IVorrelController& enemy,
+                     CodeBase::Infrastructure::IRoutineRunner& runner, bool move, engine::SignalBus& signalBus) override;
+    void SetWeaponEquippingHandler(WeaponEquipingHandler* handler) override;
+    void SetBathFastenerHandler(BathFastenersHandler* handler) override;
+    void WeaponEquipped(IEquipment* equipment, bool hasFastener, int level) override;
+    void SetCardsHandler(ICardsHandler* cardsHandler) override;
     void SetupVorrel(CodeBase::Infrastructure::IDataService& dataService,
-                     CodeBase::Infrastructure::CounterUtility& counterUtility, std::shared_ptr<Vorrel> vorrel,
-                     CodeBase::Infrastructure::IGameInfoService& gameInfoService);
-
-    WeaponEquipingHandler* GetWeaponEquipingHandler() const { return _weaponEquipingHandler.Get(); }
-    BathFastenersHandler* GetBathFastenersHandler() const { return _bathFastenersHandler.Get(); }
-    Vorrel* GetVorrel() const { return _vorrel.get(); }
+                     CodeBase::Infrastructure::CounterUtility& counterUtility, std::shared_ptr<IVorrel> vorrel,
+                     CodeBase::Infrastructure::IGameInfoService& gameInfoService) override;
+    void StopAttack(std::function<void()> action) override;
+    void Disappearing(std::function<void()> callback) override;
+    void CheckMove() override;
+    void AutoEquippingVorrel() override;
+    void RandomizeCardsForCurrentRound() override;
+    void HideOpenedCards() override;
+    void MoveToStart() override;
+    void VictoryAnim() override;
+    bool CanMove() override;
+    const std::string& GetName() const override { return _name; }
+    void SetPlayerName(std::string name) { _name = std::move(name); }
+    void SetBattleSetup(const SetupsScript::BattleSetup* setup) { _battleSetup = setup; }
 
 private:
-    engine::Ref<WeaponEquipingHandler> _weaponEquipingHandler;
-    engine::Ref<BathFastenersHandler> _bathFastenersHandler;
-    std::shared_ptr<Vorrel> _vorrel;
-    CodeBase::Infrastructure::IDataService* _dataService = nullptr;
-    CodeBase::Infrastructure::CounterUtility* _counterUtility = nullptr;
-    CodeBase::Infrastructure::IGameInfoService* _gameInfoService = nullptr;
+    VorrelInfo _vorrelInfo;
+    const engine::AnimationCurve* _curve = nullptr;
+    IVorrelController* enemy = nullptr;
 };
 
 } // namespace App::Battle

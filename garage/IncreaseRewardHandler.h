@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "battle/BattleSetup.h"
+#include "core/BattleSetup.h"
 #include "engine/Component.h"
 #include "engine/container/Injectable.h"
 #include "core/IDataService.h"

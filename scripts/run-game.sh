@@ -7,9 +7,16 @@ install_deps
 say "Building the game (Release) in build/release"
 cmake -S "$ROOT" -B "$ROOT/build/release" -DCMAKE_BUILD_TYPE=Release -DVORREL_TESTS=OFF "${LAUNCHER[@]}" >/dev/null
 cmake --build "$ROOT/build/release" -j "$JOBS" --target vorrel
-# A fresh data folder each time, so the script meets a first start (consent and all).
+if [ -n "${DISPLAY:-}" ]; then
+  # A display: the game's window, on the player's own data folder (progress stays between runs).
+  say "Opening the game's window (the mouse is the finger; close the window to stop)"
+  "$ROOT/build/release/app/vorrel" --window "$@"
+  exit
+fi
+# No display: the newcomer's script on a fresh data folder (a first start, consent and all), kept
+# afterwards with a picture of the last frame.
 DATA_DIR="$(mktemp -d -t vorrel-XXXXXX)"
-trap 'rm -rf "$DATA_DIR"' EXIT
-say "Playing a newcomer's first start (data/scripts/first-start.txt) on a fresh data folder"
-"$ROOT/build/release/app/vorrel" --data-dir "$DATA_DIR" --script "$ROOT/data/scripts/first-start.txt" "$@"
-say "Done. Play on by hand: build/release/app/vorrel --help"
+say "No display: playing a newcomer's first start (data/scripts/first-start.txt) headless on a fresh data folder"
+"$ROOT/build/release/app/vorrel" --data-dir "$DATA_DIR" --script "$ROOT/data/scripts/first-start.txt" \
+  --screenshot "$DATA_DIR/last-frame.png" "$@"
+say "Done. The last frame: $DATA_DIR/last-frame.png. Play on by hand: build/release/app/vorrel --help"

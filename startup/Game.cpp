@@ -1,6 +1,8 @@
 #include "startup/Game.h"
 
 #include "battle/BathTemplates.h"
+#include "battle/BattleSceneTemplate.h"
+#include "battle/MovingAnimationCurvesContainer.h"
 #include "battle/effects/EffectPool.h"
 #include "battle/water/WaterTemplates.h"
 #include "engine/SceneManager.h"
@@ -37,6 +39,8 @@ void StartGame() {
     auto& project = engine::Scopes::Project();
     Installers::InstallGameSettings(project);
     App::Battle::RegisterBathTemplates(templates, engine::Settings::Load<App::SetupsScript::BathSetup>());
+    App::Battle::RegisterBattleSceneTemplate(templates,
+                                             engine::Settings::Load<App::Battle::MovingAnimationCurvesContainer>());
     App::Battle::RegisterEffectTemplates(templates);
     App::Battle::RegisterWaterTemplates(templates);
     engine::Settings::Load<Installers::ProjectInstaller>().InstallBindings(project);

@@ -3,12 +3,16 @@
 #include <stdexcept>
 
 #include "battle/BathFastenersHandler.h"
+#include "battle/BotVorrel.h"
 #include "battle/EnemyGenerator.h"
 #include "battle/NameGenerator.h"
+#include "battle/PlayerVorrel.h"
 #include "battle/VorrelController.h"
+#include "battle/WeaponEquipingHandler.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/assets/Templates.h"
+#include "engine/container/DiContainer.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "core/IDataService.h"
@@ -22,9 +26,9 @@ void GameFactory::Construct(IDataService& dataService, engine::SignalBus& signal
                             IGameInfoService& gameInfoService, const App::SetupsScript::BathSetup& bathSetup,
                             const App::SetupsScript::BattleSetup& battleSetup,
                             const App::SetupsScript::WeaponSetup& weaponSetup,
-                            const App::SetupsScript::NameGenerator& nameGenerator) {
+                            const App::SetupsScript::NameGenerator& nameGenerator, engine::DiContainer& container) {
     _services.Set({dataService, signalBus, counterUtility, gameInfoService, bathSetup, battleSetup, weaponSetup,
-                   nameGenerator});
+                   nameGenerator, container});
 }
 
 void GameFactory::Cleanup() {
@@ -60,7 +64,7 @@ VorrelController* GameFactory::Make(engine::Vector3 position, const std::string&
     const auto* bathView = s.bathSetup.GetBathByType(bathType);
     if (!bathView) throw std::out_of_range("BathSetup has no bath of kind " + engine::EnumName(bathType));
 
-    std::shared_ptr<App::Battle::Vorrel> logic;
+    std::shared_ptr<App::Battle::IVorrel> logic;
     if (isPlayer) logic = std::make_shared<App::Battle::PlayerVorrel>(true, s.signalBus);
     else logic = std::make_shared<App::Battle::BotVorrel>(false, s.signalBus);
     controller->SetupVorrel(s.dataService, s.counterUtility, std::move(logic), s.gameInfoService);
@@ -70,6 +74,7 @@ VorrelController* GameFactory::Make(engine::Vector3 position, const std::string&
     const int layer = engine::LayerMask::NameToLayer(layerName);
     if (layer < 0) throw std::logic_error(std::string("the engine layer \"") + layerName + "\" does not exist");
     bath->SetLayer(layer);
+    s.container.InjectGameObject(*bath);
 
     auto* fasteners = bath->GetComponent<App::Battle::BathFastenersHandler>();
     if (!fasteners) throw std::logic_error("the bath template '" + bathView->BathObject() + "' has no BathFastenersHandler");

@@ -4,8 +4,9 @@
 #include "core/IGameFactory.h"
 
 namespace engine {
+class DiContainer;
 class SignalBus;
-}
+} // namespace engine
 namespace App::SetupsScript {
 struct BathSetup;
 struct BattleSetup;
@@ -20,13 +21,13 @@ class IDataService;
 class IGameInfoService;
 
 // The player's fighter uses the stored battle bath, the enemy's the bath stored for the next enemy;
-// each bath copy goes on the layer "Player" or "Enemy", and the enemy's is mirrored.
+// each bath copy (its components injected) goes on the layer "Player" or "Enemy", and the enemy's is mirrored.
 class GameFactory final : public IGameFactory {
 public:
     void Construct(IDataService& dataService, engine::SignalBus& signalBus, CounterUtility& counterUtility,
                    IGameInfoService& gameInfoService, const App::SetupsScript::BathSetup& bathSetup,
                    const App::SetupsScript::BattleSetup& battleSetup, const App::SetupsScript::WeaponSetup& weaponSetup,
-                   const App::SetupsScript::NameGenerator& nameGenerator);
+                   const App::SetupsScript::NameGenerator& nameGenerator, engine::DiContainer& container);
 
     void Cleanup() override;
     engine::Task<App::Battle::VorrelController*> CreateVorrel(App::Battle::IBattleController* battleController,
@@ -50,6 +51,7 @@ private:
         const App::SetupsScript::BattleSetup& battleSetup;
         const App::SetupsScript::WeaponSetup& weaponSetup;
         const App::SetupsScript::NameGenerator& nameGenerator;
+        engine::DiContainer& container; // injects the baths' components
     };
     engine::InjectedServices<Services> _services;
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "battle/BattleSceneTemplate.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/Templates.h"
@@ -14,6 +15,7 @@
 #include "startup/bootstrap/GameRunner.h"
 #include "startup/installers/SceneInstallers.h"
 #include "foundation/runtime/RoutineRunner.h"
+#include "foundation/cloud/SavingHelper.h"
 #include "garage/GarageScreenTemplate.h"
 #include "ui/dialogs/DialogsContainer.h"
 
@@ -44,6 +46,8 @@ void RegisterGameScenes() {
         AddRunner();
         auto& canvas = AddCanvasAndDialogs();
         AddAddressableManager();
+        // The settings dialog's cloud save and load go through the garage's SavingHelper.
+        engine::GameObject::Create("SavingHelper")->AddComponent<App::SavingHelper>();
         App::Garage::AddGarage(canvas);
         Installers::InstallMainScene(scene, engine::Scopes::OfScene(scene));
     });
@@ -52,6 +56,7 @@ void RegisterGameScenes() {
         AddCanvasAndDialogs();
         AddAddressableManager();
         engine::GameObject::Create("RoutineRunner")->AddComponent<RoutineRunner>();
+        engine::Templates::Get().Instantiate(App::Battle::BATTLE_SCENE_TEMPLATE);
         Installers::InstallBattleScene(scene, engine::Scopes::OfScene(scene));
     });
 }

@@ -69,6 +69,13 @@ void SignalBus::RemoveOwned(const std::type_info& type, const Object& owner) {
     });
 }
 
+size_t SignalBus::LiveSubscriberCount() const {
+    size_t count = 0;
+    for (const auto& [type, subscribers] : _signals)
+        for (const auto& subscriber : subscribers) count += subscriber->Live() ? 1 : 0;
+    return count;
+}
+
 void SignalBus::Deliver(const std::type_info& type, const void* signal) {
     Subscribers& subscribers = Declared(type);
     std::erase_if(subscribers, [](const auto& s) { return !s->Live(); });

@@ -48,6 +48,9 @@ public:
     template <class T>
     void Unsubscribe(const Object& owner);
 
+    // The handlers that would still be called, over every signal (a destroyed owner's are not counted).
+    size_t LiveSubscriberCount() const;
+
     template <class T>
     void Fire(T signal);
     template <class T>

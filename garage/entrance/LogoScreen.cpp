@@ -1,6 +1,7 @@
 #include "garage/entrance/LogoScreen.h"
 
 #include "engine/GameObject.h"
+#include "engine/PerEngine.h"
 #include "engine/SceneManager.h"
 #include "engine/Waits.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,6 +17,10 @@ namespace App::Scenes {
 
 namespace {
 
+struct Session {
+    bool current = false;
+};
+
 constexpr const char* BATTLE_SCENE = "BattleScene";
 
 // The sprite's alpha to `to` over `duration`, with the sprite.
@@ -28,12 +33,14 @@ engine::TweenPtr FadeSprite(engine::SpriteRenderer& sprite, float to, float dura
 
 } // namespace
 
+bool& LogoScreen::isCurrentSession() { return engine::PerEngine<Session>().current; }
+
 void LogoScreen::Construct(Library::Audio::SoundPlayer& soundPlayer) { _soundPlayer = &soundPlayer; }
 
 void LogoScreen::Start() {
     if (eye) _eyeStartPos = eye->Position();
     if (engine::SceneManager::Get().ActiveScene().Name() == BATTLE_SCENE) StartRoutine(BattleIntro());
-    else if (isCurrentSession) WithoutMove(GARAGE_CAMERA_X);
+    else if (isCurrentSession()) WithoutMove(GARAGE_CAMERA_X);
     else StartRoutine(GarageIntro());
 }
 

@@ -38,9 +38,9 @@ public:
     static constexpr float GARAGE_CAMERA_X = -7;
     static constexpr float LETTER_DURATION = 0.35f;
 
-    // Set when the run's first battle is entered, and never cleared: from then on the garage skips the
-    // intro.
-    static inline bool isCurrentSession = false;
+    // Set when the first battle of the run is entered, and never cleared: from then on the garage
+    // skips the intro. One flag per engine (a fresh engine starts with the intro).
+    static bool& isCurrentSession();
 
     // Editor fields; reflection, backOnBattleScene and cardBlocker may be absent.
     std::vector<Letters> letters;

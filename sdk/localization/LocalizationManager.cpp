@@ -72,6 +72,12 @@ std::string LocalizationManager::GetTranslation(const std::string& term, bool fi
     return fixForRTL && language.rightToLeft ? Reversed(text->second) : text->second;
 }
 
+std::vector<std::string> LocalizationManager::GetAllLanguages() {
+    std::vector<std::string> names;
+    for (const auto& language : Module().languages) names.push_back(language.name);
+    return names;
+}
+
 std::string LocalizationManager::CurrentLanguage() {
     const auto& module = Module();
     return module.languages[module.current].name;

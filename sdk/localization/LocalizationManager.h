@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace sdk {
 
@@ -17,6 +18,8 @@ public:
     // right-to-left language comes with its characters in display order, for a renderer that
     // lays out left to right.
     static std::string GetTranslation(const std::string& term, bool fixForRTL = true);
+    // The languages' names, in the file's order.
+    static std::vector<std::string> GetAllLanguages();
     static std::string CurrentLanguage();
     static std::string CurrentLanguageCode();
     // A name that is not listed throws std::invalid_argument.

@@ -11,7 +11,7 @@
 #include "battle/VorrelController.h"
 #include "garage/BathSetup.h"
 #include "garage/WeaponSetup.h"
-#include "battle/BattleSetup.h"
+#include "core/BattleSetup.h"
 #include "startup/GameFactory.h"
 #include "foundation/GameInfoService.h"
 #include "core/SignalDeclarations.h"
@@ -32,6 +32,7 @@
 #include "ui/audio/MusicPlayer.h"
 #include "ui/audio/SoundPlayer.h"
 #include "ui/locale/LocaleHelper.h"
+#include "foundation/cloud/DataServiceCloudSource.h"
 
 namespace CodeBase::Infrastructure::Installers {
 
@@ -52,6 +53,7 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& container) const {
     container.BindInstance<Zelto::Base::IZeltoService>(
         std::make_shared<Zelto::Base::ZeltoController>(sdk::PublisherSdk::Instance(), sdk::GameServices::Get()));
     container.BindSingle<CounterUtility>();
+    container.BindSingle<App::ICloudDataSource, App::DataServiceCloudSource>();
     container.BindInstance<IGameInfoService>(std::make_shared<GameInfoService>());
     auto gameFactory = std::make_shared<GameFactory>();
     container.BindInstance<IGameFactory>(gameFactory);

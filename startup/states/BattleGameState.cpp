@@ -29,7 +29,7 @@ void BattleGameState::Construct(IGameInfoService& gameInfoService, IGameFactory&
 
 void BattleGameState::Enter() {
     _services->gameInfoService.IsEnemyCardsOpenByAds(false);
-    App::Scenes::LogoScreen::isCurrentSession = true;
+    App::Scenes::LogoScreen::isCurrentSession() = true;
     // Runs at once up to its first wait, then on the main thread as its steps complete.
     SetupBattle();
 }

@@ -5,31 +5,26 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleControllersHandler.h"
-#include "battle/BattleStateInfoHandler.h"
+#include "BattleTestWorld.h"
+#include "battle/BattlePoints.h"
 #include "battle/BossBattleController.h"
+#include "battle/EnemyGenerator.h"
 #include "battle/OnlineBattleController.h"
+#include "battle/PreBattleState.h"
+#include "battle/BattleStateMachine.h"
 #include "battle/RandomBattleController.h"
-#include "battle/VorrelController.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
 #include "engine/TaskCompletionSource.h"
-#include "engine/container/DiContainer.h"
-#include "engine/container/SignalBus.h"
-#include "foundation/CounterUtility.h"
-#include "core/IGameFactory.h"
-#include "core/SignalDeclarations.h"
-#include "foundation/SqlDataService.h"
-#include "foundation/VorrDataHelper.h"
-#include "foundation/data/SqlManager.h"
+#include "core/BathData.h"
 
 using namespace App::Battle;
 
 namespace {
 
-// A factory whose fighters appear only when the test completes their requests.
+// A factory whose fighters appear only when the test completes their requests (made then by the
+// game's factory).
 class FakeGameFactory final : public CodeBase::Infrastructure::IGameFactory {
 public:
+    explicit FakeGameFactory(CodeBase::Infrastructure::GameFactory& real) : _real(real) {}
     struct Request {
         std::string name;
         bool isPlayer;
@@ -38,15 +33,17 @@ public:
     };
 
     void Cleanup() override {}
-    engine::Task<VorrelController*> CreateVorrel(IBattleController* battleController, engine::Vector3,
+    engine::Task<VorrelController*> CreateVorrel(IBattleController* battleController, engine::Vector3 position,
                                                  const std::string& name, bool isPlayer) override {
         requests.push_back({name, isPlayer, battleController, {}});
+        positions.push_back(position);
         return requests.back().done.GetTask();
     }
 
     VorrelController* Complete(size_t index) {
-        auto* fighter = engine::GameObject::Create(requests.at(index).name)->AddComponent<VorrelController>();
-        requests.at(index).done.TrySetResult(fighter);
+        auto& request = requests.at(index);
+        auto* fighter = _real.CreateVorrel(nullptr, positions.at(index), request.name, request.isPlayer).Result();
+        request.done.TrySetResult(fighter);
         return fighter;
     }
     void Fail(size_t index, const std::string& message) {
@@ -54,31 +51,23 @@ public:
     }
 
     std::vector<Request> requests;
+    std::vector<engine::Vector3> positions;
+
+private:
+    CodeBase::Infrastructure::GameFactory& _real;
 };
 
 class BattleControllersTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        App::Signals::DeclareAllSignals(_bus);
-        auto* store = engine::GameObject::Create("Store");
-        store->AddComponent<Library::Data::SqlManager>();
-        _data.Initialize(*store->AddComponent<Library::Data::VorrDataHelper>(), _bus);
-        _counters.Construct(_data, _bus);
-    }
-
     std::unique_ptr<IBattleController> Make(BattleType type) {
+        _world.info.SetIsBossFight(type == BattleType::BOSS);
         auto controller = BattleControllersHandler().GetBattleController(type);
-        controller->Init(_factory, _bus, _counters, _data, _container);
+        controller->Init(_factory, _world.bus, _world.counters, _world.data, _world.container);
         return controller;
     }
 
-    engine::Engine _engine;
-    engine::SignalBus _bus;
-    CodeBase::Infrastructure::SqlDataService _data;
-    CodeBase::Infrastructure::CounterUtility _counters;
-    engine::DiContainer _container;
-    FakeGameFactory _factory;
-    BattleStateInfoHandler _info;
+    BattleTest::World _world;
+    FakeGameFactory _factory{_world.factory};
 };
 
 } // namespace
@@ -100,22 +89,27 @@ TEST_F(BattleControllersTest, TheHandlerMakesANewControllerPerKindAndRefusesNone
     EXPECT_THROW(handler.GetBattleController(static_cast<BattleType>(7)), std::out_of_range);
 }
 
-TEST_F(BattleControllersTest, RandomAndBossBattlesMakeThePlayerFirstThenTheEnemy) {
+TEST_F(BattleControllersTest, RandomAndBossBattlesMakeThePlayerFirstThenTheEnemyAndEnterPreBattle) {
     for (BattleType type : {BattleType::RANDOM, BattleType::BOSS}) {
         SCOPED_TRACE(engine::EnumName(type));
         _factory.requests.clear();
+        _factory.positions.clear();
+        BattleStateInfoHandler record;
+        engine::Log::Capture log;
         auto controller = Make(type);
-        auto setup = controller->SetupBattle(_info, _bus);
+        auto setup = controller->SetupBattle(record, _world.bus);
 
         ASSERT_EQ(_factory.requests.size(), 1u);
         EXPECT_EQ(_factory.requests[0].name, "[Player]");
         EXPECT_TRUE(_factory.requests[0].isPlayer);
         EXPECT_EQ(_factory.requests[0].controller, controller.get());
+        EXPECT_EQ(_factory.positions[0].x, -9) << "the player's zero point";
         auto* player = _factory.Complete(0);
 
         ASSERT_EQ(_factory.requests.size(), 2u); // the enemy is asked for only once the player exists
         EXPECT_EQ(_factory.requests[1].name, "[Enemy]");
         EXPECT_FALSE(_factory.requests[1].isPlayer);
+        EXPECT_EQ(_factory.positions[1].x, 9) << "the enemy's zero point";
         EXPECT_FALSE(setup.IsCompleted());
         auto* enemy = _factory.Complete(1);
 
@@ -124,12 +118,18 @@ TEST_F(BattleControllersTest, RandomAndBossBattlesMakeThePlayerFirstThenTheEnemy
         auto& battle = dynamic_cast<BattleController&>(*controller);
         EXPECT_EQ(battle.PlayerController(), player);
         EXPECT_EQ(battle.EnemyController(), enemy);
+        EXPECT_EQ(record.Player(), player);
+        EXPECT_EQ(record.Enemy(), enemy);
+        EXPECT_NE(controller->BattleRule(), nullptr);
+        EXPECT_TRUE(log.Contains("[BattleController] Set state PreBattleState"));
+        EXPECT_NE(dynamic_cast<PreBattleState*>(battle.StateMachine()->ActiveState()), nullptr);
     }
 }
 
-TEST_F(BattleControllersTest, TheSetUpFailsWithTheFirstFightersError) {
+TEST_F(BattleControllersTest, TheSetUpFailsWithTheFirstFightersErrorOrAMissingBattlePoint) {
+    BattleStateInfoHandler record;
     auto controller = Make(BattleType::RANDOM);
-    auto setup = controller->SetupBattle(_info, _bus);
+    auto setup = controller->SetupBattle(record, _world.bus);
     _factory.Fail(0, "no bath template");
     ASSERT_TRUE(setup.IsFaulted());
     EXPECT_EQ(_factory.requests.size(), 1u); // no enemy after a failed player
@@ -140,40 +140,67 @@ TEST_F(BattleControllersTest, TheSetUpFailsWithTheFirstFightersError) {
         },
         std::runtime_error);
 
+    auto& points = BattlePoints::Instance().battlePointsList;
+    std::erase_if(points, [](const BattlePoint& point) { return point.pointType == BattlePointType::ENEMY_ZERO_POINT; });
     auto second = Make(BattleType::BOSS);
-    auto bossSetup = second->SetupBattle(_info, _bus);
-    _factory.Complete(1);
-    _factory.Fail(2, "enemy bath missing");
+    auto bossSetup = second->SetupBattle(record, _world.bus);
     ASSERT_TRUE(bossSetup.IsFaulted());
-    EXPECT_THROW(bossSetup.Result(), std::runtime_error);
+    EXPECT_EQ(_factory.requests.size(), 1u) << "no fighter is asked for";
+    try {
+        bossSetup.Result();
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "The battle scene has no battle point ENEMY_ZERO_POINT");
+    }
 }
 
 TEST_F(BattleControllersTest, TheOnlineBattleMakesNoFightersAndASetUpBeforeInitFails) {
+    BattleStateInfoHandler record;
     auto online = Make(BattleType::ONLINE);
-    auto setup = online->SetupBattle(_info, _bus);
-    EXPECT_TRUE(setup.IsCompleted());
-    EXPECT_FALSE(setup.IsFaulted());
+    auto setup = online->SetupBattle(record, _world.bus);
+    ASSERT_TRUE(setup.IsFaulted()) << "the common part needs two fighters";
+    EXPECT_THROW(setup.Result(), std::logic_error);
     EXPECT_TRUE(_factory.requests.empty());
 
     auto uninitialised = BattleControllersHandler().GetBattleController(BattleType::RANDOM);
-    auto early = uninitialised->SetupBattle(_info, _bus);
+    auto early = uninitialised->SetupBattle(record, _world.bus);
     ASSERT_TRUE(early.IsFaulted());
     EXPECT_THROW(early.Result(), std::logic_error);
 }
 
 TEST_F(BattleControllersTest, TheEnemyBathIsStoredBeforeTheFightersAreMade) {
+    BattleTest::World tutorial(7, false);
+    FakeGameFactory factory(tutorial.factory);
+    BattleStateInfoHandler record;
     // Before the battle tutorial ends a random enemy always sits in BATH_TYPE_3.
-    auto random = Make(BattleType::RANDOM);
-    auto setup = random->SetupBattle(_info, _bus);
-    EXPECT_EQ(_data.GetLong("EnemyBath"), 3);
-    const int64_t level = _data.GetLong("EnemyBath_level");
+    auto random = BattleControllersHandler().GetBattleController(BattleType::RANDOM);
+    random->Init(factory, tutorial.bus, tutorial.counters, tutorial.data, tutorial.container);
+    auto setup = random->SetupBattle(record, tutorial.bus);
+    EXPECT_EQ(tutorial.data.GetLong("EnemyBath"), 3);
+    const int64_t level = tutorial.data.GetLong("EnemyBath_level");
     EXPECT_GE(level, 1);
     EXPECT_LE(level, 9);
 
     // A boss fight with no boss stored fights BOSS_1 at level 1.
-    _factory.requests.clear();
-    auto boss = Make(BattleType::BOSS);
-    auto bossSetup = boss->SetupBattle(_info, _bus);
-    EXPECT_EQ(_data.GetLong("EnemyBath"), 11);
-    EXPECT_EQ(_data.GetLong("EnemyBath_level"), 1);
+    factory.requests.clear();
+    tutorial.info.SetIsBossFight(true);
+    auto boss = BattleControllersHandler().GetBattleController(BattleType::BOSS);
+    boss->Init(factory, tutorial.bus, tutorial.counters, tutorial.data, tutorial.container);
+    auto bossSetup = boss->SetupBattle(record, tutorial.bus);
+    EXPECT_EQ(tutorial.data.GetLong("EnemyBath"), 11);
+    EXPECT_EQ(tutorial.data.GetLong("EnemyBath_level"), 1);
+}
+
+TEST(EnemyBathClamps, KindsStayWithinTheTenBathsAndLevelsWithinOneToNine) {
+    struct Case {
+        int playerValue, mod, expected;
+    };
+    for (const Case& c : {Case{10, 2, 10}, Case{1, -3, 1}, Case{5, 1, 6}, Case{9, 1, 10}, Case{2, -1, 1}})
+        EXPECT_EQ(RandomBattleController::EnemyBathType(c.playerValue, c.mod), c.expected)
+            << c.playerValue << " " << c.mod;
+
+    BattleTest::World world;
+    for (const Case& c : {Case{9, 2, 9}, Case{1, -1, 1}, Case{1, -3, 1}, Case{4, 1, 5}, Case{0, 0, 1}}) {
+        EnemyGenerator::SetBathLevel(world.data, c.playerValue, c.mod);
+        EXPECT_EQ(world.data.GetLong("EnemyBath_level"), c.expected) << c.playerValue << " " << c.mod;
+    }
 }

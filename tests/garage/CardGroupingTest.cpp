@@ -19,22 +19,22 @@ using App::SetupsScript::WeaponType;
 namespace {
 
 // Cards as "type:level" with a letter to tell equal cards apart, for example "3:2a".
-App::DAO::RecordList<CardInfo> Cards(const std::vector<std::string>& specs, std::vector<std::string>& names) {
+App::DAO::RecordList<CardInfo> Cards(const std::vector<std::string>& kindLevels, std::vector<std::string>& names) {
     App::DAO::RecordList<CardInfo> list;
-    for (const auto& spec : specs) {
+    for (const auto& kindLevel : kindLevels) {
         auto card = std::make_shared<CardInfo>();
-        card->WeaponType = static_cast<WeaponType>(std::stoi(spec.substr(0, spec.find(':'))));
-        card->Level = std::stoi(spec.substr(spec.find(':') + 1));
+        card->WeaponType = static_cast<WeaponType>(std::stoi(kindLevel.substr(0, kindLevel.find(':'))));
+        card->Level = std::stoi(kindLevel.substr(kindLevel.find(':') + 1));
         card->ID = static_cast<int>(names.size()) + 1;
-        names.push_back(spec);
+        names.push_back(kindLevel);
         list.push_back(card);
     }
     return list;
 }
 
-std::vector<std::string> Grouped(const std::vector<std::string>& specs) {
+std::vector<std::string> Grouped(const std::vector<std::string>& kindLevels) {
     std::vector<std::string> names;
-    auto list = Cards(specs, names);
+    auto list = Cards(kindLevels, names);
     App::Cards::GroupPairsFirst(list);
     std::vector<std::string> out;
     for (const auto& card : list) out.push_back(names[static_cast<size_t>(card->ID - 1)]);
@@ -56,7 +56,7 @@ TEST(PairsFirstGrouping, PartneredCardsFirstThenSingles) {
     };
     for (const auto& c : cases) {
         auto out = Grouped(c.in);
-        // Equal cards keep their order: compare the specs without the letters too.
+        // Equal cards keep their order: compare the kind:level texts without the letters too.
         EXPECT_EQ(out, c.out) << ::testing::PrintToString(c.in);
     }
 }

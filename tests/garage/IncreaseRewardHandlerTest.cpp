@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GarageWorld.h"
-#include "battle/BattleSetup.h"
+#include "core/BattleSetup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BathFastenersHandler.h"
-#include "battle/BattleSetup.h"
+#include "core/BattleSetup.h"
 #include "battle/NameGenerator.h"
 #include "battle/VorrelController.h"
 #include "engine/Engine.h"
@@ -9,7 +9,10 @@
 #include "engine/Transform.h"
 #include "engine/assets/Settings.h"
 #include "engine/assets/Templates.h"
+#include "engine/container/DiContainer.h"
 #include "engine/container/SignalBus.h"
+#include "battle/IVorrel.h"
+#include "battle/WeaponEquipingHandler.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "foundation/CounterUtility.h"
@@ -40,6 +43,7 @@ class GameFactoryTest : public ::testing::Test {
 protected:
     GameFactoryTest() {
         App::Signals::DeclareAllSignals(_bus);
+        _container.BindInstance(_bus);
         auto* store = engine::GameObject::Create("Store");
         store->AddComponent<Library::Data::SqlManager>();
         _data.Initialize(*store->AddComponent<Library::Data::VorrDataHelper>(), _bus);
@@ -49,11 +53,12 @@ protected:
         _factory.Construct(_data, _bus, _counters, _info, engine::Settings::Load<App::SetupsScript::BathSetup>(),
                            engine::Settings::Load<App::SetupsScript::BattleSetup>(),
                            engine::Settings::Load<App::SetupsScript::WeaponSetup>(),
-                           engine::Settings::Load<App::SetupsScript::NameGenerator>());
+                           engine::Settings::Load<App::SetupsScript::NameGenerator>(), _container);
     }
 
     engine::Engine _engine;
     engine::SignalBus _bus;
+    engine::DiContainer _container;
     SqlDataService _data;
     CounterUtility _counters;
     GameInfoService _info;
@@ -74,13 +79,13 @@ TEST_F(GameFactoryTest, BuildsBothFightersWithTheirBathsAndCleansThemUp) {
     EXPECT_EQ(p->Owner().GetTransform().Position().x, -3);
     EXPECT_FALSE(p->_name.empty());
     EXPECT_NE(p->_battleSetup, nullptr);
-    EXPECT_TRUE(p->GetWeaponEquipingHandler()->IsPlayer());
-    EXPECT_FALSE(e->GetWeaponEquipingHandler()->IsPlayer());
-    EXPECT_TRUE(p->GetVorrel()->IsPlayer());
-    EXPECT_FALSE(e->GetVorrel()->IsPlayer());
+    EXPECT_TRUE(p->GetVorrelInfo().EquipingHandler->IsPlayer());
+    EXPECT_FALSE(e->GetVorrelInfo().EquipingHandler->IsPlayer());
+    EXPECT_TRUE(p->GetVorrelInfo().Vorrel->IsPlayer());
+    EXPECT_FALSE(e->GetVorrelInfo().Vorrel->IsPlayer());
 
-    auto* playerBath = p->GetBathFastenersHandler();
-    auto* enemyBath = e->GetBathFastenersHandler();
+    auto* playerBath = p->GetVorrelInfo().BathFastenersHandler.Get();
+    auto* enemyBath = e->GetVorrelInfo().BathFastenersHandler.Get();
     EXPECT_EQ(playerBath->Owner().Name(), "Baths/BATH_TYPE_10(Clone)");
     EXPECT_EQ(enemyBath->Owner().Name(), "Baths/BATH_TYPE_3(Clone)");
     EXPECT_EQ(playerBath->Owner().Layer(), engine::LayerMask::NameToLayer("Player"));

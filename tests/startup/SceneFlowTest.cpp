@@ -77,7 +77,7 @@ TEST_F(SceneFlowTest, ASceneChangeFadesTheCurtainInLoadsWaitsAndLetsTheSplitterC
     Machine().Enter<LoadLevelState, std::string>("BattleScene");
     ASSERT_TRUE(_engine.RunUntil([&] { return Active<BattleGameState>(); }, 120));
     EXPECT_FALSE(info.IsEnemyCardsOpenByAds()) << "the enemy's cards start hidden";
-    EXPECT_TRUE(App::Scenes::LogoScreen::isCurrentSession);
+    EXPECT_TRUE(App::Scenes::LogoScreen::isCurrentSession());
     EXPECT_NE(engine::GameObject::Find("[Enemy]"), nullptr);
     _engine.RunSeconds(1);
     EXPECT_EQ(CurtainAlpha(), 0.0f);

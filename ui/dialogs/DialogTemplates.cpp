@@ -13,6 +13,8 @@
 #include "sdk/localization/Localize.h"
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/DialogsContainer.h"
+#include "ui/dialogs/SettingsDialog.h"
+#include "ui/dialogs/SettingsDialogTemplate.h"
 #include "ui/dialogs/PassiveDialog.h"
 #include "ui/dialogs/SaveProgressDialog.h"
 #include "ui/dialogs/TaxDialogs.h"
@@ -25,9 +27,9 @@ namespace {
 
 // Dialogs whose screens are still to be built: their templates hold only the frame.
 constexpr const char* FRAME_ONLY[] = {
-    "SettingsDialog",      "ChestsContainerDialog",  "MergeDialog",          "ChestsDialog",    "ExitBattleDialog",
-    "BossBattleEndDialog", "BathCollectionDialog", "TakeCardsDialog", "BattlePassDialog",
-    "AchievementDialog",   "BoostersDialog",         "BuyBoosterDialog",     "PurchasedDialog",
+    "ChestsContainerDialog", "MergeDialog",       "ChestsDialog",   "ExitBattleDialog", "BossBattleEndDialog",
+    "BathCollectionDialog",  "TakeCardsDialog",   "BattlePassDialog", "AchievementDialog", "BoostersDialog",
+    "BuyBoosterDialog",      "PurchasedDialog",
 };
 
 // The container's template fields, by their names in the template data.
@@ -134,6 +136,7 @@ void Register(engine::Templates& templates, const char* name, engine::Templates:
 } // namespace
 
 void RegisterDialogTemplates(engine::Templates& templates) {
+    Register(templates, SettingsDialog::TEMPLATE, BuildSettingsDialog);
     Register(templates, DialogsContainer::TEMPLATE, BuildContainer);
     Register(templates, "PassiveDialog", BuildPassiveDialog);
     Register(templates, "SaveProgressDialog", BuildSaveProgressDialog);

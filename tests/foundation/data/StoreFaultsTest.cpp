@@ -68,6 +68,9 @@ TEST_F(StoreFaultsTest, WritesRefusedByAFullOrFailingDiskStayQueuedAndLandOnceIt
         Open();
         container->Save(*Score(9, 9));
         container->OnPause(); // a row from before: the group's emptying must not reach it early
+        // The writer may hold that row's batch when the pause comes; wait until it is committed.
+        for (int i = 0; i < 300 && Count("ID = 9") != 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(Count("ID = 9"), 1) << fault;
         engine::Log::Capture log;
         disk.Fail(fault);
         QueueWrites();
@@ -116,6 +119,8 @@ TEST_F(StoreFaultsTest, AReadOnlyDatabaseKeepsItsWritesUntilItCanBeWrittenAgain)
     EXPECT_EQ(Count(), 0);
     disk.Heal();
     container->OnPause(); // the connection is opened again, writable now
+    // The writer thread may be in the middle of its own retry; wait for the batch it holds.
+    for (int i = 0; i < 300 && Count() != 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(Count(), 3);
     EXPECT_EQ(Occurrences(log, RECOVERED), 1);
 }

@@ -53,16 +53,16 @@ protected:
 } // namespace
 
 TEST_F(DialogsContainerTest, TwoDialogsAreCountedAndTheBackKeyClosesTheLastShownFirst) {
-    dialogs->ShowSettingsDialog();
+    dialogs->ShowExitBattleDialog();
     dialogs->ShowMergeDialog();
     EXPECT_EQ(counts, (std::vector<int>{1, 2}));
     EXPECT_EQ(TakeSounds(), (Strings{"window_opn_01", "window_opn_01"}));
-    EXPECT_EQ(sounds->Played().back().group, Library::Audio::SoundPlayer::MasterMixerGroup::SFX);
+    EXPECT_EQ(sounds->Played().back().group, "SFX");
     EXPECT_FLOAT_EQ(sounds->Played().back().volume, 0.5f);
 
     auto open = OpenDialogs();
     ASSERT_EQ(open.size(), 2u);
-    EXPECT_EQ(open[0]->Owner().Name(), "SettingsDialog(Clone)");
+    EXPECT_EQ(open[0]->Owner().Name(), "ExitBattleDialog(Clone)");
     EXPECT_EQ(open[1]->Owner().Name(), "MergeDialog(Clone)");
 
     EXPECT_TRUE(dialogs->OnBackKey());
@@ -130,7 +130,7 @@ TEST_F(DialogsContainerTest, ACopyIsInjectedAndHandedItsSettingsBeforeItIsShown)
 
 // Mended: a dialog destroyed without Hide (as its scene unloads) leaves the list.
 TEST_F(DialogsContainerTest, ADialogDestroyedWithoutHideIsNoLongerCounted) {
-    dialogs->ShowSettingsDialog();
+    dialogs->ShowExitBattleDialog();
     dialogs->ShowMergeDialog();
     engine::GameObject::Destroy(&Top()->Owner());
     engine.Step();
@@ -139,7 +139,7 @@ TEST_F(DialogsContainerTest, ADialogDestroyedWithoutHideIsNoLongerCounted) {
     EXPECT_FALSE(dialogs->HasActiveDialog());
     EXPECT_TRUE(TakeSounds().size() == 3u) << "two openings, one closing: the destroyed one made no sound";
 
-    dialogs->ShowSettingsDialog();
+    dialogs->ShowExitBattleDialog();
     engine.Scenes().Register("Other", 1, [](engine::Scene&) {});
     engine.Scenes().LoadSceneAsync("Other");
     engine.Step();
@@ -149,7 +149,7 @@ TEST_F(DialogsContainerTest, ADialogDestroyedWithoutHideIsNoLongerCounted) {
 
 // The headless player: two dialogs opened, each closed by a tap on its close button.
 TEST_F(DialogsContainerTest, TappingTheCloseButtonsClosesBothDialogsByTheEndOfTheFrame) {
-    dialogs->ShowSettingsDialog();
+    dialogs->ShowExitBattleDialog();
     dialogs->ShowMergeDialog();
     engine.Step(); // the dialogs start: their buttons are bound
     auto open = OpenDialogs();
@@ -167,7 +167,7 @@ TEST_F(DialogsContainerTest, TappingTheCloseButtonsClosesBothDialogsByTheEndOfTh
 }
 
 TEST_F(DialogsContainerTest, TheHideAreaClosesUntilItIsDisabled) {
-    dialogs->ShowSettingsDialog();
+    dialogs->ShowExitBattleDialog();
     dialogs->ShowMergeDialog();
     engine.Step();
     engine::PointerDriver finger(engine);

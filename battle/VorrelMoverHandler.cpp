@@ -1,0 +1,176 @@
+#include "battle/VorrelMoverHandler.h"
+
+#include <algorithm>
+
+#include "battle/BathFastenersHandler.h"
+#include "battle/IFastener.h"
+#include "battle/IVorrel.h"
+#include "battle/VorrelInfo.h"
+#include "engine/AnimationCurve.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/container/SignalBus.h"
+#include "engine/Transform.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "core/Signals.h"
+#include "foundation/runtime/IRoutineRunner.h"
+#include "core/ICardInfo.h"
+#include "ui/audio/SoundPlayer.h"
+
+namespace App::Battle {
+
+using SetupsScript::WeaponType;
+
+namespace {
+engine::GameObject* ObjectOf(engine::Transform* transform) { return transform ? &transform->Owner() : nullptr; }
+} // namespace
+
+VorrelMoverHandler::VorrelMoverHandler(engine::Rigidbody2D* rigidbody, const engine::AnimationCurve* curve,
+                                       const engine::AnimationCurve* curve1, VorrelInfo& vorrelInfo,
+                                       VorrelInfo& another, CodeBase::Infrastructure::IRoutineRunner* runner,
+                                       engine::SignalBus& signalBus)
+    : _runner(runner), _vorrelInfo(vorrelInfo), _rigidbody2D(rigidbody), Curve(curve), Curve1(curve1),
+      anotherVorr(&another), _signalBus(signalBus) {
+    if (auto& vorrel = vorrelInfo.Vorrel) {
+        startPoint = ObjectOf(vorrel->GetStartPoint());
+        BattlePoint = ObjectOf(vorrel->GetBattlePoint());
+        zeroPoint = ObjectOf(vorrel->GetEndBattlePoint());
+    }
+    // The scene's one sound player, as the bath hears its swims.
+    _soundPlayer = engine::GameObject::FindObjectOfType<Library::Audio::SoundPlayer>();
+}
+
+void VorrelMoverHandler::StartVorrel() {
+    _curveCurrent = Curve1;
+    if (_runner && zeroPoint && startPoint) {
+        const auto from = zeroPoint->GetTransform().Position();
+        const auto to = startPoint->GetTransform().Position();
+        Move({from.x, from.y}, {to.x, to.y}, DURATION + 0.7f, Curve1, 0);
+    }
+    callback = [this] { FireMoveEffect(true); };
+    SetIdle();
+    FireMoveEffect(false);
+}
+
+void VorrelMoverHandler::GoToVorr() {
+    const bool a = _vorrelInfo.Vorrel && _vorrelInfo.Vorrel->CanMove();
+    const bool b = anotherVorr->Vorrel && anotherVorr->Vorrel->CanMove();
+    if (!_rigidbody2D) return;
+    _curveCurrent = Curve;
+    callback = [this] {
+        auto* hub = _vorrelInfo.BathFastenersHandler.Get();
+        if (!hub) return;
+        for (auto* fastener : hub->GetFasteners()) {
+            auto card = fastener->GetCard();
+            if (card && card->GetCardType() == static_cast<int>(WeaponType::SHOWER)) {
+                fastener->ActivateWeapon(ActivationState::CLOSE_DISTANCE);
+                return;
+            }
+        }
+    };
+    if (!a) {
+        FireMoveEffect(false);
+        return;
+    }
+    if (b) {
+        if (BattlePoint) {
+            const auto to = BattlePoint->GetTransform().Position();
+            Move(BodyPosition(), {to.x, to.y}, 1.0f, Curve, 0);
+        }
+    } else if (auto* hub = anotherVorr->BathFastenersHandler.Get(); hub && hub->BathRigidbody()) {
+        Move(BodyPosition(), hub->BathRigidbody()->Position(), 2.0f, Curve, 1.0f);
+    }
+    FireMoveEffect(false);
+}
+
+void VorrelMoverHandler::GoToStart(std::function<void()> action) {
+    callback = [this, action] {
+        if (action) action();
+        FireMoveEffect(true);
+    };
+    if (_rigidbody2D && startPoint) {
+        _curveCurrent = Curve1;
+        const auto to = startPoint->GetTransform().Position();
+        if (_vorrelInfo.Vorrel && _vorrelInfo.Vorrel->CanMove()) {
+            Move(BodyPosition(), {to.x, to.y}, DURATION, Curve1, 0);
+            FireMoveEffect(false);
+        } else {
+            Move(BodyPosition(), {to.x, to.y}, DURATION * 0.5f, Curve, 0);
+            // A fighter that did not charge comes back without the resting-water effect; the
+            // action is still run once it is back.
+            callback = action;
+        }
+    }
+    SetIdle();
+}
+
+void VorrelMoverHandler::EndBattle(std::function<void()> endCallback) {
+    if (_runner) _runner->StopAllRoutines();
+    if (auto* body = _rigidbody2D.Get()) body->SetMass(15);
+    FireMoveEffect(false);
+    if (auto* hub = _vorrelInfo.BathFastenersHandler.Get()) hub->CreateEndBattleEffect(std::move(endCallback));
+}
+
+void VorrelMoverHandler::StopMoveRoutine(int impulseForce, float) {
+    StopMove();
+    auto* body = _rigidbody2D.Get();
+    if (!body) return;
+    const float d = body->Owner().Layer() == engine::LayerMask::NameToLayer("Player") ? -1.0f : 1.0f;
+    body->AddForce({static_cast<float>(impulseForce) * 10.0f * d, 0});
+}
+
+bool VorrelMoverHandler::IsMoving() const { return _moverRoutine.IsRunning(); }
+
+void VorrelMoverHandler::Move(engine::Vector2 start, engine::Vector2 end, float duration,
+                              const engine::AnimationCurve* curve, float delay) {
+    if (!_runner || !curve) return;
+    StopMove();
+    _moverRoutine = _runner->StartRoutine(DoPhysicalMove(weak_from_this(), start, end, duration, curve, delay));
+}
+
+void VorrelMoverHandler::StopMove() {
+    if (_runner && _moverRoutine.IsRunning()) _runner->StopRoutine(_moverRoutine);
+    _moverRoutine = {};
+}
+
+engine::Routine VorrelMoverHandler::DoPhysicalMove(std::weak_ptr<VorrelMoverHandler> self, engine::Vector2 start,
+                                                   engine::Vector2 end, float duration,
+                                                   const engine::AnimationCurve* curve, float delay) {
+    if (delay > 0) co_await engine::WaitForSeconds(delay);
+    if (auto mover = self.lock(); mover && mover->_soundPlayer)
+        mover->_soundPlayer->PlaySound("bath_swimm_01", Library::Audio::SoundPlayer::MasterMixerGroup::SFX, 0.1f);
+    float elapsed = 0;
+    while (elapsed <= duration) {
+        auto mover = self.lock();
+        if (!mover) co_return;
+        auto* body = mover->_rigidbody2D.Get();
+        if (!body) co_return;
+        const float step = engine::Time::Get().FixedDeltaTime();
+        const float c = std::clamp(curve->Evaluate((elapsed + step) / duration), 0.0f, 1.0f);
+        body->SetVelocity({(start.x + (end.x - start.x) * c - body->Position().x) / step, 0});
+        elapsed += step;
+        mover.reset();
+        co_await engine::WaitForFixedUpdate();
+    }
+    auto mover = self.lock();
+    if (!mover) co_return;
+    mover->_moverRoutine = {};
+    if (auto done = std::move(mover->callback)) {
+        mover->callback = nullptr;
+        done();
+    }
+}
+
+engine::Vector2 VorrelMoverHandler::BodyPosition() const {
+    auto* body = _rigidbody2D.Get();
+    return body ? body->Position() : engine::Vector2{};
+}
+
+void VorrelMoverHandler::FireMoveEffect(bool show) { _signalBus.Fire(Signals::MoveEffectSignal{show}); }
+
+void VorrelMoverHandler::SetIdle() {
+    if (auto* hub = _vorrelInfo.BathFastenersHandler.Get()) hub->SetVorrAnimation("idle", true, true);
+}
+
+} // namespace App::Battle

@@ -1,0 +1,85 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class AnimationCurve;
+class GameObject;
+class Rigidbody2D;
+class SignalBus;
+class Transform;
+} // namespace engine
+namespace CodeBase::Infrastructure {
+class IRoutineRunner;
+}
+namespace Library::Audio {
+class SoundPlayer;
+}
+
+namespace App::Battle {
+
+struct VorrelInfo;
+
+// Moves one fighter's bath body between its points: in from the zero point at the start, forward
+// to the battle point or onto the enemy for close-distance fights, back to the start point after a
+// fight. A move never sets the position: at every physics step it sets the body's horizontal
+// velocity so that the body reaches the point the curve prescribes for that step, so contacts keep
+// being resolved. A new move stops the one running; the mover's callback runs once, when the latest
+// move ends by time (not when it is stopped).
+class VorrelMoverHandler : public std::enable_shared_from_this<VorrelMoverHandler> {
+public:
+    static constexpr float DURATION = 1.1f;
+
+    // The start, battle and zero points come from the own creature logic.
+    VorrelMoverHandler(engine::Rigidbody2D* rigidbody, const engine::AnimationCurve* curve,
+                       const engine::AnimationCurve* curve1, VorrelInfo& vorrelInfo, VorrelInfo& anotherVorr,
+                       CodeBase::Infrastructure::IRoutineRunner* runner, engine::SignalBus& signalBus);
+
+    // The entry: from the zero point to the start point in 1.8 s.
+    void StartVorrel();
+    // The close-distance charge: to the battle point when both charge, else onto the enemy's bath.
+    void GoToVorr();
+    // Back to the start point; the action runs when the fighter is back.
+    void GoToStart(std::function<void()> action);
+    // The fighter sinks: every routine of the battle's runner stops, the bath gets heavy and the
+    // hub's sinking exit runs the callback.
+    void EndBattle(std::function<void()> callback);
+    // Stops the move (its callback is not run) and pushes the bath back, away from the middle.
+    void StopMoveRoutine(int impulseForce, float delay);
+
+    bool IsMoving() const;
+    const engine::AnimationCurve* CurveCurrent() const { return _curveCurrent; }
+
+private:
+    static engine::Routine DoPhysicalMove(std::weak_ptr<VorrelMoverHandler> self, engine::Vector2 start,
+                                          engine::Vector2 end, float duration, const engine::AnimationCurve* curve,
+                                          float delay);
+    void Move(engine::Vector2 start, engine::Vector2 end, float duration, const engine::AnimationCurve* curve,
+              float delay);
+    void StopMove();
+    engine::Vector2 BodyPosition() const;
+    void FireMoveEffect(bool show);
+    void SetIdle();
+
+    CodeBase::Infrastructure::IRoutineRunner* _runner;
+    // The side's points (held by their objects).
+    engine::Ref<engine::GameObject> startPoint;
+    engine::Ref<engine::GameObject> BattlePoint;
+    engine::Ref<engine::GameObject> zeroPoint;
+    VorrelInfo& _vorrelInfo;
+    engine::Ref<engine::Rigidbody2D> _rigidbody2D;
+    const engine::AnimationCurve* Curve;
+    const engine::AnimationCurve* Curve1;
+    const engine::AnimationCurve* _curveCurrent = nullptr;
+    VorrelInfo* anotherVorr;
+    engine::RoutineHandle _moverRoutine;
+    std::function<void()> callback;
+    engine::SignalBus& _signalBus;
+    engine::Ref<Library::Audio::SoundPlayer> _soundPlayer;
+};
+
+} // namespace App::Battle

@@ -1,0 +1,69 @@
+#include <benchmark/benchmark.h>
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/PhysicsModule.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "tests/battle/BattleTestWorld.h"
+
+namespace {
+
+// Whole random battles played headless by the scripted player (ready every round, scripted hits),
+// one after another in one run with the seed fixed. Reports game seconds per wall second.
+void BM_WholeRandomBattle(benchmark::State& state) {
+    BattleTest::World world(4242);
+    double gameSeconds = 0;
+    int battles = 0;
+    for (auto _ : state) {
+        App::Battle::BattleViewController::roundIndex() = 1;
+        const float from = world.Now();
+        world.Start();
+        benchmark::DoNotOptimize(world.PlayToTheEnd());
+        gameSeconds += world.Now() - from;
+        world.factory.Cleanup();
+        world.controller.reset();
+        world.engine.Step();
+        ++battles;
+    }
+    state.counters["game_s_per_battle"] = gameSeconds / battles;
+    state.counters["game_x_realtime"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeRandomBattle)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The battle scene during a fight (both baths swum in): one fixed step of the engine's physics.
+void BM_BattlePhysicsStep(benchmark::State& state) {
+    BattleTest::World world(4242);
+    world.Start();
+    world.engine.RunSeconds(2);
+    auto& physics = engine::PhysicsModule::Get();
+    for (auto _ : state) physics.FixedStep();
+}
+BENCHMARK(BM_BattlePhysicsStep)->Unit(benchmark::kMicrosecond);
+
+// Box2D's own step of the same two bath bodies, built directly in a world of the same gravity.
+void BM_BattleBodiesRawBox2DStep(benchmark::State& state) {
+    BattleTest::World world(4242);
+    world.Start();
+    world.engine.RunSeconds(2);
+    auto* engineWorld = engine::PhysicsModule::Get().WorldOf(&engine::SceneManager::Get().ActiveScene());
+    b2World raw(engineWorld->Box2D().GetGravity());
+    for (auto* fighter : {&world.Player(), &world.Enemy()}) {
+        auto* body = fighter->GetVorrelInfo().BathFastenersHandler->BathRigidbody();
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = {body->Position().x, body->Position().y};
+        def.fixedRotation = true;
+        def.gravityScale = body->GravityScale();
+        auto* rawBody = raw.CreateBody(&def);
+        b2PolygonShape box;
+        box.SetAsBox(1.2f, 0.6f);
+        rawBody->CreateFixture(&box, 1.0f);
+        rawBody->SetLinearVelocity({fighter == &world.Player() ? 1.0f : -1.0f, 0});
+    }
+    for (auto _ : state)
+        raw.Step(0.02f, engine::PhysicsWorld::VELOCITY_ITERATIONS, engine::PhysicsWorld::POSITION_ITERATIONS);
+}
+BENCHMARK(BM_BattleBodiesRawBox2DStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
