@@ -19,14 +19,14 @@ void BottomPanelController::Construct(Library::Dialogs::DialogsContainer& dialog
                                       CodeBase::Infrastructure::IGameInfoService& gameInfoService,
                                       CodeBase::Infrastructure::IDataService& dataService,
                                       App::Analytics::IAnalytics& analytics,
-                                      App::Garage::IProgressionScreens* progressionScreens) {
+                                      App::Garage::IBoostersScreen* boostersScreen) {
     _dialogHelper = &dialogHelper;
     _signalBus = &signalBus;
     _gameStateMachine = &gameStateMachine;
     _gameInfoService = &gameInfoService;
     _dataService = &dataService;
     _analytics = &analytics;
-    _progressionScreens = progressionScreens;
+    _boostersScreen = boostersScreen;
 }
 
 void BottomPanelController::Start() {
@@ -41,7 +41,7 @@ void BottomPanelController::OnDisable() {
 
 void BottomPanelController::Fight() {
     if (ToastShow()) return ShowToast();
-    if (_progressionScreens) _progressionScreens->ShowBoostersThenFight([this] { StartBattle(); });
+    if (_boostersScreen) _boostersScreen->ShowBoostersThenFight([this] { StartBattle(); });
     else StartBattle();
 }
 

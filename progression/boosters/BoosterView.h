@@ -5,6 +5,7 @@
 #include "core/BoosterInfo.h"
 #include "core/BoosterType.h"
 #include "core/IDataService.h"
+#include "core/Signals.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/container/Injectable.h"
@@ -25,6 +26,7 @@ namespace App::Boosters {
 // Starting a row forgets the choices made at an earlier opening.
 class BoosterView : public engine::Component, public engine::Injectable<BoosterView> {
 public:
+    static constexpr const char* TEMPLATE = "BoosterRow";
     static constexpr const char* AVAILABLE_TERM = "booster_available";
     static constexpr float LOCKED_ALPHA = 0.5f;
 

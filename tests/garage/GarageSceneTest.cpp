@@ -203,7 +203,7 @@ TEST_F(GarageScene, TheFightButtonChecksTheDeckBeforeAnythingElse) {
     card->Level = 1;
     Data().GetBattleCardInfoData()->CardInfos.push_back(card);
     Data().UpdateBattleCardInfoData();
-    Play("wait 5\ntap FightButton\n");
+    Play("wait 5\ntap FightButton\nwait 1\ntap BoostersFight\n");
     ASSERT_TRUE(_engine->RunUntil([&] { return Scene() == "BattleScene"; }, 600));
     events = Events();
     EXPECT_EQ(std::count(events.begin(), events.end(), "game_start"), 1);
