@@ -19,6 +19,7 @@
 #include "garage/GarageScreenTemplate.h"
 #include "garage/GarageTemplates.h"
 #include "garage/deck/WeaponCollectionDialogTemplate.h"
+#include "progression/battlepass/BattlePassTemplates.h"
 #include "progression/boosters/BoosterTemplates.h"
 #include "services/gdpr/View/GdprViewTemplate.h"
 #include "ui/UiTemplates.h"
@@ -36,6 +37,7 @@ void StartGame() {
     App::Dialogs::CardCollections::RegisterWeaponCollectionDialogTemplate(templates);
     App::Garage::RegisterGarageScreenTemplates(templates);
     App::Boosters::RegisterBoosterTemplates(templates);
+    App::Dialogs::BattlePass::RegisterBattlePassTemplates(templates);
     RegisterGameScenes();
 
     auto& project = engine::Scopes::Project();

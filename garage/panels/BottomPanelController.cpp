@@ -8,6 +8,7 @@
 #include "core/Signals.h"
 #include "foundation/states/LoadLevelState.h"
 #include "garage/deck/DeckUtils.h"
+#include "garage/panels/FightToast.h"
 #include "sdk/localization/LocalizationManager.h"
 
 namespace Library::CanvasNamespace {
@@ -67,20 +68,7 @@ void BottomPanelController::LoadBattleScene() {
 }
 
 void BottomPanelController::ShowToast() {
-    if (!toast || !toastText) return;
-    engine::KillTweens(&toast->GetTransform());
-    engine::KillTweens(toastText);
-    toast->SetActive(true);
-    engine::TweenScale(toast->GetTransform(), 1.2f, 2);
-    auto fade = engine::TweenAlpha(*toastText, 0, 1.2f);
-    fade->SetDelay(3);
-    fade->OnComplete([this] {
-        toast->SetActive(false);
-        toast->GetTransform().SetLocalScale({0, 0, 0});
-        engine::Color colour = toastText->GetColor();
-        colour.a = 1;
-        toastText->SetColor(colour);
-    });
+    if (toast && toastText) PlayFightToast(*toast, *toastText);
 }
 
 engine::RoutineHandle BottomPanelController::StartRoutine(engine::Routine routine) {

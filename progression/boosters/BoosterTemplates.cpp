@@ -48,6 +48,8 @@ void BuildRow(engine::GameObject& root, const nlohmann::json& data) {
     auto* rect = root.GetComponent<engine::RectTransform>();
     if (!rect) rect = root.AddComponent<engine::RectTransform>();
     rect->SetSizeDelta({size[0], size[1]});
+    // Rows are placed downward from the top of the list's content.
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
     root.AddComponent<engine::CanvasGroup>();
 
     auto* row = root.AddComponent<BoosterView>();

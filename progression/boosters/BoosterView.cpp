@@ -34,8 +34,8 @@ void BoosterView::OnDisable() {
 }
 
 bool BoosterView::Unlocked() const {
-    const float wins = _counterUtility->GetMoney(CounterType::BATTLES_WIN) +
-                       _counterUtility->GetMoney(CounterType::BOSS_BATTLES_WIN);
+    const float wins =
+        _counterUtility->GetMoney(CounterType::BATTLES_WIN) + _counterUtility->GetMoney(CounterType::BOSS_BATTLES_WIN);
     return wins > static_cast<float>(boosterSetup->WinsToUnlockBoosters());
 }
 

@@ -7,7 +7,8 @@
 namespace App::Boosters {
 
 void BoostersScreen::ShowBoostersThenFight(std::function<void()> fight) {
-    if (auto* dialog = _dialogsContainer->ShowBoostersDialog<BoostersDialog>()) dialog->SetFightButton(std::move(fight));
+    if (auto* dialog = _dialogsContainer->ShowBoostersDialog<BoostersDialog>())
+        dialog->SetFightButton(std::move(fight));
 }
 
 } // namespace App::Boosters
