@@ -17,6 +17,7 @@
 #include "foundation/runtime/RoutineRunner.h"
 #include "foundation/cloud/SavingHelper.h"
 #include "garage/GarageScreenTemplate.h"
+#include "progression/battlepass/BattlePassTemplates.h"
 #include "ui/dialogs/DialogsContainer.h"
 
 namespace CodeBase::Infrastructure {
@@ -48,7 +49,7 @@ void RegisterGameScenes() {
         AddAddressableManager();
         // The settings dialog's cloud save and load go through the garage's SavingHelper.
         engine::GameObject::Create("SavingHelper")->AddComponent<App::SavingHelper>();
-        App::Garage::AddGarage(canvas);
+        App::Dialogs::BattlePass::AddBattlePassWidget(App::Garage::AddGarage(canvas));
         Installers::InstallMainScene(scene, engine::Scopes::OfScene(scene));
     });
     scenes.Register(BATTLE_SCENE, 2, [](engine::Scene& scene) {
