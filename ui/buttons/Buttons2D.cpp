@@ -14,11 +14,11 @@ void Pressable2DButton::OnPointerUp(engine::PointerEventData&) {
 
 void SpriteSwap2DButton::Awake() {
     Pressable2DButton::Awake();
-    if (_spriteRenderer) _normalSprite = _spriteRenderer->Sprite();
+    if (_spriteRenderer) _normalSprite = _spriteRenderer->sprite;
 }
 
 void SpriteSwap2DButton::ShowState() {
-    if (_spriteRenderer) _spriteRenderer->SetSprite(Pressed() ? _pressedSprite : _normalSprite);
+    if (_spriteRenderer) _spriteRenderer->sprite = Pressed() ? _pressedSprite : _normalSprite;
 }
 
 void SpriteSwap2DButton::SetPressedSprite(std::string sprite) {
@@ -33,11 +33,11 @@ void SpriteSwap2DButton::SetNormalSprite(std::string sprite) {
 
 void Tint2DButton::Awake() {
     Pressable2DButton::Awake();
-    if (_spriteRenderer) _normalColor = _spriteRenderer->GetColor();
+    if (_spriteRenderer) _normalColor = _spriteRenderer->color;
 }
 
 void Tint2DButton::ShowState() {
-    if (_spriteRenderer) _spriteRenderer->SetColor(Pressed() ? _pressedColor : _normalColor);
+    if (_spriteRenderer) _spriteRenderer->color = Pressed() ? _pressedColor : _normalColor;
 }
 
 void Tint2DButton::SetPressedColor(engine::Color color) {

@@ -3,7 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/graphics/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/PointerEvents.h"
 #include "foundation/runtime/Event.h"
 
@@ -11,12 +11,12 @@
 // (engine::Physics2DRaycaster). A click is a press and a release on the same object.
 namespace Library::Buttons {
 
-using ClickHandler = CodeBase::Infrastructure::Action;
+using ClickHandler = CodeBase::Infrastructure::Delegate<>;
 
 // Raises OnClick on a click of its object.
 class Physics2DClickDetector : public engine::Component, public engine::IPointerClickHandler {
 public:
-    CodeBase::Infrastructure::Event<> OnClick;
+    CodeBase::Infrastructure::Event<> OnClick; // of ClickHandler
     void OnPointerClick(engine::PointerEventData&) override { OnClick.Invoke(); }
 };
 
@@ -26,7 +26,7 @@ class Pressable2DButton : public engine::Component,
                           public engine::IPointerUpHandler,
                           public engine::IPointerClickHandler {
 public:
-    CodeBase::Infrastructure::Event<> OnClick;
+    CodeBase::Infrastructure::Event<> OnClick; // of ClickHandler
     bool Pressed() const { return _pressed; }
 
     void OnPointerDown(engine::PointerEventData&) override;

@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/graphics/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2DRaycaster.h"
 #include "engine/ui/Button.h"
@@ -40,7 +40,7 @@ protected:
     engine::GameObject* Sprite(float x, const char* sprite) {
         auto* object = engine::GameObject::Create("Sprite");
         object->GetTransform().SetPosition({x, 0, 0});
-        object->AddComponent<engine::SpriteRenderer>()->SetSprite(sprite);
+        object->AddComponent<engine::SpriteRenderer>()->sprite = sprite;
         object->AddComponent<engine::BoxCollider2D>()->SetSize({100, 100});
         return object;
     }
@@ -99,23 +99,23 @@ TEST_F(ButtonsTest, APressedSpriteButtonReleasedElsewhereLooksNormalAndDoesNotCl
 
     finger.Press({540, 960});
     eng.Step();
-    EXPECT_EQ(renderer->Sprite(), "pressed");
+    EXPECT_EQ(renderer->sprite, "pressed");
     finger.MoveTo({540, 1500}); // off it
     eng.Step();
     finger.Release();
     eng.Step();
-    EXPECT_EQ(renderer->Sprite(), "normal");
+    EXPECT_EQ(renderer->sprite, "normal");
     EXPECT_EQ(clicks, 0);
 
     finger.TapAt({540, 960});
     EXPECT_EQ(clicks, 1);
     button->SetNormalSprite("other");
-    EXPECT_EQ(renderer->Sprite(), "other");
+    EXPECT_EQ(renderer->sprite, "other");
 }
 
 TEST_F(ButtonsTest, ATintButtonTakesItsPressedColourWhilePressedAndTheDetectorHearsClicks) {
     auto* object = Sprite(300, "tile");
-    object->GetComponent<engine::SpriteRenderer>()->SetColor({1, 1, 1, 0.5f});
+    object->GetComponent<engine::SpriteRenderer>()->color = {1, 1, 1, 0.5f};
     auto* button = object->AddComponent<Tint2DButton>();
     button->_pressedColor = {0.5f, 0.5f, 0.5f, 1};
     auto* detector = object->AddComponent<Physics2DClickDetector>();
@@ -125,10 +125,10 @@ TEST_F(ButtonsTest, ATintButtonTakesItsPressedColourWhilePressedAndTheDetectorHe
 
     finger.Press({840, 960});
     eng.Step();
-    EXPECT_EQ(renderer->GetColor(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(renderer->color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     finger.Release();
     eng.Step();
-    EXPECT_EQ(renderer->GetColor(), (engine::Color{1, 1, 1, 0.5f}));
+    EXPECT_EQ(renderer->color, (engine::Color{1, 1, 1, 0.5f}));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(finger.TapAt({540, 960}), nullptr) << "nothing there";
 }
