@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/cloud/SavingHelper.h"
 #include "foundation/runtime/RoutineRunner.h"
+#include "garage/GarageScreenTemplate.h"
 #include "startup/AddressableAssets.h"
 #include "startup/bootstrap/GameBootstrapperTemplate.h"
 #include "startup/bootstrap/GameRunner.h"
@@ -29,11 +30,12 @@ void AddRunner() {
     engine::GameObject::Create("GameRunner")->AddComponent<GameRunner>()->GameBootstrapper = GAME_BOOTSTRAPPER_TEMPLATE;
 }
 
-void AddCanvasAndDialogs() {
+engine::GameObject& AddCanvasAndDialogs() {
     auto* canvas = engine::RectTransform::Create("MainCanvas");
     canvas->AddComponent<engine::Canvas>();
     canvas->SetTag("mainCanvas");
     engine::Templates::Get().Instantiate(Library::Dialogs::DialogsContainer::TEMPLATE);
+    return *canvas;
 }
 
 // The scene's main camera, the view the window shows the world through: where it stands and how
@@ -65,10 +67,11 @@ void RegisterGameScenes() {
     scenes.Register(MAIN_SCENE, 1, [](engine::Scene& scene) {
         AddRunner();
         AddMainCamera();
-        AddCanvasAndDialogs();
+        auto& canvas = AddCanvasAndDialogs();
         AddAddressableManager();
         // The settings dialog's cloud save and load go through the garage's SavingHelper.
         engine::GameObject::Create("SavingHelper")->AddComponent<App::SavingHelper>();
+        App::Garage::AddGarage(canvas);
         Installers::InstallMainScene(scene, engine::Scopes::OfScene(scene));
     });
     scenes.Register(BATTLE_SCENE, 2, [](engine::Scene& scene) {
