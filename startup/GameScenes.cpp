@@ -66,7 +66,6 @@ void RegisterGameScenes() {
     scenes.Register(BOOT_SCENE, 0, [](engine::Scene&) { AddRunner(); });
     scenes.Register(MAIN_SCENE, 1, [](engine::Scene& scene) {
         AddRunner();
-        AddMainCamera();
         auto& canvas = AddCanvasAndDialogs();
         AddAddressableManager();
         // The settings dialog's cloud save and load go through the garage's SavingHelper.

@@ -121,7 +121,8 @@ void FrameDrawer::DrawImage(const Image& image, float groupAlpha) {
                  ToSdlColor(color, groupAlpha));
     if (look && !look->label.empty()) {
         Rect bounds = image.GetComponent<RectTransform>()->ScreenRect();
-        _text.DrawLabel(look->label, look->labelColor, _pixels(bounds), groupAlpha * image.GetColor().a);
+        _text.DrawLabel(look->LabelOn(image.Sprite()), look->labelColor, _pixels(bounds),
+                        groupAlpha * image.GetColor().a);
     }
 }
 

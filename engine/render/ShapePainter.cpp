@@ -10,7 +10,10 @@ namespace {
 
 constexpr int ELLIPSE_POINTS = 40;
 constexpr int CORNER_POINTS = 6;
-constexpr float CORNER_RADIUS = 0.22f; // of the shorter side
+constexpr float CORNER_RADIUS = 0.22f;  // of the shorter side
+constexpr float MAX_CORNER_RADIUS = 30; // pixels: big panels are not pills
+constexpr float FRAME_WIDTH = 0.07f;    // of the shorter side
+constexpr float MIN_FRAME_WIDTH = 2;    // pixels
 constexpr float PI = 3.14159265f;
 constexpr float SAME_POINT = 0.01f; // pixels
 
@@ -19,6 +22,7 @@ constexpr float SAME_POINT = 0.01f; // pixels
 std::vector<Vector2> Outline(SpriteShape shape, Vector2 size) {
     std::vector<Vector2> points{{0.5f, 0.5f}};
     switch (shape) {
+    case SpriteShape::FRAME: // drawn as a rim, not a fan
     case SpriteShape::RECT: points.insert(points.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}}); break;
     case SpriteShape::DIAMOND: points.insert(points.end(), {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}}); break;
     case SpriteShape::ELLIPSE:
@@ -29,7 +33,7 @@ std::vector<Vector2> Outline(SpriteShape shape, Vector2 size) {
         break;
     case SpriteShape::ROUNDED: {
         // Round corners of one radius in pixels, whatever the rectangle's proportions.
-        const float radius = CORNER_RADIUS * std::min(size.x, size.y);
+        const float radius = std::min(MAX_CORNER_RADIUS, CORNER_RADIUS * std::min(size.x, size.y));
         if (radius <= 0) return Outline(SpriteShape::RECT, size);
         const Vector2 r{radius / size.x, radius / size.y};
         const Vector2 centres[4] = {{1 - r.x, 1 - r.y}, {r.x, 1 - r.y}, {r.x, r.y}, {1 - r.x, r.y}};
@@ -68,12 +72,38 @@ void ShapePainter::Fill(SpriteShape shape, const std::array<SDL_FPoint, 4>& quad
         SDL_RenderFillRectF(_renderer, &rect);
         return;
     }
-    const auto outline = Outline(shape, {across.Magnitude(), up.Magnitude()});
     _vertices.clear();
     _indices.clear();
+    if (shape == SpriteShape::FRAME) {
+        Rim(origin, across, up, color);
+        return;
+    }
+    const auto outline = Outline(shape, {across.Magnitude(), up.Magnitude()});
     for (const auto& p : outline) _vertices.push_back({Of(origin + across * p.x + up * p.y), color, {0, 0}});
     const int rim = static_cast<int>(outline.size()) - 1;
     for (int i = 0; i < rim; ++i) _indices.insert(_indices.end(), {0, 1 + i, 1 + (i + 1) % rim});
+    Geometry();
+}
+
+void ShapePainter::Rim(Vector2 origin, Vector2 across, Vector2 up, SDL_Color color) {
+    // Four corners outside, four inside; the rim is the four quads between them.
+    const float width = across.Magnitude(), height = up.Magnitude();
+    if (width <= 0 || height <= 0) return;
+    const float rim = std::max(MIN_FRAME_WIDTH, FRAME_WIDTH * std::min(width, height));
+    const Vector2 inset{std::min(0.5f, rim / width), std::min(0.5f, rim / height)};
+    const Vector2 corners[8] = {{0, 0},
+                                {0, 1},
+                                {1, 1},
+                                {1, 0},
+                                {inset.x, inset.y},
+                                {inset.x, 1 - inset.y},
+                                {1 - inset.x, 1 - inset.y},
+                                {1 - inset.x, inset.y}};
+    for (const auto& p : corners) _vertices.push_back({Of(origin + across * p.x + up * p.y), color, {0, 0}});
+    for (int side = 0; side < 4; ++side) {
+        const int next = (side + 1) % 4;
+        _indices.insert(_indices.end(), {side, next, 4 + side, next, 4 + next, 4 + side});
+    }
     Geometry();
 }
 

@@ -30,6 +30,7 @@ public:
               const std::vector<SDL_Color>& colors);
 
 private:
+    void Rim(Vector2 origin, Vector2 across, Vector2 up, SDL_Color color);
     void Geometry();
 
     SDL_Renderer* _renderer;

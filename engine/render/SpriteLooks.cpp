@@ -20,6 +20,14 @@ void from_json(const nlohmann::json& json, SpriteLook& look) {
     look.size = {size[0], size[1]};
 }
 
+std::string SpriteLook::LabelOn(const std::string& sprite) const {
+    const auto at = label.find(NAME);
+    if (at == std::string::npos) return label;
+    std::string name = sprite.substr(sprite.find_last_of('/') + 1);
+    std::replace(name.begin(), name.end(), '_', ' ');
+    return label.substr(0, at) + name + label.substr(at + std::string(NAME).size());
+}
+
 SpriteLooks SpriteLooks::Load(const std::string& path) {
     const auto json = ReadDataFile(path);
     return ReadingDataFile(path, [&] {

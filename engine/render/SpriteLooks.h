@@ -9,17 +9,24 @@
 
 namespace engine {
 
-VORREL_ENUM(SpriteShape, int, RECT, ROUNDED, ELLIPSE, DIAMOND)
+VORREL_ENUM(SpriteShape, int, RECT, ROUNDED, ELLIPSE, DIAMOND, FRAME)
 
 // How a sprite is drawn, since the game ships no art: a shape filling the element's rectangle in
-// a colour (tinted by the element's own colour), with an optional short label in its middle. In
-// the world (a sprite renderer) the shape is `size` world units at scale 1, centred on its object.
+// a colour (tinted by the element's own colour; FRAME is a rectangle's rim, for borders), with an
+// optional short label in its middle. In the world (a sprite renderer) the shape is `size` world
+// units at scale 1, centred on its object.
 struct SpriteLook {
+    static constexpr const char* NAME = "{name}";
+
     SpriteShape shape = SpriteShape::RECT;
     Color color{};
     std::string label;
     Color labelColor{0, 0, 0, 1};
     Vector2 size{1, 1};
+
+    // The label shown on `sprite`: "{name}" in it stands for the sprite's last name, underscores
+    // as spaces ("Cards/Weapons/WATER_FOUNTAIN" shows "WATER FOUNTAIN"), for folder rows.
+    std::string LabelOn(const std::string& sprite) const;
 };
 
 // The looks of the sprites by name, from the content folder's engine/sprites.json:

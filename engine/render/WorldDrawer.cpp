@@ -109,7 +109,8 @@ void WorldDrawer::DrawSprite(const SpriteRenderer& sprite) {
         Project(transform.TransformPoint({-w, -h, 0})), Project(transform.TransformPoint({-w, h, 0})),
         Project(transform.TransformPoint({w, h, 0})), Project(transform.TransformPoint({w, -h, 0}))};
     _shapes.Fill(look.shape, quad, ToSdlColor(color));
-    if (!look.label.empty()) _text.DrawLabel(look.label, look.labelColor, Bounds(quad), sprite.color.a);
+    if (!look.label.empty())
+        _text.DrawLabel(look.LabelOn(sprite.sprite), look.labelColor, Bounds(quad), sprite.color.a);
 }
 
 void WorldDrawer::DrawLine(const LineRenderer& line) {

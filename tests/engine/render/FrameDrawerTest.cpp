@@ -33,7 +33,8 @@ constexpr Color WHITE{1, 1, 1, 1};
 struct DrawFixture : ::testing::Test {
     LooksFolder folder{R"({"default": {"color": "#00FF00"},
         "sprites": {"ball": {"shape": "ELLIPSE", "color": "#FFFFFF"},
-                    "tinted": {"color": "#FFFFFF"}}})"};
+                    "tinted": {"color": "#FFFFFF"},
+                    "border": {"shape": "FRAME", "color": "#FFFFFF"}}})"};
     Engine eng{folder.Settings()};
     GameObject* canvas = nullptr;
     OffscreenFrame frame{WIDTH, HEIGHT};
@@ -96,7 +97,12 @@ TEST_F(DrawFixture, SpritesTakeTheirLookTintedByTheImageColourAndUnknownOnesTheD
     auto* tinted = Solid("Tinted", canvas, {200, 0, 50, 50}, BLUE);
     tinted->SetSprite("tinted");
     Solid("Unknown", canvas, {200, 100, 50, 50}, WHITE)->SetSprite("no such sprite");
+    Solid("Border", canvas, {100, 100, 100, 60}, WHITE)->SetSprite("border"); // a rim of 4 pixels (7% of 60)
     drawer->Draw();
+    EXPECT_TRUE(Near(frame.PixelAt(101, 130), WHITE)) << "a frame's rim";
+    EXPECT_TRUE(Near(frame.PixelAt(150, 158), WHITE));
+    EXPECT_TRUE(Near(frame.PixelAt(150, 130), BACKGROUND)) << "and nothing inside it";
+    EXPECT_TRUE(Near(frame.PixelAt(106, 106), BACKGROUND));
     EXPECT_TRUE(Near(frame.PixelAt(50, 50), WHITE));
     EXPECT_TRUE(Near(frame.PixelAt(2, 2), BACKGROUND)) << "an ellipse leaves the corners";
     EXPECT_TRUE(Near(frame.PixelAt(225, 25), BLUE)) << "white look times the blue tint";

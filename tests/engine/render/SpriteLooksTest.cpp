@@ -87,3 +87,21 @@ TEST(SpriteLooks, FolderRowsCoverTheSpritesUnderThemTheLongestFolderFirst) {
     EXPECT_EQ(looks.Find("Baths/Boss/BATH_9").size, (Vector2{1, 1})) << "sizes are not inherited";
     EXPECT_EQ(looks.Find("Bathsheba").color, (Color{0, 0, 0, 1})) << "only what is under the folder";
 }
+
+TEST(SpriteLooks, ANameInTheLabelIsTheSpritesLastNameWithSpaces) {
+    const struct {
+        const char* label;
+        const char* sprite;
+        const char* shown;
+    } cases[] = {
+        {"{name}", "Cards/Weapons/WATER_FOUNTAIN", "WATER FOUNTAIN"},
+        {"{name}", "BLASTER", "BLASTER"},
+        {"Lv {name}!", "Logo/V", "Lv V!"},
+        {"BATH", "Baths/BATH_TYPE_1", "BATH"},
+    };
+    for (const auto& c : cases) {
+        SpriteLook look;
+        look.label = c.label;
+        EXPECT_EQ(look.LabelOn(c.sprite), c.shown) << c.label << " on " << c.sprite;
+    }
+}
