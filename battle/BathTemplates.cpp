@@ -12,6 +12,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "garage/BathSetup.h"
 
@@ -25,19 +26,25 @@ struct BathShape {
     std::vector<std::string> takeDamageSFX;
 
     static constexpr auto Fields() {
-        return engine::JsonFields(engine::Field("width", &BathShape::width), engine::Field("height", &BathShape::height),
+        return engine::JsonFields(engine::Field("width", &BathShape::width),
+                                  engine::Field("height", &BathShape::height),
                                   engine::Field("gravityScale", &BathShape::gravityScale),
                                   engine::Field("takeDamageSFX", &BathShape::takeDamageSFX));
     }
 };
 
-void Build(engine::GameObject& root, const BathShape& shape) {
+void Build(engine::GameObject& root, const BathShape& shape, const std::string& sprite) {
     auto* body = root.AddComponent<engine::Rigidbody2D>();
     body->SetGravityScale(shape.gravityScale);
     root.AddComponent<engine::BoxCollider2D>()->SetSize({shape.width, shape.height});
     auto* fasteners = root.AddComponent<BathFastenersHandler>();
     fasteners->bathRigidbody = body;
     fasteners->waves = engine::GameObject::Create("Waves", &root);
+    // The bath's picture, named as the bath, covering its body.
+    auto* look = engine::GameObject::Create("Sprite", &root);
+    look->GetTransform().SetLocalScale({shape.width, shape.height, 1});
+    fasteners->bathRenderer = look->AddComponent<engine::SpriteRenderer>();
+    fasteners->bathRenderer->sprite = sprite;
     root.AddComponent<DamageHandler>()->takeDamageSFX = shape.takeDamageSFX;
     // The effect view sits two levels below the bath, whose layer tells its side.
     auto* view = engine::GameObject::Create("View", &root);
@@ -53,10 +60,14 @@ void Build(engine::GameObject& root, const BathShape& shape) {
 
 void RegisterBathTemplates(engine::Templates& templates, const SetupsScript::BathSetup& baths) {
     const auto path = engine::Templates::PathOf("Bath");
-    const auto shape = engine::ReadingDataFile(path, [&] { return engine::ReadValue<BathShape>(engine::ReadDataFile(path)); });
+    const auto shape =
+        engine::ReadingDataFile(path, [&] { return engine::ReadValue<BathShape>(engine::ReadDataFile(path)); });
     for (const auto& view : baths._bathContainer) {
         if (templates.IsRegistered(view.BathObject())) continue;
-        templates.Register(view.BathObject(), [shape](engine::GameObject& root, const nlohmann::json&) { Build(root, shape); });
+        templates.Register(view.BathObject(),
+                           [shape, sprite = view.BathObject()](engine::GameObject& root, const nlohmann::json&) {
+                               Build(root, shape, sprite);
+                           });
     }
 }
 
