@@ -20,6 +20,7 @@
 #include "ui/UiTemplates.h"
 #include "ui/audio/AudioMixerController.h"
 #include "ui/audio/SoundPlayer.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/DialogsContainer.h"
 
 namespace dialog_test {
@@ -30,6 +31,8 @@ class DialogTestScene {
 public:
     DialogTestScene() {
         Library::RegisterUiTemplates(engine::Templates::Get());
+        // The battle's leave dialog, as a frame only: these tests open it as a plain dialog.
+        Library::Dialogs::DialogFrame::RegisterFrameOnly(engine::Templates::Get(), "ExitBattleDialog");
         auto& project = engine::Scopes::Project();
         bus = &project.InstallSignalBus();
         project.BindInstance<CodeBase::Infrastructure::IDataService>(data);
