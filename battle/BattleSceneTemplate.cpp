@@ -7,6 +7,7 @@
 #include "battle/BattleScene.h"
 #include "battle/BattleViewController.h"
 #include "battle/MovingAnimationCurvesContainer.h"
+#include "battle/hud/HudTemplate.h"
 #include "battle/result/ResultTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -112,6 +113,7 @@ void Build(engine::GameObject& root, const nlohmann::json& data, const MovingAni
     auto* blocker = engine::RectTransform::Create("EnemyBlocker", canvasObject);
     blocker->SetActive(false);
     scene->enemyBlocker = blocker;
+    BuildHud(*canvasObject);
     BuildResultScreen(*canvasObject, layout.resultDescriptionTerm);
 }
 
