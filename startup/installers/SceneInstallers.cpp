@@ -45,6 +45,7 @@ void InstallMainScene(engine::Scene& scene, engine::DiContainer& container) {
 void InstallBattleScene(engine::Scene& scene, engine::DiContainer& container) {
     BindDialogsContainer(scene, container);
     BindRecord<App::SetupsScript::BattleSetup>(container);
+    BindRecord<App::Dialogs::BattlePass::BattlePassPrizeContainer>(container);
     BindRecord<App::SetupsScript::BossBuildSettings>(container);
     BindRecord<App::SetupsScript::NameGenerator>(container);
     BindRecord<App::SetupsScript::WeightsRandomBathSettings>(container);

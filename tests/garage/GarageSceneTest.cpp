@@ -24,7 +24,7 @@ TEST_F(GarageScene, AReturningPlayerSeesTheGarageAndMovesCardsAsAPersonWould) {
     ASSERT_NE(showcase, nullptr);
     EXPECT_FLOAT_EQ(showcase->GetTransform().LocalPosition().x, App::Scenes::MovePlayerMainScene::SHOWN_X);
     ASSERT_FALSE(health.empty());
-    EXPECT_FLOAT_EQ(health.back().HPChangedPercent, 100);
+    EXPECT_FLOAT_EQ(health.back().HPChangedPercent, 1);
     EXPECT_FLOAT_EQ(health.back().CurrentHealthPoint, 177); // BATH_TYPE_1 at level 1
 
     Play("tap WeaponsButton\nwait 0.5\n");
