@@ -16,7 +16,10 @@
 #include "startup/GameScenes.h"
 #include "foundation/scenes/LoadingCurtainTemplate.h"
 #include "garage/BathSetup.h"
+#include "garage/GarageTemplates.h"
 #include "services/gdpr/View/GdprViewTemplate.h"
+#include "progression/ChestSetup.h"
+#include "progression/chests/ChestTemplates.h"
 #include "ui/UiTemplates.h"
 
 namespace CodeBase::Infrastructure {
@@ -26,6 +29,9 @@ void StartGame() {
     RegisterLoadingCurtainTemplate(templates);
     AssetManagement::RegisterAddressableAssets();
     RegisterGameBootstrapperTemplate();
+    App::Garage::RegisterCardTemplates(templates);
+    // The chest dialogs before the UI toolkit's frame-only stand-ins of their names.
+    App::Chests::RegisterChestTemplates(templates, engine::Settings::Load<App::Chests::ChestSetup>());
     Library::RegisterUiTemplates(templates);
     Vantrel::GDPR::Logic::View::GdprViewTemplate::EnsureRegistered(templates);
     RegisterGameScenes();

@@ -16,6 +16,7 @@
 #include "startup/installers/SceneInstallers.h"
 #include "foundation/runtime/RoutineRunner.h"
 #include "foundation/cloud/SavingHelper.h"
+#include "progression/chests/ChestTemplates.h"
 #include "ui/dialogs/DialogsContainer.h"
 
 namespace CodeBase::Infrastructure {
@@ -44,6 +45,7 @@ void RegisterGameScenes() {
         AddRunner();
         AddCanvasAndDialogs();
         AddAddressableManager();
+        engine::Templates::Get().Instantiate(App::Chests::CHEST_SLOTS_TEMPLATE);
         // The settings dialog's cloud save and load go through the garage's SavingHelper.
         engine::GameObject::Create("SavingHelper")->AddComponent<App::SavingHelper>();
         Installers::InstallMainScene(scene, engine::Scopes::OfScene(scene));
