@@ -16,7 +16,9 @@
 #include "startup/GameScenes.h"
 #include "foundation/scenes/LoadingCurtainTemplate.h"
 #include "garage/BathSetup.h"
+#include "garage/GarageScreenTemplate.h"
 #include "garage/GarageTemplates.h"
+#include "garage/deck/WeaponCollectionDialogTemplate.h"
 #include "services/gdpr/View/GdprViewTemplate.h"
 #include "progression/ChestSetup.h"
 #include "progression/chests/ChestTemplates.h"
@@ -29,11 +31,13 @@ void StartGame() {
     RegisterLoadingCurtainTemplate(templates);
     AssetManagement::RegisterAddressableAssets();
     RegisterGameBootstrapperTemplate();
-    App::Garage::RegisterCardTemplates(templates);
     // The chest dialogs before the UI toolkit's frame-only stand-ins of their names.
     App::Chests::RegisterChestTemplates(templates, engine::Settings::Load<App::Chests::ChestSetup>());
     Library::RegisterUiTemplates(templates);
     Vantrel::GDPR::Logic::View::GdprViewTemplate::EnsureRegistered(templates);
+    App::Garage::RegisterCardTemplates(templates);
+    App::Dialogs::CardCollections::RegisterWeaponCollectionDialogTemplate(templates);
+    App::Garage::RegisterGarageScreenTemplates(templates);
     RegisterGameScenes();
 
     auto& project = engine::Scopes::Project();
