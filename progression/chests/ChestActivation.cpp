@@ -49,6 +49,7 @@ void ChestActivation::OnEnable() {
 }
 
 void ChestActivation::Start() {
+    if (!_dataService) return; // a scene that was never injected
     HasChestAnimation();
     Subscribe();
 }

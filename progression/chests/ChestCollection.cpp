@@ -8,6 +8,7 @@ void ChestCollection::Construct(const ChestSetup& chestSetup, CodeBase::Infrastr
 }
 
 void ChestCollection::Start() {
+    if (!_dataService) return; // a scene that was never injected
     if (!_dataService->GetChestCollectionData()->ChestCollection.empty()) return;
     for (ChestType type : {ChestType::MINI, ChestType::MEDIUM, ChestType::MEGA, ChestType::GIGA}) AddChestData(type);
 }

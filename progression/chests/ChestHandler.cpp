@@ -56,6 +56,7 @@ void ChestHandler::Awake() {
 }
 
 void ChestHandler::Start() {
+    if (!_dataService) return; // a scene that was never injected
     if (!IsDaily()) {
         if (!_chestFall) SetupTimer();
         return;

@@ -11,6 +11,11 @@ void ChestLocationController::Construct(CodeBase::Infrastructure::IDataService& 
                                         engine::SignalBus& signalBus) {
     _dataService = &dataService;
     _signalBus = &signalBus;
+}
+
+void ChestLocationController::Init() {
+    if (_initialized) return;
+    _initialized = true;
     InitSlotInfo();
     InitChests();
 }
@@ -58,6 +63,8 @@ ChestHandler* ChestLocationController::HandlerOf(ChestType type) const {
 }
 
 void ChestLocationController::Start() {
+    if (!_signalBus) return; // a scene that was never injected
+    Init();
     _signalBus->Subscribe<Signals::ActivateChestSignal>(
         *this, [this](const Signals::ActivateChestSignal& s) { ActivateChest(s.SlotToPlace, s.ChestType); });
     _signalBus->Subscribe<Signals::ChestCollectedSignal>(
@@ -65,6 +72,7 @@ void ChestLocationController::Start() {
 }
 
 void ChestLocationController::OnDisable() {
+    if (!_signalBus) return;
     _signalBus->Unsubscribe<Signals::ActivateChestSignal>(*this);
     _signalBus->Unsubscribe<Signals::ChestCollectedSignal>(*this);
 }

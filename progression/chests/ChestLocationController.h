@@ -17,6 +17,8 @@ class ChestHandler;
 // controller makes sure its slot has a row (a table missing rows, say from an older or damaged
 // store, is repaired without touching the rows it has) and shows the slot's content. While the
 // scene runs, ActivateChestSignal fills the slot and ChestCollectedSignal empties it.
+// The slot is set up when the scene starts (Init), before ChestSlotsController decides which
+// placeholder shows: that controller runs Init of every slot first.
 class ChestLocationController : public engine::Component, public engine::Injectable<ChestLocationController> {
 public:
     // Editor fields.
@@ -24,8 +26,9 @@ public:
     std::vector<engine::Ref<ChestHandler>> _chests;
     ::App::Chests::ChestSlot _chestSlot = ::App::Chests::ChestSlot::NONE;
 
-    // Runs InitSlotInfo, then InitChests.
     void Construct(CodeBase::Infrastructure::IDataService& dataService, engine::SignalBus& signalBus);
+    // InitSlotInfo, then InitChests; once.
+    void Init();
 
     ::App::Chests::ChestSlot ChestSlot() const { return _chestSlot; }
     // Appends the empty row of this slot when the table has none, and saves the table.
@@ -44,6 +47,7 @@ private:
 
     CodeBase::Infrastructure::IDataService* _dataService = nullptr;
     engine::SignalBus* _signalBus = nullptr;
+    bool _initialized = false;
 };
 
 } // namespace App::Chests

@@ -3,6 +3,7 @@
 #include "core/Signals.h"
 #include "engine/GameObject.h"
 #include "progression/chests/ChestActivation.h"
+#include "progression/chests/ChestLocationController.h"
 
 namespace App::Chests {
 
@@ -19,11 +20,17 @@ bool ChestSlotsController::HasStoredChests(CodeBase::Infrastructure::IDataServic
 }
 
 void ChestSlotsController::Start() {
+    if (!_signalBus) return; // a scene that was never injected
+    for (const auto& slot : chestSlots)
+        if (auto* location = slot ? slot->Owner().GetComponentInParent<ChestLocationController>() : nullptr)
+            location->Init();
     InitSlotVisibility();
     _signalBus->Subscribe<Signals::UpdateChestSlotsSignal>(*this, [this] { InitSlotVisibility(); });
 }
 
-void ChestSlotsController::OnDisable() { _signalBus->Unsubscribe<Signals::UpdateChestSlotsSignal>(*this); }
+void ChestSlotsController::OnDisable() {
+    if (_signalBus) _signalBus->Unsubscribe<Signals::UpdateChestSlotsSignal>(*this);
+}
 
 void ChestSlotsController::InitSlotVisibility() {
     ChestActivation* shown = nullptr;

@@ -11,6 +11,7 @@ bool DailyChestController::Available() const {
 }
 
 void DailyChestController::Start() {
+    if (!_dataService) return; // a scene that was never injected
     _startPosY = GetTransform().Position().y;
     if (Available()) MoveToScene();
     else MoveOut();
