@@ -22,6 +22,8 @@
 #include "progression/battlepass/BattlePassTemplates.h"
 #include "progression/boosters/BoosterTemplates.h"
 #include "services/gdpr/View/GdprViewTemplate.h"
+#include "progression/ChestSetup.h"
+#include "progression/chests/ChestTemplates.h"
 #include "ui/UiTemplates.h"
 
 namespace CodeBase::Infrastructure {
@@ -31,6 +33,8 @@ void StartGame() {
     RegisterLoadingCurtainTemplate(templates);
     AssetManagement::RegisterAddressableAssets();
     RegisterGameBootstrapperTemplate();
+    // The chest dialogs before the UI toolkit's frame-only stand-ins of their names.
+    App::Chests::RegisterChestTemplates(templates, engine::Settings::Load<App::Chests::ChestSetup>());
     Library::RegisterUiTemplates(templates);
     Vantrel::GDPR::Logic::View::GdprViewTemplate::EnsureRegistered(templates);
     App::Garage::RegisterCardTemplates(templates);

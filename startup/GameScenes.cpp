@@ -21,6 +21,7 @@
 #include "startup/bootstrap/GameRunner.h"
 #include "startup/installers/SceneInstallers.h"
 #include "progression/battlepass/BattlePassTemplates.h"
+#include "progression/chests/ChestTemplates.h"
 #include "ui/dialogs/DialogsContainer.h"
 #include "ui/screen/CameraResizer.h"
 
@@ -69,6 +70,7 @@ void RegisterGameScenes() {
         AddRunner();
         auto& canvas = AddCanvasAndDialogs();
         AddAddressableManager();
+        engine::Templates::Get().Instantiate(App::Chests::CHEST_SLOTS_TEMPLATE);
         // The settings dialog's cloud save and load go through the garage's SavingHelper.
         engine::GameObject::Create("SavingHelper")->AddComponent<App::SavingHelper>();
         App::Dialogs::BattlePass::AddBattlePassWidget(App::Garage::AddGarage(canvas));
