@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/assets/Settings.h"
 #include "engine/container/DiContainer.h"
-#include "progression/BattlePassPrizeContainer.h"
+#include "core/BattlePassPrizeContainer.h"
 #include "progression/ChestSettings.h"
 #include "progression/TaskSetup.h"
 #include "ui/dialogs/DialogsContainer.h"

@@ -16,7 +16,7 @@
 #include "foundation/data/SqlManager.h"
 #include "garage/BathSetup.h"
 #include "garage/WeaponSetup.h"
-#include "progression/ChestSetup.h"
+#include "core/ChestSetup.h"
 #include "ui/UiTemplates.h"
 #include "ui/audio/AudioMixerController.h"
 #include "ui/audio/SoundPlayer.h"

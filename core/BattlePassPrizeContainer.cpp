@@ -1,4 +1,4 @@
-#include "progression/BattlePassPrizeContainer.h"
+#include "core/BattlePassPrizeContainer.h"
 
 #include "engine/assets/JsonFields.h"
 
