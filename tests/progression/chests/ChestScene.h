@@ -20,7 +20,7 @@
 #include "garage/BathSetup.h"
 #include "garage/GarageTemplates.h"
 #include "garage/WeaponSetup.h"
-#include "progression/ChestSetup.h"
+#include "core/ChestSetup.h"
 #include "progression/chests/ChestHandler.h"
 #include "progression/chests/ChestLocationController.h"
 #include "progression/chests/ChestTemplates.h"
