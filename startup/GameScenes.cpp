@@ -12,6 +12,7 @@
 #include "engine/container/Scopes.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/cloud/SavingHelper.h"
 #include "foundation/runtime/RoutineRunner.h"
@@ -24,6 +25,7 @@
 #include "progression/chests/ChestTemplates.h"
 #include "ui/dialogs/DialogsContainer.h"
 #include "ui/screen/CameraResizer.h"
+#include "ui/screen/CanvasResizer.h"
 
 namespace CodeBase::Infrastructure {
 namespace {
@@ -35,6 +37,9 @@ void AddRunner() {
 engine::GameObject& AddCanvasAndDialogs() {
     auto* canvas = engine::RectTransform::Create("MainCanvas");
     canvas->AddComponent<engine::Canvas>();
+    // Laid out for the 1280 by 720 design, scaled to the screen.
+    canvas->AddComponent<engine::CanvasScaler>();
+    canvas->AddComponent<Library::Fitting::CanvasResizer>();
     canvas->SetTag("mainCanvas");
     engine::Templates::Get().Instantiate(Library::Dialogs::DialogsContainer::TEMPLATE);
     return *canvas;
