@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -96,6 +97,9 @@ public:
     virtual int64_t GetLong(const std::string& key) = 0;
     // Empties the store; the collections keep their records until the next reload.
     virtual void Clear() = 0;
+    // Runs `writes`; what they write reaches the store together or not at all (groups nest). For a
+    // change that must never be found half stored after a crash.
+    virtual void WriteTogether(const std::function<void()>& writes) = 0;
     virtual void UpdateBoosterCollectionData() = 0;
     virtual std::shared_ptr<App::DAO::BoosterCollectionData> GetBoosterCollectionData() = 0;
     // The date and time stored as "MM/dd/yyyy HH:mm:ss"; the minimum when absent. Other text throws

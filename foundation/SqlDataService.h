@@ -71,6 +71,7 @@ public:
     void SetLong(const std::string& key, int64_t value) override;
     int64_t GetLong(const std::string& key) override;
     void Clear() override;
+    void WriteTogether(const std::function<void()>& writes) override;
     void UpdateBoosterCollectionData() override;
     std::shared_ptr<App::DAO::BoosterCollectionData> GetBoosterCollectionData() override {
         return _boosterCollectionData;
