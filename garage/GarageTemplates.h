@@ -12,7 +12,11 @@ namespace App::Garage {
 //           card onto the deck (DragCardsBeforeBattle).
 //   "DeckCard": an item of the weapon collection's and the deck's lists: a DeckCard holding a "Card".
 inline constexpr const char* CARD_TEMPLATE = "Card";
+//   "MergeCard", "BathCard": items of the merge list and of the bath collection: a "Card" child whose
+//           drag is the merge drag (DragMerge) or the bath drag (DragBathCard).
 inline constexpr const char* DECK_CARD_TEMPLATE = "DeckCard";
+inline constexpr const char* MERGE_CARD_TEMPLATE = "MergeCard";
+inline constexpr const char* BATH_CARD_TEMPLATE = "BathCard";
 
 void RegisterCardTemplates(engine::Templates& templates);
 
