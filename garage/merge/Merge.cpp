@@ -142,8 +142,6 @@ void Merge::RemoveStored(const CardPtr& card) {
     if (card->IsBathCard()) {
         auto& baths = _dataService->GetBathCollection()->BathDatas.List();
         baths.erase(FindStored(baths, *card));
-        _dataService->UpdateBathData();
-        _dataService->UpdateBathCollection();
     } else if (card->IsInUseForBattle()) {
         auto& deck = _dataService->GetBattleCardInfoData()->CardInfos.List();
         deck.erase(FindStored(deck, *card));
@@ -167,12 +165,17 @@ void Merge::CompleteMerge() {
     const CardPtr result = _cardInfo;
     _dataService->WriteTogether([&] {
         for (const auto& source : sources) RemoveStored(source);
-        if (!mergeBath) {
+        // The result is numbered while the sources' rows are still stored, so it never takes one
+        // of their IDs.
+        if (_mergeTotalView) _mergeTotalView->SetupMerge(*result, false);
+        if (mergeBath) {
+            _dataService->UpdateBathData();
+            _dataService->UpdateBathCollection();
+        } else {
             _dataService->UpdateBattleCardInfoData();
             _dataService->UpdateCardCollectionData();
         }
         _utility->AppendMoney(CounterType::DEFAULT_MONEY, -static_cast<float>(costValue));
-        if (_mergeTotalView) _mergeTotalView->SetupMerge(*result, false);
     });
     if (leftPlace) leftPlace->ClearMergePlace();
     if (rightPlace) rightPlace->ClearMergePlace();

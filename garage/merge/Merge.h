@@ -82,8 +82,9 @@ private:
     // Both slots hold a pair that can merge, with a price row for its result; logs why not.
     bool PairReady();
     void CompleteMerge();
-    // Removes one source from its table; false, changing nothing, when it is not stored there.
+    // Whether the card is in the table it comes from.
     bool IsStored(const ICardInfo& card);
+    // Takes it out of that table, in memory; the caller writes the table.
     void RemoveStored(const CardPtr& card);
     void HideButton();
 

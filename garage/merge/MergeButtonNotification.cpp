@@ -10,14 +10,22 @@ void MergeButtonNotification::Construct(CodeBase::Infrastructure::IDataService& 
     _signalBus = &signalBus;
 }
 
-void MergeButtonNotification::Start() { SetNotification(); }
-
-void MergeButtonNotification::OnEnable() {
-    if (_signalBus) _signalBus->Subscribe<Signals::MergeAvailableSignal>(*this, [this] { SetNotification(); });
+void MergeButtonNotification::Start() {
+    Subscribe(); // a screen built before it was injected woke without its bus
+    SetNotification();
 }
 
+void MergeButtonNotification::OnEnable() { Subscribe(); }
+
 void MergeButtonNotification::OnDisable() {
-    if (_signalBus) _signalBus->Unsubscribe<Signals::MergeAvailableSignal>(*this);
+    if (_subscribed) _signalBus->Unsubscribe<Signals::MergeAvailableSignal>(*this);
+    _subscribed = false;
+}
+
+void MergeButtonNotification::Subscribe() {
+    if (_subscribed || !_signalBus) return;
+    _signalBus->Subscribe<Signals::MergeAvailableSignal>(*this, [this] { SetNotification(); });
+    _subscribed = true;
 }
 
 void MergeButtonNotification::SetNotification() {

@@ -33,6 +33,9 @@ protected:
     void OnDisable() override;
 
 private:
+    void Subscribe();
+
+    bool _subscribed = false;
     CodeBase::Infrastructure::IDataService* _dataService = nullptr;
     engine::SignalBus* _signalBus = nullptr;
     FilterUniqItems _filterUniqItems;

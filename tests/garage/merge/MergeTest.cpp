@@ -115,6 +115,16 @@ struct Merging : ::testing::Test {
         widget->Setup(card);
         place.Setup(*widget, card);
     }
+    // Two equal cards of the collection, stored, dropped into the two slots, with `money` to pay.
+    std::pair<std::shared_ptr<CardInfo>, std::shared_ptr<CardInfo>> SlotPair(WeaponType type, int level, int64_t money) {
+        auto a = world.AddCard(world.Collection(), type, level);
+        auto b = world.AddCard(world.Collection(), type, level);
+        world.Store();
+        Money(money);
+        Drop(*left, a);
+        Drop(*right, b);
+        return {a, b};
+    }
     void Run(float seconds) {
         for (int frames = static_cast<int>(seconds * 64); frames > 0; --frames) world.engine.Step();
     }
@@ -226,12 +236,7 @@ TEST_F(Merging, TheButtonCanBePressedOnlyWhenTheMoneyCoversThePrice) {
 }
 
 TEST_F(Merging, CardsOfTheHighestLevelAreNotMerged) {
-    auto a = world.AddCard(world.Collection(), WeaponType::MINA_BOMB, 9);
-    auto b = world.AddCard(world.Collection(), WeaponType::MINA_BOMB, 9);
-    world.Store();
-    Money(100000);
-    Drop(*left, a);
-    Drop(*right, b);
+    SlotPair(WeaponType::MINA_BOMB, 9, 100000);
     Run(0.2f);
     EXPECT_FALSE(ButtonShown());
     merge->MergeProcess();
@@ -242,12 +247,7 @@ TEST_F(Merging, CardsOfTheHighestLevelAreNotMerged) {
 
 TEST_F(Merging, ALevelWithoutAPriceHidesTheButtonAndMergesNothing) {
     prices.mergeCostValues.clear();
-    auto a = world.AddCard(world.Collection(), WeaponType::PADDLE, 1);
-    auto b = world.AddCard(world.Collection(), WeaponType::PADDLE, 1);
-    world.Store();
-    Money(1000);
-    Drop(*left, a);
-    Drop(*right, b);
+    SlotPair(WeaponType::PADDLE, 1, 1000);
     Run(0.2f);
     EXPECT_FALSE(ButtonShown());
     merge->MergeProcess();
@@ -269,12 +269,7 @@ TEST_F(Merging, TwoTapsUnderThreeQuartersOfASecondEmptyASlot) {
 }
 
 TEST_F(Merging, ASlotEmptiedWhileTheSideDotsRunCallsTheMergeOff) {
-    auto a = world.AddCard(world.Collection(), WeaponType::PADDLE, 1);
-    auto b = world.AddCard(world.Collection(), WeaponType::PADDLE, 1);
-    world.Store();
-    Money(1000);
-    Drop(*left, a);
-    Drop(*right, b);
+    SlotPair(WeaponType::PADDLE, 1, 1000);
     Tap(*right, 1.0f);
     Tap(*right, 1.2f); // before the dots are done
     Run(0.2f);
@@ -286,12 +281,7 @@ TEST_F(Merging, ASlotEmptiedWhileTheSideDotsRunCallsTheMergeOff) {
 }
 
 TEST_F(Merging, TheSlotsHoldTheirCardsWhileTheMergeRuns) {
-    auto a = world.AddCard(world.Collection(), WeaponType::PADDLE, 1);
-    auto b = world.AddCard(world.Collection(), WeaponType::PADDLE, 1);
-    world.Store();
-    Money(1000);
-    Drop(*left, a);
-    Drop(*right, b);
+    SlotPair(WeaponType::PADDLE, 1, 1000);
     Run(0.2f);
     engine::PointerEventData click;
     merge->merge->OnPointerClick(click);
@@ -304,12 +294,7 @@ TEST_F(Merging, TheSlotsHoldTheirCardsWhileTheMergeRuns) {
 }
 
 TEST_F(Merging, ACardStoredNoLongerCallsTheMergeOffWithNothingPaid) {
-    auto a = world.AddCard(world.Collection(), WeaponType::PADDLE, 1);
-    auto b = world.AddCard(world.Collection(), WeaponType::PADDLE, 1);
-    world.Store();
-    Money(1000);
-    Drop(*left, a);
-    Drop(*right, b);
+    auto b = SlotPair(WeaponType::PADDLE, 1, 1000).second;
     Run(0.2f);
     world.Collection().List().erase(world.Collection().begin()); // gone elsewhere meanwhile
     merge->MergeProcess();
@@ -320,12 +305,7 @@ TEST_F(Merging, ACardStoredNoLongerCallsTheMergeOffWithNothingPaid) {
 }
 
 TEST_F(Merging, TheResultIgnoresTapsDuringItsFlyInAndGoesOnTheFirstTapAfter) {
-    auto a = world.AddCard(world.Collection(), WeaponType::PADDLE, 1);
-    auto b = world.AddCard(world.Collection(), WeaponType::PADDLE, 1);
-    world.Store();
-    Money(1000);
-    Drop(*left, a);
-    Drop(*right, b);
+    SlotPair(WeaponType::PADDLE, 1, 1000);
     Run(0.2f);
     engine::PointerEventData click;
     merge->merge->OnPointerClick(click);

@@ -38,6 +38,9 @@ protected:
             engine::Templates::Get().Register("ProbeDialog", [](engine::GameObject& root, const nlohmann::json& data) {
                 DialogFrame::Build<ProbeDialog>(root, data);
             });
+        // A dialog with only its frame, standing for a screen of the game.
+        DialogFrame::RegisterFrameOnly(engine::Templates::Get(), "FrameDialog");
+        dialogs->MergeDialog = "FrameDialog";
         dialogs->AddCountChangeListener([this](int count) { counts.push_back(count); });
     }
 
@@ -63,7 +66,7 @@ TEST_F(DialogsContainerTest, TwoDialogsAreCountedAndTheBackKeyClosesTheLastShown
     auto open = OpenDialogs();
     ASSERT_EQ(open.size(), 2u);
     EXPECT_EQ(open[0]->Owner().Name(), "ExitBattleDialog(Clone)");
-    EXPECT_EQ(open[1]->Owner().Name(), "MergeDialog(Clone)");
+    EXPECT_EQ(open[1]->Owner().Name(), "FrameDialog(Clone)");
 
     EXPECT_TRUE(dialogs->OnBackKey());
     EXPECT_FALSE(open[1]->Visible());
@@ -122,7 +125,7 @@ TEST_F(DialogsContainerTest, ACopyIsInjectedAndHandedItsSettingsBeforeItIsShown)
     EXPECT_TRUE(probe->settingsAtShow);
     EXPECT_EQ(probe->_bathSetup, &bathSetup);
 
-    dialogs->takeCardsDialog = "MergeDialog"; // a frame with a plain Dialog
+    dialogs->takeCardsDialog = "FrameDialog"; // a frame with a plain Dialog
     EXPECT_THROW(dialogs->ShowTakeCardsDialog<ProbeDialog>(), std::invalid_argument);
     engine.Step();
     EXPECT_EQ(OpenDialogs().size(), 1u) << "the refused copy is gone";
