@@ -156,11 +156,18 @@ Card& BuildCard(engine::GameObject& root, const nlohmann::json& data) {
     return *card;
 }
 
+// The root of an item of a vertical list, anchored at the top edge that the list places it from.
+engine::RectTransform* AddListItemRect(engine::GameObject& root) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetAnchors(VERTICAL_LIST_ITEM_ANCHOR, VERTICAL_LIST_ITEM_ANCHOR);
+    return rect;
+}
+
 // A list item whose "Card" child carries the drag D (in place of the deck drag); the drag's copy is a
 // plain "Card".
 template <class D>
 void BuildListItem(engine::GameObject& root) {
-    auto* rect = root.AddComponent<engine::RectTransform>();
+    auto* rect = AddListItemRect(root);
     root.AddComponent<engine::CanvasGroup>();
     auto* cardObject = engine::Templates::Get().Instantiate(CARD_TEMPLATE, &root); // the builder's own engine
     rect->SetSizeDelta(cardObject->GetComponent<engine::RectTransform>()->SizeDelta());
@@ -184,7 +191,7 @@ void RegisterCardTemplates(engine::Templates& templates) {
     templates.Register(DECK_CARD_TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
         std::string back;
         engine::ReadField(data, "back", back);
-        auto* rect = root.AddComponent<engine::RectTransform>();
+        auto* rect = AddListItemRect(root);
         root.AddComponent<engine::CanvasGroup>();
         auto* deckCard = root.AddComponent<DeckCard>();
         auto* card = engine::Templates::Get().Instantiate(CARD_TEMPLATE, &root); // the builder's own engine

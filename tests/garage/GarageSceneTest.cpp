@@ -31,6 +31,8 @@
 #include "garage/merge/MergeDialog.h"
 #include "garage/merge/MergeTotalView.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerDriver.h"
+#include "engine/ui/RectTransform.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "services/gdpr/Service/GdprService.h"
 #include "startup/Game.h"
@@ -305,6 +307,30 @@ TEST_F(GarageScene, TwoEqualCardsDraggedIntoTheSlotsBecomeOneOfTheNextLevel) {
     Play("wait 1\ntap ResultPanel\nwait 1.5\ntap CloseButton\nwait 0.5\n");
     EXPECT_EQ(engine::GameObject::FindObjectOfType<App::Dialogs::Merge::MergeDialog>(), nullptr);
     EXPECT_EQ(mark->Sprite(), "Marks/NoMerge") << "the garage's mark follows";
+}
+
+// Lists longer than their views start at their views' top (or left) edge: the first cards are in
+// view and a finger reaches them.
+TEST_F(GarageScene, LongListsShowTheirFirstCardsInView) {
+    Prepare(15, 15);
+    Start();
+    auto firstCardsInView = [](const char* listName) {
+        auto* view = engine::GameObject::Find(listName);
+        if (!view) return ADD_FAILURE() << listName;
+        const auto area = view->GetComponent<engine::RectTransform>()->ScreenRect();
+        int inView = 0;
+        for (auto* card : engine::GameObject::FindObjectsOfType<Card>()) {
+            if (!card->GetCardInfo()) continue;
+            bool under = false;
+            for (auto* parent = card->Owner().Parent(); parent && !under; parent = parent->Parent()) under = parent == view;
+            if (under && area.Contains(engine::PointerDriver::CenterOf(card->Owner()))) ++inView;
+        }
+        EXPECT_GE(inView, 3) << listName << ": the first cards are in view";
+    };
+    Play("tap WeaponsButton\nwait 0.5\n");
+    for (const char* listName : {"Collection", "DragStrip", "DeckList"}) firstCardsInView(listName);
+    Play("tap CloseButton\nwait 0.5\ntap MergeButton\nwait 0.5\ntap TabAll\nwait 0.5\n");
+    firstCardsInView("MergeList");
 }
 
 } // namespace
