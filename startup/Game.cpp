@@ -18,7 +18,9 @@
 #include "garage/BathSetup.h"
 #include "garage/GarageScreenTemplate.h"
 #include "garage/GarageTemplates.h"
+#include "garage/bath/BathCollectionDialogTemplate.h"
 #include "garage/deck/WeaponCollectionDialogTemplate.h"
+#include "garage/merge/MergeDialogTemplate.h"
 #include "progression/battlepass/BattlePassTemplates.h"
 #include "progression/boosters/BoosterTemplates.h"
 #include "services/gdpr/View/GdprViewTemplate.h"
@@ -39,6 +41,8 @@ void StartGame() {
     Vantrel::GDPR::Logic::View::GdprViewTemplate::EnsureRegistered(templates);
     App::Garage::RegisterCardTemplates(templates);
     App::Dialogs::CardCollections::RegisterWeaponCollectionDialogTemplate(templates);
+    App::Dialogs::Merge::RegisterMergeDialogTemplate(templates);
+    App::Dialogs::BathCollection::RegisterBathCollectionDialogTemplate(templates);
     App::Garage::RegisterGarageScreenTemplates(templates);
     App::Boosters::RegisterBoosterTemplates(templates);
     App::Dialogs::BattlePass::RegisterBattlePassTemplates(templates);
