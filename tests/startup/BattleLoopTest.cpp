@@ -6,6 +6,7 @@
 #include "battle/BattleViewController.h"
 #include "battle/DamageHandler.h"
 #include "battle/result/BattleEndView.h"
+#include "battle/result/BossBattleEndDialog.h"
 #include "battle/result/ChestNotificationView.h"
 #include "battle/result/ExitBattleDialog.h"
 #include "battle/result/WinFirstChestView.h"
@@ -14,6 +15,7 @@
 #include "core/CounterType.h"
 #include "core/IBattlePassState.h"
 #include "core/IDataService.h"
+#include "core/IGameInfoService.h"
 #include "core/Signals.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -85,6 +87,22 @@ protected:
             count += line.find("\"event\":\"" + name + "\"") != std::string::npos;
         return count;
     }
+    // Ready every round; 0.5 s into each fight the enemy's bath takes a hit. Whether the result came.
+    bool WinByFinger() {
+        bool ended = false;
+        auto& bus = engine::Scopes::Project().Resolve<engine::SignalBus>();
+        auto shown = bus.Subscribe<App::Signals::ShowEndBattleViewSignal>([&] { ended = true; });
+        for (int round = 0; round < 60 && !ended; ++round) {
+            Tap(Find("ReadyButton"));
+            _engine.RunSeconds(0.5f);
+            for (auto* receiver : engine::GameObject::FindObjectsOfType<App::Battle::DamageHandler>())
+                if (receiver->Owner().Layer() == engine::LayerMask::NameToLayer("Enemy"))
+                    receiver->ApplyDamage(60, true, false);
+            _engine.RunSeconds(4);
+        }
+        bus.Unsubscribe(shown);
+        return ended;
+    }
     int Chests(App::Chests::ChestType type) {
         for (const auto& row : Data().GetChestCollectionData()->ChestCollection)
             if (row->type == type) return row->chestAmount;
@@ -99,22 +117,8 @@ TEST_F(BattleLoopTest, ABattlePlayedToItsEndPaysOnTheResultScreenAndItsButtonLea
     Counters().AppendMoney(CounterType::BATTLES_WIN, 7);
     Counters().AppendMoney(CounterType::POINTS, 500);
     EnterBattle();
-    bool ended = false;
-    auto& bus = engine::Scopes::Project().Resolve<engine::SignalBus>();
-    auto shown = bus.Subscribe<App::Signals::ShowEndBattleViewSignal>([&] { ended = true; });
     const float money = Counters().GetMoney(CounterType::DEFAULT_MONEY);
-
-    // Ready every round; 0.5 s into each fight the enemy's bath takes a hit.
-    for (int round = 0; round < 60 && !ended; ++round) {
-        Tap(Find("ReadyButton"));
-        _engine.RunSeconds(0.5f);
-        for (auto* receiver : engine::GameObject::FindObjectsOfType<App::Battle::DamageHandler>())
-            if (receiver->Owner().Layer() == engine::LayerMask::NameToLayer("Enemy"))
-                receiver->ApplyDamage(60, true, false);
-        _engine.RunSeconds(4);
-    }
-    bus.Unsubscribe(shown);
-    ASSERT_TRUE(ended);
+    ASSERT_TRUE(WinByFinger());
     _engine.RunSeconds(5); // the page, its counting, the chest's flight
 
     auto* result = engine::GameObject::FindObjectOfType<App::Battle::BattleEndView>();
@@ -167,6 +171,24 @@ TEST_F(BattleLoopTest, LeavingInTheSecondRoundsPreparationCountsOneLossAndSendsO
     ASSERT_TRUE(_engine.RunUntil([&] { return Scene() == "Main" && Active<GameLoopState>(); }, 60));
     EXPECT_EQ(Counters().GetMoney(CounterType::BATTLES_LOOSE), 1);
     EXPECT_EQ(SentEvents("game_end"), 1);
+}
+
+TEST_F(BattleLoopTest, ABossBeatenMovesTheBossOnWithOneMegaChestAndItsOkLeadsToTheGarage) {
+    engine::Scopes::Project().Resolve<IGameInfoService>().SetIsBossFight(true);
+    EnterBattle();
+    ASSERT_TRUE(WinByFinger());
+    _engine.RunSeconds(2);
+
+    EXPECT_EQ(Data().GetCurrentBoss(), App::SetupsScript::BathType::BOSS_2);
+    EXPECT_EQ(Chests(App::Chests::ChestType::MEGA), 1);
+    EXPECT_EQ(Counters().GetMoney(CounterType::BOSS_BATTLES_WIN), 1);
+    EXPECT_EQ(Counters().GetMoney(CounterType::DEFAULT_MONEY), 0);
+    EXPECT_EQ(SentEvents("game_boss_end"), 1);
+    EXPECT_EQ(SentEvents("game_end"), 0);
+    auto* dialog = engine::GameObject::FindObjectOfType<App::Battle::BossBattleEndDialog>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(Tap(dialog->okWin->Owner()));
+    ASSERT_TRUE(_engine.RunUntil([&] { return Scene() == "Main" && Active<GameLoopState>(); }, 60));
 }
 
 } // namespace
