@@ -54,7 +54,7 @@ void BuildSide(const std::string& name, engine::GameObject& hud, float x, SideFi
     fields.jumping = Bar("HealthBarMain", panel, {0, 40});
     fields.health = Label("Health", panel, {0, 40});
     fields.armorBar = Bar("ArmorBar", panel, {0, 0});
-    fields.armorIcon = PlaceRect("ArmorIcon", panel, {-150, 40}, {40, 40}).AddComponent<engine::Image>();
+    fields.armorIcon = PlacePicture("ArmorIcon", panel, {-150, 40}, {40, 40});
     fields.armorIcon->Owner().SetActive(false);
     fields.armor = Label("Armor", panel, {0, 40});
     fields.armor->Owner().SetActive(false);
@@ -78,10 +78,10 @@ void BuildHud(engine::GameObject& canvas) {
                stats->healthBarEnemySliderMain, stats->armorBarEnemySlider, stats->armorIconEnemy,
                stats->healthBarBackGroundEnemy, stats->armorPointsEnemy, stats->DefenceEnemyRect, stats->nameEnemy,
                stats->manaEnemy});
-    auto& label = PlaceRect("X2DamageLabel", hud, {-400, 250}, LABEL_SIZE);
-    label.AddComponent<engine::Text>()->SetText("x2");
-    label.SetActive(false);
-    stats->x2DamageLabel = &label;
+    auto* label = Label("X2DamageLabel", hud, {-400, 250});
+    label->SetText("x2");
+    label->Owner().SetActive(false);
+    stats->x2DamageLabel = &label->Owner();
 }
 
 } // namespace App::Battle
