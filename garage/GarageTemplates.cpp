@@ -80,6 +80,8 @@ App::Utils::Characteristic& AddNumber(const std::string& name, engine::GameObjec
     return *object.AddComponent<App::Utils::Characteristic>();
 }
 
+} // namespace
+
 // The card widget on `root`: the body takes the touches, the face shows the card.
 Card& BuildCard(engine::GameObject& root, const nlohmann::json& data) {
     Size size;
@@ -153,8 +155,6 @@ Card& BuildCard(engine::GameObject& root, const nlohmann::json& data) {
     card->handler = numbers;
     return *card;
 }
-
-} // namespace
 
 void RegisterCardTemplates(engine::Templates& templates) {
     if (templates.IsRegistered(CARD_TEMPLATE)) return;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
+class Card;
 namespace engine {
+class GameObject;
 class Templates;
-}
+} // namespace engine
 
 namespace App::Garage {
 
@@ -15,5 +19,9 @@ inline constexpr const char* CARD_TEMPLATE = "Card";
 inline constexpr const char* DECK_CARD_TEMPLATE = "DeckCard";
 
 void RegisterCardTemplates(engine::Templates& templates);
+
+// Builds a card widget without a drag on `root` from the "Card" template's editor data (for the screens
+// that add a drag of their own).
+::Card& BuildCard(engine::GameObject& root, const nlohmann::json& data);
 
 } // namespace App::Garage
