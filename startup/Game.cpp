@@ -2,6 +2,7 @@
 
 #include "battle/BathTemplates.h"
 #include "battle/BattleSceneTemplate.h"
+#include "battle/cards/CardBarTemplates.h"
 #include "battle/MovingAnimationCurvesContainer.h"
 #include "battle/effects/EffectPool.h"
 #include "battle/water/WaterTemplates.h"
@@ -55,6 +56,7 @@ void StartGame() {
                                              engine::Settings::Load<App::Battle::MovingAnimationCurvesContainer>());
     App::Battle::RegisterEffectTemplates(templates);
     App::Battle::RegisterWaterTemplates(templates);
+    App::Battle::RegisterCardBarTemplates(templates);
     engine::Settings::Load<Installers::ProjectInstaller>().InstallBindings(project);
     engine::SceneManager::Get().LoadScene(BOOT_SCENE);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/BattleSceneTemplate.h"
+#include "battle/cards/CardBarTemplates.h"
 #include "core/IDataService.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -88,6 +89,7 @@ void RegisterGameScenes() {
         AddAddressableManager();
         engine::GameObject::Create("RoutineRunner")->AddComponent<RoutineRunner>();
         engine::Templates::Get().Instantiate(App::Battle::BATTLE_SCENE_TEMPLATE);
+        engine::Templates::Get().Instantiate(App::Battle::CARD_BAR_TEMPLATE);
         Installers::InstallBattleScene(scene, engine::Scopes::OfScene(scene));
     });
 }
