@@ -4,6 +4,7 @@
 #include "battle/BattleSceneTemplate.h"
 #include "battle/MovingAnimationCurvesContainer.h"
 #include "battle/effects/EffectPool.h"
+#include "battle/weapons/WeaponTemplates.h"
 #include "battle/water/WaterTemplates.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/Settings.h"
@@ -37,6 +38,7 @@ void StartGame() {
                                              engine::Settings::Load<App::Battle::MovingAnimationCurvesContainer>());
     App::Battle::RegisterEffectTemplates(templates);
     App::Battle::RegisterWaterTemplates(templates);
+    App::Battle::RegisterWeaponTemplates(templates);
     engine::Settings::Load<Installers::ProjectInstaller>().InstallBindings(project);
     engine::SceneManager::Get().LoadScene(BOOT_SCENE);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/BattleSceneTemplate.h"
+#include "battle/effects/EffectPool.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/Templates.h"
@@ -54,6 +55,7 @@ void RegisterGameScenes() {
         AddAddressableManager();
         engine::GameObject::Create("RoutineRunner")->AddComponent<RoutineRunner>();
         engine::Templates::Get().Instantiate(App::Battle::BATTLE_SCENE_TEMPLATE);
+        engine::Templates::Get().Instantiate(App::Battle::EffectPool::TEMPLATE);
         Installers::InstallBattleScene(scene, engine::Scopes::OfScene(scene));
     });
 }
