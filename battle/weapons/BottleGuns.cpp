@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/effects/EffectPool.h"
 #include "battle/weapons/Projectile.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/graphics/ParticleSystem.h"
 
 namespace App::Battle {
@@ -27,7 +30,48 @@ Projectile* TakeBottle(const std::vector<engine::GameObject*>& muzzles, int inde
     return bottle;
 }
 
+// Refuses a clip event of `function` whose muzzle index is not one of `count`.
+void CheckMuzzleEvents(const engine::Animation& animation, const std::string& function, size_t count) {
+    for (const auto& clip : animation.Clips())
+        for (const auto& event : clip.events)
+            if (event.functionName == function && (event.intParameter < 0 || static_cast<size_t>(event.intParameter) >= count))
+                throw engine::DataError("", "clips", "the clip '" + clip.name + "' calls " + function + "(" +
+                                                          std::to_string(event.intParameter) + ") but there are " +
+                                                          std::to_string(count) + " muzzles");
+}
+
+std::vector<engine::GameObject*> AddMuzzles(engine::GameObject& root, const nlohmann::json& data) {
+    std::vector<engine::GameObject*> muzzles;
+    std::vector<std::vector<float>> places;
+    engine::ReadField(data, "muzzles", places);
+    for (const auto& at : places) {
+        if (at.size() != 2) throw engine::DataError("", "muzzles", "expected each muzzle as [x, y]");
+        auto* muzzle = engine::GameObject::Create("Muzzle" + std::to_string(muzzles.size()), &root);
+        muzzle->GetTransform().SetLocalPosition({at[0], at[1], 0});
+        muzzles.push_back(muzzle);
+    }
+    return muzzles;
+}
+
+// The muzzles and the bottle's look (only its rotation is used); returns the look.
+template <class Gun>
+engine::GameObject* ReadGun(const nlohmann::json& data, Gun& gun) {
+    ReadEquipmentData(data, gun);
+    gun.parents = AddMuzzles(gun.Owner(), data);
+    CheckMuzzleEvents(*gun._animation, "ShootBottle", gun.parents.size());
+    auto* look = engine::GameObject::Create("BottleLook", &gun.Owner());
+    look->SetActive(false);
+    return look;
+}
+
 } // namespace
+
+void ReadBottleGunData(const nlohmann::json& data, BottleMachineGun& gun) {
+    gun.bottle = ReadGun(data, gun);
+    gun._system = engine::GameObject::Create("MuzzleFlash", &gun.Owner())->AddComponent<engine::ParticleSystem>();
+}
+
+void ReadBottleGunData(const nlohmann::json& data, TubeGun& gun) { gun._bottle = ReadGun(data, gun); }
 
 int64_t BottleDamage(float attackValue) { return static_cast<int64_t>(std::round(attackValue / 5.0)); }
 

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "battle/weapons/LongDistanceWeaponBase.h"
 
 namespace engine {
@@ -49,5 +51,11 @@ public:
 
     bool OnAnimationEvent(const engine::AnimationEvent& event) override;
 };
+
+// Reads a bottle gun's template data: the equipment base's, then "muzzles" (each [x, y], made as children
+// "Muzzle<i>"), and the bottle's look and the muzzle flash as children. A "ShootBottle" event naming a muzzle
+// that does not exist is a data error.
+void ReadBottleGunData(const nlohmann::json& data, BottleMachineGun& gun);
+void ReadBottleGunData(const nlohmann::json& data, TubeGun& gun);
 
 } // namespace App::Battle

@@ -69,44 +69,14 @@ W& AddCloseWeapon(engine::GameObject& root, const nlohmann::json& data) {
     return *weapon;
 }
 
-// Refuses a clip event of `function` whose muzzle index is not one of `count`.
-void CheckMuzzleEvents(const engine::Animation& animation, const std::string& function, size_t count) {
-    for (const auto& clip : animation.Clips())
-        for (const auto& event : clip.events)
-            if (event.functionName == function && (event.intParameter < 0 || static_cast<size_t>(event.intParameter) >= count))
-                throw engine::DataError("", "clips", "the clip '" + clip.name + "' calls " + function + "(" +
-                                                          std::to_string(event.intParameter) + ") but there are " +
-                                                          std::to_string(count) + " muzzles");
-}
-
-std::vector<engine::GameObject*> AddMuzzles(engine::GameObject& root, const nlohmann::json& data) {
-    std::vector<engine::GameObject*> muzzles;
-    std::vector<std::vector<float>> places;
-    engine::ReadField(data, "muzzles", places);
-    for (const auto& at : places) {
-        if (at.size() != 2) throw engine::DataError("", "muzzles", "expected each muzzle as [x, y]");
-        auto* muzzle = engine::GameObject::Create("Muzzle" + std::to_string(muzzles.size()), &root);
-        muzzle->GetTransform().SetLocalPosition({at[0], at[1], 0});
-        muzzles.push_back(muzzle);
-    }
-    return muzzles;
-}
-
 void BuildBottleMachineGun(engine::GameObject& root, const nlohmann::json& data) {
-    auto& gun = AddItem<BottleMachineGun>(root, data);
-    gun.parents = AddMuzzles(root, data);
-    CheckMuzzleEvents(*gun._animation, "ShootBottle", gun.parents.size());
-    gun.bottle = engine::GameObject::Create("BottleLook", &root);
-    gun.bottle->SetActive(false);
-    gun._system = AddEffect(root, "MuzzleFlash");
+    ReadBottleGunData(data, *root.AddComponent<BottleMachineGun>());
+    root.AddComponent<Library::Effects::VorrItemsDOFader>();
 }
 
 void BuildTubeGun(engine::GameObject& root, const nlohmann::json& data) {
-    auto& gun = AddItem<TubeGun>(root, data);
-    gun.parents = AddMuzzles(root, data);
-    CheckMuzzleEvents(*gun._animation, "ShootBottle", gun.parents.size());
-    gun._bottle = engine::GameObject::Create("BottleLook", &root);
-    gun._bottle->SetActive(false);
+    ReadBottleGunData(data, *root.AddComponent<TubeGun>());
+    root.AddComponent<Library::Effects::VorrItemsDOFader>();
 }
 
 void BuildCatapult(engine::GameObject& root, const nlohmann::json& data) {
