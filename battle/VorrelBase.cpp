@@ -2,7 +2,7 @@
 
 #include "battle/BathFastenersHandler.h"
 #include "battle/BattlePoints.h"
-#include "battle/BattleSetup.h"
+#include "core/BattleSetup.h"
 #include "battle/EnemyGenerator.h"
 #include "battle/IEquipment.h"
 #include "battle/IFastener.h"

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "garage/CardsBorderSetup.h"
+#include "garage/UiLayout.h"
 #include "garage/card/Card.h"
 #include "garage/card/CardCharacteristicViewHandler.h"
 #include "garage/card/CardView.h"
@@ -63,10 +64,6 @@ engine::GameObject& Rect(const std::string& name, engine::GameObject& parent, en
     return *object;
 }
 
-engine::GameObject& Stretched(const std::string& name, engine::GameObject& parent) {
-    return Rect(name, parent, {0, 0}, {1, 1}, {}, {});
-}
-
 engine::Image& AddImage(engine::GameObject& object, const std::string& sprite, bool hits = false) {
     auto* image = object.AddComponent<engine::Image>();
     image->SetSprite(sprite);
@@ -106,14 +103,14 @@ Card& BuildCard(engine::GameObject& root, const nlohmann::json& data) {
     AddImage(root, body, true);
     auto* group = root.AddComponent<engine::CanvasGroup>();
 
-    auto& viewObject = Stretched("View", root);
+    auto& viewObject = UiLayout::Stretched("View", root);
     auto* view = viewObject.AddComponent<CardView>();
     view->cardsBorderSetup = &engine::Settings::Load<SetupsScript::CardsBorderSetup>();
-    auto& front = Stretched("FrontSide", viewObject);
+    auto& front = UiLayout::Stretched("FrontSide", viewObject);
     view->frontSide = &front;
     view->cardIconBack = &AddImage(Rect("IconBack", front, {0.5f, 0.55f}, {0.5f, 0.55f}, {}, {size.x * 0.8f, size.x * 0.8f}), iconBack);
     view->cardIcon = &AddImage(Rect("Icon", front, {0.5f, 0.55f}, {0.5f, 0.55f}, {}, {size.x * 0.7f, size.x * 0.7f}), "");
-    view->border = &AddImage(Stretched("Border", front), "");
+    view->border = &AddImage(UiLayout::Stretched("Border", front), "");
     auto& fastenerObject = Rect("Fastener", front, {0.5f, 0}, {0.5f, 0}, {0, 24}, {40, 40});
     auto* fastener = fastenerObject.AddComponent<FastenerOnCardViewHandler>();
     fastener->fastener = &AddImage(fastenerObject, "");
@@ -126,7 +123,7 @@ Card& BuildCard(engine::GameObject& root, const nlohmann::json& data) {
     auto& life = Rect("LifeDuration", front, {1, 1}, {1, 1}, {-20, -20}, {36, 36});
     view->lifeDuration = &AddImage(life, "Cards/LifeDuration");
 
-    auto& numbersObject = Stretched("Numbers", front);
+    auto& numbersObject = UiLayout::Stretched("Numbers", front);
     auto* numbers = numbersObject.AddComponent<CardCharacteristicViewHandler>();
     numbers->mana = &AddNumber("Mana", numbersObject, {0.15f, 0.92f}, fontSize);
     numbers->mana->altColor = manaAlt.Color();
@@ -141,12 +138,12 @@ Card& BuildCard(engine::GameObject& root, const nlohmann::json& data) {
     AddImage(mark, newCard);
     mark.SetActive(false);
     view->newCardIcon = &mark;
-    auto& glowObject = Stretched("Glow", front);
+    auto& glowObject = UiLayout::Stretched("Glow", front);
     AddImage(glowObject, glow);
     glowObject.SetActive(false);
     view->_particles = &glowObject;
 
-    auto& backObject = Stretched("BackSide", viewObject);
+    auto& backObject = UiLayout::Stretched("BackSide", viewObject);
     view->backSide = &AddImage(backObject, back);
     backObject.SetActive(false);
 
@@ -176,7 +173,7 @@ void RegisterCardTemplates(engine::Templates& templates) {
         auto* card = engine::Templates::Get().Instantiate(CARD_TEMPLATE, &root); // the builder's own engine
         rect->SetSizeDelta(card->GetComponent<engine::RectTransform>()->SizeDelta());
         deckCard->normalCard = card->GetComponent<Card>();
-        auto& backObject = Stretched("Back", root);
+        auto& backObject = UiLayout::Stretched("Back", root);
         deckCard->back = &AddImage(backObject, back);
         backObject.SetActive(false);
     });

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/BattleSetup.h"
+#include "core/BattleSetup.h"
 #include "battle/NameGenerator.h"
 #include "engine/GameObject.h"
 #include "engine/assets/Addressables.h"

@@ -17,6 +17,9 @@
 #include "startup/GameScenes.h"
 #include "foundation/scenes/LoadingCurtainTemplate.h"
 #include "garage/BathSetup.h"
+#include "garage/GarageScreenTemplate.h"
+#include "garage/GarageTemplates.h"
+#include "garage/deck/WeaponCollectionDialogTemplate.h"
 #include "services/gdpr/View/GdprViewTemplate.h"
 #include "ui/UiTemplates.h"
 
@@ -29,6 +32,9 @@ void StartGame() {
     RegisterGameBootstrapperTemplate();
     Library::RegisterUiTemplates(templates);
     Vantrel::GDPR::Logic::View::GdprViewTemplate::EnsureRegistered(templates);
+    App::Garage::RegisterCardTemplates(templates);
+    App::Dialogs::CardCollections::RegisterWeaponCollectionDialogTemplate(templates);
+    App::Garage::RegisterGarageScreenTemplates(templates);
     RegisterGameScenes();
 
     auto& project = engine::Scopes::Project();

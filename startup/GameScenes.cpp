@@ -17,6 +17,7 @@
 #include "startup/installers/SceneInstallers.h"
 #include "foundation/runtime/RoutineRunner.h"
 #include "foundation/cloud/SavingHelper.h"
+#include "garage/GarageScreenTemplate.h"
 #include "ui/dialogs/DialogsContainer.h"
 
 namespace CodeBase::Infrastructure {
@@ -26,11 +27,12 @@ void AddRunner() {
     engine::GameObject::Create("GameRunner")->AddComponent<GameRunner>()->GameBootstrapper = GAME_BOOTSTRAPPER_TEMPLATE;
 }
 
-void AddCanvasAndDialogs() {
+engine::GameObject& AddCanvasAndDialogs() {
     auto* canvas = engine::RectTransform::Create("MainCanvas");
     canvas->AddComponent<engine::Canvas>();
     canvas->SetTag("mainCanvas");
     engine::Templates::Get().Instantiate(Library::Dialogs::DialogsContainer::TEMPLATE);
+    return *canvas;
 }
 
 // The scene's settings loader and particle spawner, with the editor's rows.
@@ -43,10 +45,11 @@ void RegisterGameScenes() {
     scenes.Register(BOOT_SCENE, 0, [](engine::Scene&) { AddRunner(); });
     scenes.Register(MAIN_SCENE, 1, [](engine::Scene& scene) {
         AddRunner();
-        AddCanvasAndDialogs();
+        auto& canvas = AddCanvasAndDialogs();
         AddAddressableManager();
         // The settings dialog's cloud save and load go through the garage's SavingHelper.
         engine::GameObject::Create("SavingHelper")->AddComponent<App::SavingHelper>();
+        App::Garage::AddGarage(canvas);
         Installers::InstallMainScene(scene, engine::Scopes::OfScene(scene));
     });
     scenes.Register(BATTLE_SCENE, 2, [](engine::Scene& scene) {

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/BattleSetup.h"
+#include "core/BattleSetup.h"
 #include "battle/NameGenerator.h"
 #include "garage/BasicCharacterSkinSetup.h"
 #include "garage/BathSetup.h"

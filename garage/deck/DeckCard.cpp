@@ -14,6 +14,7 @@
 #include "garage/card/Card.h"
 #include "garage/deck/DeckUtils.h"
 #include "ui/audio/SoundPlayer.h"
+#include "ui/lists/RecycleListView.h"
 
 using App::Tutorial::TutorialStepType;
 
@@ -28,7 +29,8 @@ void DeckCard::Construct(CodeBase::Infrastructure::IDataService& dataService, en
 void DeckCard::Start() {
     AbstractDrag::Start();
     _cardParent = Owner().Parent();
-    _contentPos = _cardParent ? _cardParent->Parent() : nullptr;
+    auto* list = _cardParent ? _cardParent->GetComponentInParent<Library::Lists::RecycleListView>() : nullptr;
+    _contentPos = list ? &list->Owner() : nullptr;
 }
 
 void DeckCard::Setup(const App::SetupsScript::WeaponSetup& setup, CardPtr cardInfo, engine::Transform* target,

@@ -1,8 +1,9 @@
 #include "garage/entrance/MovePlayerMainScene.h"
 
-#include <stdexcept>
+#include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/TransformTweens.h"
 #include "core/Signals.h"
@@ -32,9 +33,11 @@ void MovePlayerMainScene::OnDisable() {
 void MovePlayerMainScene::CreateBath() {
     const auto bath = _service->GetBathData();
     const auto* view = _bathSetup->GetBathByType(bath->VorrelBathType);
-    if (!view)
-        throw std::out_of_range("BathSetup has no row for the equipped bath kind " +
-                                std::to_string(static_cast<int>(bath->VorrelBathType)));
+    if (!view) {
+        engine::Log::Error("[Garage] BathSetup has no row for the equipped bath kind " +
+                           std::to_string(static_cast<int>(bath->VorrelBathType)) + ": no bath is shown");
+        return;
+    }
     character = _container->Instantiate(view->BathObject(), &Owner());
     if (auto* body = character->GetComponent<engine::Rigidbody2D>()) {
         body->SetMass(BATH_MASS);

@@ -14,12 +14,13 @@ namespace Library::CanvasNamespace {
 
 using App::Tutorial::TutorialStepType;
 
-void BottomPanelController::Construct(engine::SignalBus& signalBus,
+void BottomPanelController::Construct(Library::Dialogs::DialogsContainer& dialogHelper, engine::SignalBus& signalBus,
                                       CodeBase::Infrastructure::GameStateMachine& gameStateMachine,
                                       CodeBase::Infrastructure::IGameInfoService& gameInfoService,
                                       CodeBase::Infrastructure::IDataService& dataService,
                                       App::Analytics::IAnalytics& analytics,
                                       App::Garage::IProgressionScreens* progressionScreens) {
+    _dialogHelper = &dialogHelper;
     _signalBus = &signalBus;
     _gameStateMachine = &gameStateMachine;
     _gameInfoService = &gameInfoService;
@@ -31,9 +32,7 @@ void BottomPanelController::Construct(engine::SignalBus& signalBus,
 void BottomPanelController::Start() {
     _signalBus->Subscribe<App::Signals::LoadBattleSceneSignal>(*this, [this] { LoadBattleScene(); });
     SetupButton(RandomFight, [this] { Fight(); });
-    SetupButton(BossFight, [this] {
-        if (_progressionScreens) _progressionScreens->ShowBattlePass();
-    });
+    SetupButton(BossFight, [this] { _dialogHelper->ShowBattlePassDialog(); });
 }
 
 void BottomPanelController::OnDisable() {

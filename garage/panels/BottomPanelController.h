@@ -10,6 +10,7 @@
 #include "garage/panels/AbstractPanelController.h"
 #include "garage/panels/IProgressionScreens.h"
 #include "services/analytics/IAnalytics.h"
+#include "ui/dialogs/DialogsContainer.h"
 
 namespace engine {
 class Button;
@@ -37,7 +38,7 @@ public:
     engine::GameObject* toast = nullptr;
     engine::Text* toastText = nullptr;
 
-    void Construct(engine::SignalBus& signalBus, CodeBase::Infrastructure::GameStateMachine& gameStateMachine,
+    void Construct(Library::Dialogs::DialogsContainer& dialogHelper, engine::SignalBus& signalBus, CodeBase::Infrastructure::GameStateMachine& gameStateMachine,
                    CodeBase::Infrastructure::IGameInfoService& gameInfoService,
                    CodeBase::Infrastructure::IDataService& dataService, App::Analytics::IAnalytics& analytics,
                    App::Garage::IProgressionScreens* progressionScreens);
@@ -61,6 +62,7 @@ private:
     void StartBattle();
     void ShowToast();
 
+    Library::Dialogs::DialogsContainer* _dialogHelper = nullptr;
     engine::SignalBus* _signalBus = nullptr;
     CodeBase::Infrastructure::GameStateMachine* _gameStateMachine = nullptr;
     CodeBase::Infrastructure::IGameInfoService* _gameInfoService = nullptr;

@@ -11,7 +11,7 @@
 #include "battle/VorrelController.h"
 #include "garage/BathSetup.h"
 #include "garage/WeaponSetup.h"
-#include "battle/BattleSetup.h"
+#include "core/BattleSetup.h"
 #include "startup/GameFactory.h"
 #include "foundation/GameInfoService.h"
 #include "core/SignalDeclarations.h"

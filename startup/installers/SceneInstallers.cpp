@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "battle/BattleSetup.h"
+#include "core/BattleSetup.h"
 #include "battle/BossBuildSettings.h"
 #include "battle/NameGenerator.h"
 #include "battle/WeightsRandomBathSettings.h"

@@ -24,7 +24,7 @@
 #include "battle/IFastener.h"
 #include "battle/VorrelController.h"
 #include "core/WeaponData.h"
-#include "battle/BattleSetup.h"
+#include "core/BattleSetup.h"
 #include "battle/NameGenerator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

@@ -12,6 +12,7 @@
 #include "garage/deck/DeckCard.h"
 #include "garage/deck/DeckUtils.h"
 #include "garage/deck/DragCardsBeforeBattle.h"
+#include "ui/lists/RecycleListView.h"
 
 using namespace GarageTest;
 
@@ -26,6 +27,7 @@ struct Gestures : ::testing::Test {
     engine::GameObject* list = world.Panel("List", dialog);
     engine::CanvasGroup* listGroup = list->AddComponent<engine::CanvasGroup>();
     engine::GameObject* content = world.Panel("Content", list);
+    Library::Lists::RecycleListView* contentList = content->AddComponent<Library::Lists::RecycleListView>(); // scrolled
     engine::GameObject* cell = world.Panel("Cell", content);
     engine::GameObject* deckTarget = world.Panel("DeckTarget");
     engine::PointerDriver finger{world.engine};

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BathFastenersHandler.h"
-#include "battle/BattleSetup.h"
+#include "core/BattleSetup.h"
 #include "battle/NameGenerator.h"
 #include "battle/VorrelController.h"
 #include "engine/Engine.h"

@@ -71,7 +71,7 @@ TEST_F(SceneFlowTest, ASceneChangeFadesTheCurtainInLoadsWaitsAndLetsTheSplitterC
     EXPECT_GE(engine::Time::Get().GameTime() - loadedAt, 0.3f - 1e-4f) << "the splitter comes 0.3 s after the load";
     EXPECT_FALSE(info.IsBossFight()) << "the garage clears the boss flag";
     EXPECT_EQ(engine::Scopes::Project().Resolve<IDataService>().GetLastSessionTicks(), _engine.Clock().UtcNowTicks());
-    EXPECT_EQ(CurtainAlpha(), 1.0f) << "the garage's entrance, not the state, hides the curtain";
+    EXPECT_LT(CurtainAlpha(), 1.0f) << "the garage's entrance hides the curtain";
 
     info.IsEnemyCardsOpenByAds(true);
     Machine().Enter<LoadLevelState, std::string>("BattleScene");

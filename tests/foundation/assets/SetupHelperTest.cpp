@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleSetup.h"
+#include "core/BattleSetup.h"
 #include "battle/NameGenerator.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"

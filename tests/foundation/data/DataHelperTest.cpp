@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <thread>
 
 #include "engine/Application.h"
 #include "engine/Device.h"
@@ -31,6 +33,17 @@ protected:
         store->Data()->OnPause();
         SqliteDatabase database(fixture.DatabasePath());
         return database.Query(sql);
+    }
+    // A pause returns at once while the writer thread still holds the last batch it took, so rows
+    // written just before may show a little later: wait, bounded, for the expected ones.
+    std::vector<std::vector<SqlValue>> RowsOnceWritten(const std::string& sql,
+                                                       const std::vector<std::vector<SqlValue>>& expected) {
+        auto rows = Rows(sql);
+        for (int i = 0; i < 300 && rows != expected; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            rows = Rows(sql);
+        }
+        return rows;
     }
     void ExecuteOutside(const std::string& sql) {
         store->Data()->OnPause();
@@ -247,7 +260,8 @@ TEST_F(DataHelperTest, ATamperedRowInTheDatabaseIsResetAndReportedAtStartAndStar
     EXPECT_EQ(store->GetString("Nick"), "");
     EXPECT_EQ(store->GetLong("Zero"), 0);
     EXPECT_EQ(store->AppendLong("Handmade", 1), 1);
-    EXPECT_EQ(Rows("SELECT Value, Hash FROM HashedLong WHERE PrefName = 'Money'")[0], (std::vector<SqlValue>{I(0), T("")}));
+    const std::vector<std::vector<SqlValue>> reset{{I(0), T("")}};
+    EXPECT_EQ(RowsOnceWritten("SELECT Value, Hash FROM HashedLong WHERE PrefName = 'Money'", reset), reset);
 }
 
 TEST_F(DataHelperTest, ATamperedRowTakenLaterRaisesTheErrorAtItsFirstReadAndIsReset) {
@@ -264,7 +278,8 @@ TEST_F(DataHelperTest, ATamperedRowTakenLaterRaisesTheErrorAtItsFirstReadAndIsRe
         EXPECT_EQ(std::string(error.what()), "Value for 'Money' corrupted: v=999999; h=" + hash + "; hs=Money999999");
     }
     EXPECT_EQ(store->GetLong("Money"), 0);
-    EXPECT_EQ(Rows("SELECT Value, Hash FROM HashedLong WHERE PrefName = 'Money'")[0], (std::vector<SqlValue>{I(0), T("")}));
+    const std::vector<std::vector<SqlValue>> reset{{I(0), T("")}};
+    EXPECT_EQ(RowsOnceWritten("SELECT Value, Hash FROM HashedLong WHERE PrefName = 'Money'", reset), reset);
     EXPECT_EQ(store->GetLong("Zero"), 0); // a default value is never compared
     EXPECT_THROW(store->GetLong("Handmade"), Library::Data::CorruptedValueError); // a value without a digest fails
     EXPECT_EQ(store->AppendLong("Handmade", 1), 1); // reset by the failed read: no further error

@@ -5,6 +5,7 @@
 #include "battle/BathTemplates.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/assets/Settings.h"
 #include "engine/assets/Templates.h"
 #include "engine/container/DiContainer.h"
@@ -101,6 +102,19 @@ TEST_F(Showcase, TwoQuickChangesNeverLeaveTwoBaths) {
     EXPECT_EQ(Baths(), 1u);
     EXPECT_FLOAT_EQ(health.back().CurrentHealthPoint, 188); // BATH_TYPE_3 (135) at level 2
     EXPECT_FLOAT_EQ(showcase->GetTransform().LocalPosition().x, -12);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Showcase, AnUnknownBathIsAClearErrorAndShowsNone) {
+    engine::Log::Capture log;
+    engine.RunSeconds(2.1f);
+    ChangeBath(static_cast<App::SetupsScript::BathType>(99));
+    engine.RunSeconds(1.5f);
+    EXPECT_EQ(Baths(), 0u);
+    EXPECT_TRUE(log.Contains("no row for the equipped bath kind 99")) << "the game goes on";
 }
 
 } // namespace

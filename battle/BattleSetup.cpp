@@ -1,7 +1,0 @@
-#include "battle/BattleSetup.h"
-
-#include "engine/assets/JsonFields.h"
-
-namespace App::SetupsScript {
-
-} // namespace App::SetupsScript

@@ -1,0 +1,88 @@
+#include "garage/UiLayout.h"
+
+#include <stdexcept>
+
+#include "engine/GameObject.h"
+#include "engine/assets/JsonFields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace App::Garage {
+namespace {
+
+engine::Vector2 Pair(const nlohmann::json& json, const char* name) {
+    std::vector<float> values;
+    engine::ReadField(json, name, values);
+    if (values.size() != 2) throw engine::DataError("", name, "expected [x, y]");
+    return {values[0], values[1]};
+}
+
+} // namespace
+
+UiLayout::UiLayout(const nlohmann::json& data) {
+    nlohmann::json elements;
+    engine::ReadField(data, "elements", elements);
+    if (!elements.is_object()) throw engine::DataError("", "elements", "expected an object of elements by name");
+    for (const auto& [name, json] : elements.items()) {
+        try {
+            Element element;
+            if (json.contains("anchor")) element.anchor = Pair(json, "anchor");
+            if (json.contains("position")) element.position = Pair(json, "position");
+            if (json.contains("size")) element.size = Pair(json, "size");
+            engine::ReadOptionalField(json, "sprite", element.sprite);
+            engine::ReadOptionalField(json, "text", element.text);
+            element.labelled = json.contains("text");
+            engine::ReadOptionalField(json, "fontSize", element.fontSize);
+            _elements[name] = element;
+        } catch (const engine::DataError& error) {
+            throw error.InMember(name).InMember("elements");
+        }
+    }
+}
+
+engine::GameObject& UiLayout::Place(const std::string& name, engine::GameObject& parent, bool touchable) const {
+    auto found = _elements.find(name);
+    if (found == _elements.end()) throw engine::DataError("", "elements", "no element '" + name + "': place it");
+    const Element& element = found->second;
+    auto* object = engine::RectTransform::Create(name, &parent);
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->SetAnchors(element.anchor, element.anchor);
+    rect->SetSizeDelta(element.size);
+    rect->SetAnchoredPosition(element.position);
+    if (!element.sprite.empty() || touchable) {
+        auto* image = object->AddComponent<engine::Image>();
+        image->SetSprite(element.sprite);
+        image->SetRaycastTarget(touchable);
+    }
+    if (element.labelled) {
+        auto* label = Stretched("Label", *object).AddComponent<engine::Text>();
+        label->SetText(element.text);
+        label->SetFontSize(element.fontSize);
+        label->SetRaycastTarget(false);
+    }
+    return *object;
+}
+
+engine::Button& UiLayout::PlaceButton(const std::string& name, engine::GameObject& parent) const {
+    return *Place(name, parent, true).AddComponent<engine::Button>();
+}
+
+engine::Text& UiLayout::Label(engine::GameObject& element) {
+    auto* child = element.FindChild("Label");
+    auto* label = child ? child->GetComponent<engine::Text>() : nullptr;
+    if (!label) throw std::logic_error("'" + element.Path() + "' has no label: give its element a text");
+    return *label;
+}
+
+engine::GameObject& UiLayout::Stretched(const std::string& name, engine::GameObject& parent) {
+    auto* object = engine::RectTransform::Create(name, &parent);
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+    return *object;
+}
+
+} // namespace App::Garage

@@ -1,0 +1,51 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Math.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+} // namespace engine
+
+namespace App::Garage {
+
+// The editor's placement of the garage's screen elements, read from a template's "elements": each
+// element by name with its anchor (a point of the parent, 0..1), its position from there, its size, and
+// optionally its picture and its label.
+class UiLayout {
+public:
+    struct Element {
+        engine::Vector2 anchor{0.5f, 0.5f};
+        engine::Vector2 position{};
+        engine::Vector2 size{100, 100};
+        std::string sprite;
+        std::string text;
+        bool labelled = false; // the data gives a text, perhaps empty
+        int fontSize = 28;
+    };
+
+    // Reads data["elements"]; a malformed element is an engine::DataError naming it.
+    explicit UiLayout(const nlohmann::json& data);
+
+    // The element's object under `parent`: a rectangle, with an image when it has a picture (taking
+    // touches when `touchable`) and a "Label" child when it has a label. An element the data does
+    // not place is an engine::DataError naming it.
+    engine::GameObject& Place(const std::string& name, engine::GameObject& parent, bool touchable = false) const;
+    // A placed element with a button.
+    engine::Button& PlaceButton(const std::string& name, engine::GameObject& parent) const;
+    // The label of a placed element (its "Label" child).
+    static engine::Text& Label(engine::GameObject& element);
+    // A rectangle covering its parent.
+    static engine::GameObject& Stretched(const std::string& name, engine::GameObject& parent);
+
+private:
+    std::map<std::string, Element> _elements;
+};
+
+} // namespace App::Garage

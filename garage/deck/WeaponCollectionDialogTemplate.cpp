@@ -1,0 +1,130 @@
+#include "garage/deck/WeaponCollectionDialogTemplate.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/assets/JsonFields.h"
+#include "engine/assets/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "garage/GarageTemplates.h"
+#include "garage/UiLayout.h"
+#include "garage/deck/AutoBuildController.h"
+#include "garage/deck/DeckController.h"
+#include "garage/deck/FilterButtonHandler.h"
+#include "garage/deck/WeaponCollectionDialog.h"
+#include "ui/dialogs/DialogFrame.h"
+
+namespace App::Dialogs::CardCollections {
+namespace {
+
+using App::Garage::UiLayout;
+using Library::Lists::RecycleListView;
+
+struct ListData {
+    int lineSize = 1;
+    bool grid = false;
+    bool horizontal = false;
+    std::string item;
+};
+
+void from_json(const nlohmann::json& json, ListData& list) {
+    engine::ReadField(json, "lineSize", list.lineSize);
+    engine::ReadField(json, "grid", list.grid);
+    engine::ReadField(json, "horizontal", list.horizontal);
+    engine::ReadField(json, "item", list.item);
+}
+
+// A scroll view placed as `name`, clipping its content, with the list on the content.
+RecycleListView& AddList(const UiLayout& layout, const std::string& name, engine::GameObject& parent, const ListData& data) {
+    auto& view = layout.Place(name, parent, true);
+    view.AddComponent<engine::RectMask2D>();
+    auto* scroll = view.AddComponent<engine::ScrollRect>();
+    scroll->horizontal = data.horizontal;
+    scroll->vertical = !data.horizontal;
+    auto* contentObject = engine::RectTransform::Create("Content", &view);
+    auto* content = contentObject->GetComponent<engine::RectTransform>();
+    const engine::Vector2 corner = data.horizontal ? engine::Vector2{0, 0.5f} : engine::Vector2{0.5f, 1};
+    content->SetAnchors(corner, corner);
+    content->SetPivot(corner);
+    content->SetSizeDelta(view.GetComponent<engine::RectTransform>()->SizeDelta());
+    content->SetAnchoredPosition({0, 0});
+    scroll->content = content;
+    auto* list = contentObject->AddComponent<RecycleListView>();
+    list->_itemSamples = {data.item};
+    list->_scrollRect = scroll;
+    list->_layoutType = data.grid ? RecycleListView::PositionSourceType::GRID : RecycleListView::PositionSourceType::LINEAR;
+    list->_orientation = data.horizontal ? RecycleListView::Orientation::Horizontal : RecycleListView::Orientation::Vertical;
+    list->_lineSize = data.lineSize;
+    contentObject->AddComponent<engine::CanvasGroup>();
+    return *list;
+}
+
+Merge::FilterButtonHandler& AddTab(const UiLayout& layout, const std::string& name, engine::GameObject& parent,
+                                   Merge::FilterType filter, const nlohmann::json& looks) {
+    auto& button = layout.PlaceButton(name, parent);
+    auto* tab = button.Owner().AddComponent<Merge::FilterButtonHandler>();
+    tab->filterButton = &button;
+    tab->icon = button.GetComponent<engine::Image>();
+    tab->_filterType = filter;
+    engine::ReadField(looks, "active", tab->active);
+    engine::ReadField(looks, "nonActive", tab->nonActive);
+    auto& mark = layout.Place(name + "NewCards", button.Owner());
+    tab->newCardsIcon = mark.GetComponent<engine::Image>();
+    mark.SetActive(false);
+    return *tab;
+}
+
+void Build(engine::GameObject& root, const nlohmann::json& data) {
+    auto& dialog = Library::Dialogs::DialogFrame::Build<WeaponCollectionDialog>(root, data);
+    auto& panel = Library::Dialogs::DialogFrame::Panel(dialog);
+    const UiLayout layout(data);
+    ListData collection, strip, deck;
+    nlohmann::json tabs;
+    std::vector<float> spacing;
+    engine::ReadField(data, "collectionList", collection);
+    engine::ReadField(data, "stripList", strip);
+    engine::ReadField(data, "deckList", deck);
+    engine::ReadField(data, "tabs", tabs);
+    engine::ReadField(data, "spasingGridCards", spacing);
+    if (spacing.size() != 2) throw engine::DataError("", "spasingGridCards", "expected [x, y]");
+    dialog.spasingGridCards = {spacing[0], spacing[1]};
+
+    layout.Place("Title", panel);
+    dialog.cardCounText = &UiLayout::Label(layout.Place("CollectionCount", panel));
+    dialog.allCards = &AddTab(layout, "TabAll", panel, Merge::FilterType::ALL, tabs);
+    dialog.attackLong = &AddTab(layout, "TabLong", panel, Merge::FilterType::LONG_DISTANCE, tabs);
+    dialog.attackClose = &AddTab(layout, "TabClose", panel, Merge::FilterType::CLOSE_DISTANCE, tabs);
+    dialog.defence = &AddTab(layout, "TabDefence", panel, Merge::FilterType::DEFENCE, tabs);
+    dialog.special = &AddTab(layout, "TabSpecial", panel, Merge::FilterType::ONE_ACTION, tabs);
+
+    auto& collectionArea = layout.Place("CollectionArea", panel);
+    dialog.listViewCollection = &AddList(layout, "Collection", collectionArea, collection);
+    dialog.scrollRectCollection = dialog.listViewCollection->ScrollRect();
+    dialog.listViewBattle = &AddList(layout, "DragStrip", collectionArea, strip);
+    layout.Place("DragStripHint", collectionArea);
+
+    auto& deckArea = layout.Place("Deck", panel);
+    auto* deckController = deckArea.AddComponent<DeckController>();
+    deckController->recycleListView = &AddList(layout, "DeckList", deckArea, deck);
+    deckController->deckCardsCount = &UiLayout::Label(layout.Place("DeckCount", deckArea));
+    deckController->deckCardsCountMax = &UiLayout::Label(layout.Place("DeckCountMax", deckArea));
+    dialog.deckController = deckController;
+
+    auto& autoBuild = layout.PlaceButton("AutoBuildButton", panel);
+    autoBuild.Owner().AddComponent<Controllers::AutoBuildController>();
+    dialog.autobuildButton = &autoBuild;
+}
+
+} // namespace
+
+void RegisterWeaponCollectionDialogTemplate(engine::Templates& templates) {
+    if (!templates.IsRegistered(WEAPON_COLLECTION_DIALOG_TEMPLATE)) templates.Register(WEAPON_COLLECTION_DIALOG_TEMPLATE, Build);
+}
+
+} // namespace App::Dialogs::CardCollections
