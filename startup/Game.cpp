@@ -5,6 +5,7 @@
 #include "battle/cards/CardBarTemplates.h"
 #include "battle/MovingAnimationCurvesContainer.h"
 #include "battle/effects/EffectPool.h"
+#include "battle/weapons/WeaponTemplates.h"
 #include "battle/water/WaterTemplates.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/Settings.h"
@@ -57,6 +58,7 @@ void StartGame() {
     App::Battle::RegisterEffectTemplates(templates);
     App::Battle::RegisterWaterTemplates(templates);
     App::Battle::RegisterCardBarTemplates(templates);
+    App::Battle::RegisterWeaponTemplates(templates);
     engine::Settings::Load<Installers::ProjectInstaller>().InstallBindings(project);
     engine::SceneManager::Get().LoadScene(BOOT_SCENE);
 }

@@ -5,6 +5,7 @@
 #include "battle/BattleSceneTemplate.h"
 #include "battle/cards/CardBarTemplates.h"
 #include "core/IDataService.h"
+#include "battle/effects/EffectPool.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -90,6 +91,7 @@ void RegisterGameScenes() {
         engine::GameObject::Create("RoutineRunner")->AddComponent<RoutineRunner>();
         engine::Templates::Get().Instantiate(App::Battle::BATTLE_SCENE_TEMPLATE);
         engine::Templates::Get().Instantiate(App::Battle::CARD_BAR_TEMPLATE);
+        engine::Templates::Get().Instantiate(App::Battle::EffectPool::TEMPLATE);
         Installers::InstallBattleScene(scene, engine::Scopes::OfScene(scene));
     });
 }
