@@ -20,6 +20,7 @@
 #include "garage/BathSetup.h"
 #include "garage/GarageTemplates.h"
 #include "garage/WeaponSetup.h"
+#include "core/Signals.h"
 #include "progression/ChestSetup.h"
 #include "progression/chests/ChestHandler.h"
 #include "progression/chests/ChestLocationController.h"
