@@ -58,6 +58,9 @@ DriverStep ParseLine(std::istringstream& words, const std::string& verb, int lin
     } else if (verb == "screenshot") {
         step.kind = DriverStep::Kind::Screenshot;
         if (!(words >> step.target)) Fail(line, "screenshot needs a file");
+    } else if (verb == "clock") {
+        step.kind = DriverStep::Kind::Clock;
+        step.seconds = Seconds(words, verb, line);
     } else if (verb == "pause") {
         step.kind = DriverStep::Kind::Pause;
     } else if (verb == "resume") {

@@ -6,9 +6,9 @@ namespace engine {
 
 // One step of a driver script: what a player (or a tester) does next.
 struct DriverStep {
-    enum class Kind { Wait, Tap, DoubleTap, Drag, Pause, Resume, Quit, Screenshot };
+    enum class Kind { Wait, Tap, DoubleTap, Drag, Pause, Resume, Quit, Screenshot, Clock };
     Kind kind = Kind::Wait;
-    float seconds = 0;       // Wait; DoubleTap: between the two taps
+    float seconds = 0;       // Wait; DoubleTap: between the two taps; Clock: how far the wall clock moves
     std::string target;      // Tap, DoubleTap: object path or name; Drag: start object; Screenshot: the PNG file
     std::string dragTarget;  // Drag: end object, or empty for a drag by `offset`
     float offsetX = 0;       // Drag without an end object: screen pixels from the start
@@ -19,7 +19,8 @@ struct DriverStep {
 // Reads a script: one step a line, '#' starts a comment.
 //   wait 1.5 | tap AcceptButton | tap Canvas/Panel/Fight | doubletap Card 0.5 | drag CardA Slot3 |
 //   drag CardA 300 0 (by 300 pixels rightwards; y grows upwards) | pause | resume | quit |
-//   screenshot shots/consent.png
+//   screenshot shots/consent.png | clock 960 (the UTC wall clock moves on 960 s at once, as while the
+//   player was away; no frame passes)
 // A malformed line throws std::invalid_argument naming the line.
 std::vector<DriverStep> ParseDriverScript(const std::string& text);
 std::vector<DriverStep> LoadDriverScript(const std::string& path);
