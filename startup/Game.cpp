@@ -19,6 +19,7 @@
 #include "garage/GarageScreenTemplate.h"
 #include "garage/GarageTemplates.h"
 #include "garage/deck/WeaponCollectionDialogTemplate.h"
+#include "progression/tasks/TaskTemplates.h"
 #include "services/gdpr/View/GdprViewTemplate.h"
 #include "ui/UiTemplates.h"
 
@@ -34,6 +35,7 @@ void StartGame() {
     App::Garage::RegisterCardTemplates(templates);
     App::Dialogs::CardCollections::RegisterWeaponCollectionDialogTemplate(templates);
     App::Garage::RegisterGarageScreenTemplates(templates);
+    App::Achievements::RegisterTaskTemplates(templates);
     RegisterGameScenes();
 
     auto& project = engine::Scopes::Project();

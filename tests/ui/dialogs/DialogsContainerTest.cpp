@@ -38,6 +38,8 @@ protected:
             engine::Templates::Get().Register("ProbeDialog", [](engine::GameObject& root, const nlohmann::json& data) {
                 DialogFrame::Build<ProbeDialog>(root, data);
             });
+        // The tasks screen is the game's own; the toolkit's tests show its operation on a frame.
+        DialogFrame::RegisterFrameOnly(engine::Templates::Get(), "AchievementDialog");
         dialogs->AddCountChangeListener([this](int count) { counts.push_back(count); });
     }
 
