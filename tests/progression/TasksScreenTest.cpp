@@ -329,3 +329,33 @@ TEST(TasksSortTest, CompletedFirstThenByProgressThenNewestFirst) {
     EXPECT_EQ(order, (std::vector<TaskType>{TaskType::PLAY_3_BATTLE, TaskType::TAKE_1_CHEST, TaskType::WIN_3_BATTLE,
                                             TaskType::OPEN_1_CHEST, TaskType::WIN_1_BATTLE, TaskType::MERGE_2_CARDS}));
 }
+
+TEST_F(TasksScreen, TheSetPrizeShownAndItsButtonFollowTheStoredDay) {
+    struct Case {
+        const char* name;
+        int64_t claimed, collected, taken, ready;
+        const char* prize;
+        bool interactable;
+    };
+    const Case cases[] = {
+        {"playing the third set", 2, 1, 0, 0, "200", false},
+        {"the first set done, its prize taken", 1, 3, 1, 0, "100", false},
+        {"the first set done, its prize waiting", 1, 3, 0, 1, "100", true},
+        {"two collected, an earlier set's prize never taken", 1, 2, 0, 1, "100", false},
+        {"the final prize restarted the streak the same day", 0, 3, 1, 0, "1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Data().SetLong("DailyTasksClaimed", c.claimed);
+        Data().SetLong("Daily_tasks_completed", c.collected);
+        Data().SetLong("DailyPrizeCLaimed", c.taken);
+        Data().SetLong("DailyTaskReadyToClime", c.ready);
+        auto* screen = OpenScreen();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->allDailyTasksPrize->GetText(), c.prize);
+        EXPECT_EQ(engine::GameObject::Find("TakeSetPrize")->GetComponent<engine::Button>()->Interactable(), c.interactable);
+        screen->Hide();
+        _engine->RunSeconds(0.5);
+        ASSERT_EQ(engine::GameObject::FindObjectOfType<AchievementDialog>(), nullptr);
+    }
+}
