@@ -50,8 +50,7 @@ void AchievementDialog::Start() {
     SetMainDailyPrize(day);
 
     if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
-    _taskFilterType = TaskFilterType::DAILY;
-    GroupTasks();
+    InitFilter();
     ChangeSprite(_taskFilterType);
     Filter();
     if (dailyTasksButton) dailyTasksButton->AddListener([this] { SetupButton(TaskFilterType::DAILY); });
@@ -71,8 +70,7 @@ void AchievementDialog::OnDisable() {
 }
 
 void AchievementDialog::SetupButton(TaskFilterType filter) {
-    _taskFilterType = filter;
-    GroupTasks();
+    SetFilter(filter);
     ChangeSprite(filter);
     Filter();
     listViewTasks->OnItemsChanged();

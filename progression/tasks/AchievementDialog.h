@@ -61,7 +61,6 @@ public:
                    const DailyTaskPrizeSetup& dailyTaskPrizeSetup);
 
     void SetupButton(TaskFilterType filter);
-    void SetButtonListener(TaskFilterType filter) { SetupButton(filter); }
     void SetFilter(TaskFilterType filter);
     void InitFilter() { SetFilter(TaskFilterType::DAILY); }
     void ChangeSprite(TaskFilterType filter);
