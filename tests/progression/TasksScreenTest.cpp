@@ -135,6 +135,9 @@ protected:
             }
         FAIL() << "no row shows " << engine::EnumName(task->type);
     }
+    std::string CountdownText() {
+        return engine::GameObject::Find("Countdown")->FindChild("Label")->GetComponent<engine::Text>()->GetText();
+    }
     std::vector<DailyTaskCheckPoint*> Checkpoints() {
         return engine::GameObject::FindObjectOfType<DailyTaskProgress>()->dailyTaskCheckpoints;
     }
@@ -211,6 +214,7 @@ TEST_F(TasksScreen, APlayersDayCompletesTheSetMovesTheStreakAndTheNextDayBringsN
     }
     EXPECT_EQ(screen->Shown(), AchievementDialog::SortTasks(renewed));
     EXPECT_EQ(screen->dailyTasksProgressText->GetText(), "0/3");
+    EXPECT_EQ(CountdownText().substr(0, 3), "23:") << "the countdown starts again for a day";
     EXPECT_EQ(Data().GetLong("DailyPrizeCLaimed"), 0);
     EXPECT_EQ(Data().GetLong("DailyTasksClaimed"), 1);
 
@@ -308,8 +312,7 @@ TEST_F(TasksScreen, TasksWhoseDayPassedWhileTheGameStayedOpenAreRenewedWhenTheSc
     for (const auto& task : Daily()) EXPECT_EQ(std::find(daily.begin(), daily.end(), task), daily.end());
     EXPECT_EQ(screen->Shown(), AchievementDialog::SortTasks(Daily()));
     // The countdown shows the new day: 24 hours less the moments since.
-    const std::string left = engine::GameObject::Find("Countdown")->FindChild("Label")->GetComponent<engine::Text>()->GetText();
-    EXPECT_EQ(left.substr(0, 3), "23:") << left;
+    EXPECT_EQ(CountdownText().substr(0, 3), "23:") << CountdownText();
 }
 
 TEST(TasksSortTest, CompletedFirstThenByProgressThenNewestFirst) {
