@@ -25,6 +25,7 @@
 #include "garage/merge/MergeDialogTemplate.h"
 #include "progression/battlepass/BattlePassTemplates.h"
 #include "progression/boosters/BoosterTemplates.h"
+#include "progression/tasks/TaskTemplates.h"
 #include "services/gdpr/View/GdprViewTemplate.h"
 #include "core/ChestSetup.h"
 #include "progression/chests/ChestTemplates.h"
@@ -48,6 +49,7 @@ void StartGame() {
     App::Garage::RegisterGarageScreenTemplates(templates);
     App::Boosters::RegisterBoosterTemplates(templates);
     App::Dialogs::BattlePass::RegisterBattlePassTemplates(templates);
+    App::Achievements::RegisterTaskTemplates(templates);
     RegisterGameScenes();
 
     auto& project = engine::Scopes::Project();

@@ -30,7 +30,6 @@ namespace {
 
 // Dialogs whose screens are still to be built: their templates hold only the frame.
 constexpr const char* FRAME_ONLY[] = {
-    "AchievementDialog",
     "PurchasedDialog",
 };
 
