@@ -1,19 +1,12 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "core/IDataService.h"
 #include "engine/container/Injectable.h"
-
-namespace engine {
-class RectTransform;
-class SignalBus;
-} // namespace engine
-namespace CodeBase::Infrastructure {
-class CounterUtility;
-class IDataService;
-} // namespace CodeBase::Infrastructure
-namespace App::Dialogs::BattlePass {
-class BattlePassUtility;
-}
+#include "engine/container/SignalBus.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/CounterUtility.h"
+#include "progression/BattlePassUtility.h"
 
 namespace Core::Cheats {
 

@@ -17,6 +17,7 @@
 #include "foundation/scenes/LoadingCurtainTemplate.h"
 #include "garage/BathSetup.h"
 #include "garage/GarageScreenTemplate.h"
+#include "cheats/CheatsTemplates.h"
 #include "garage/GarageTemplates.h"
 #include "garage/deck/WeaponCollectionDialogTemplate.h"
 #include "services/gdpr/View/GdprViewTemplate.h"
@@ -30,6 +31,7 @@ void StartGame() {
     AssetManagement::RegisterAddressableAssets();
     RegisterGameBootstrapperTemplate();
     Library::RegisterUiTemplates(templates);
+    Core::Cheats::RegisterCheatsTemplates(templates);
     Vantrel::GDPR::Logic::View::GdprViewTemplate::EnsureRegistered(templates);
     App::Garage::RegisterCardTemplates(templates);
     App::Dialogs::CardCollections::RegisterWeaponCollectionDialogTemplate(templates);

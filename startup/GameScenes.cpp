@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "battle/BattleSceneTemplate.h"
+#include "cheats/CheatsSettings.h"
+#include "engine/assets/Settings.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/Templates.h"
@@ -49,6 +51,8 @@ void RegisterGameScenes() {
         // The settings dialog's cloud save and load go through the garage's SavingHelper.
         engine::GameObject::Create("SavingHelper")->AddComponent<App::SavingHelper>();
         App::Garage::AddGarage(canvas);
+        const auto& cheats = engine::Settings::Load<Core::Cheats::CheatsSettings>();
+        if (cheats.ShowsCheatsButton(Core::Cheats::CheatsSettings::IsReleaseBuild())) Core::Cheats::AddCheatsButton(canvas);
         Installers::InstallMainScene(scene, engine::Scopes::OfScene(scene));
     });
     scenes.Register(BATTLE_SCENE, 2, [](engine::Scene& scene) {
