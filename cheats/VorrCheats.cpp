@@ -1,6 +1,5 @@
 // The game's content of the cheat panel and the operations behind its buttons.
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "cheats/Cheats.h"
 #include "cheats/CheatsSection.h"
+#include "cheats/ChestStock.h"
 #include "core/DataCollections.h"
 #include "core/IDataService.h"
 #include "core/Signals.h"
@@ -150,18 +150,7 @@ void Cheats::AddConcreateBath(BathType type, int32_t level) {
 
 void Cheats::AddConcreateChest(ChestType chestType, int32_t amount) {
     if (amount == 0) return;
-    auto chests = Data().GetChestCollectionData()->ChestCollection;
-    auto found =
-        std::find_if(chests.begin(), chests.end(), [chestType](const auto& chest) { return chest->type == chestType; });
-    if (found == chests.end()) {
-        engine::Log::Warning("Cheats: the stored chests have no row of the kind " + engine::EnumName(chestType));
-        return;
-    }
-    // Held between 0 and the largest count: a stock never goes below nothing.
-    const int64_t stock = static_cast<int64_t>((*found)->chestAmount) + amount;
-    (*found)->chestAmount = static_cast<int32_t>(std::clamp<int64_t>(stock, 0, std::numeric_limits<int32_t>::max()));
-    Data().UpdateChestCollectionData();
-    _signalBus->Fire<App::Signals::UpdateChestSlotsSignal>();
+    if (AddChestStock(Data(), chestType, amount)) _signalBus->Fire<App::Signals::UpdateChestSlotsSignal>();
 }
 
 void Cheats::AddMoney(CounterType counterType, int32_t amount) {
