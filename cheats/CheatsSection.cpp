@@ -18,8 +18,9 @@
 namespace Core::Cheats {
 
 template <class T>
-T& CheatsSection::Copy(const std::string& templateName) {
+T& CheatsSection::Copy(const std::string& templateName, const std::string& caption) {
     engine::GameObject* copy = engine::Templates::Get().Instantiate(templateName);
+    copy->SetName(caption); // a script finds an element by its caption
     auto* element = copy->GetComponent<T>();
     if (!element) throw std::logic_error("cheat element template '" + templateName + "' has no element of its kind");
     return *element;
@@ -63,6 +64,7 @@ void CheatsSection::Toggle() {
 void CheatsSection::SetHeader(const std::string& text) {
     Header = text;
     if (auto* label = headerLabel.Get()) label->SetText(text);
+    if (auto* button = headerButton.Get()) button->Owner().SetName("Section:" + text);
 }
 
 void CheatsSection::AddElement(ICheatsElement& element) {
@@ -133,7 +135,7 @@ void CheatsSection::BuildRows(const Rows& rows) {
 
 void CheatsSection::CreateButton(const std::string& caption, std::function<void()> onClick,
                                  EnabledCallback isEnabled, bool closeAfterClick) {
-    auto& button = Copy<CheatsButton>(buttonTemplate);
+    auto& button = Copy<CheatsButton>(buttonTemplate, caption);
     button.SetCaption(caption);
     if (onClick) button.Button()->OnClick().AddListener(std::move(onClick));
     button.IsEnabledCallback = std::move(isEnabled);
@@ -152,7 +154,7 @@ CheatsSection& CheatsSection::AddButton(const std::string& caption, std::functio
 
 CheatsSection& CheatsSection::AddToggle(const std::string& caption, std::function<void(bool)> onChanged,
                                         EnabledCallback isEnabled, bool isOn) {
-    auto& toggle = Copy<CheatsToggle>(toggleTemplate);
+    auto& toggle = Copy<CheatsToggle>(toggleTemplate, caption);
     toggle.SetCaption(caption);
     if (onChanged) toggle.Toggle->OnValueChanged().AddListener(std::move(onChanged));
     toggle.IsEnabledCallback = std::move(isEnabled);
@@ -162,7 +164,7 @@ CheatsSection& CheatsSection::AddToggle(const std::string& caption, std::functio
 }
 
 void CheatsSection::CreateLabel(const std::string& caption, std::function<std::string()> update, bool boundsVisible) {
-    auto& label = Copy<CheatsLabel>(labelTemplate);
+    auto& label = Copy<CheatsLabel>(labelTemplate, caption);
     label.SetCaption(caption);
     label.SetBoundsVisible(boundsVisible);
     label.UpdateCallback = std::move(update);
@@ -190,7 +192,7 @@ CheatsSection& CheatsSection::AddLineBreaker() {
 
 void CheatsSection::CreateSlider(const std::string& caption, std::function<void(float)> onChange, float min,
                                  float max, float initialValue, bool onlyWhole) {
-    auto& slider = Copy<CheatsSlider>(sliderTemplate);
+    auto& slider = Copy<CheatsSlider>(sliderTemplate, caption);
     slider.SetCaption(caption);
     slider.Configure(min, max, initialValue, onlyWhole);
     if (onChange) slider.ValueChanged.Add(std::move(onChange));
@@ -206,7 +208,7 @@ CheatsSection& CheatsSection::AddSlider(const std::string& caption, std::functio
 CheatsButtonWithInput& CheatsSection::CreateButtonWithInput(const std::string& caption,
                                                             CheatsButtonWithInput::InputType type,
                                                             EnabledCallback isEnabled) {
-    auto& button = Copy<CheatsButtonWithInput>(buttonWithInputTemplate);
+    auto& button = Copy<CheatsButtonWithInput>(buttonWithInputTemplate, caption);
     button.IsEnabledCallback = std::move(isEnabled);
     button.SetCaption(caption);
     button.SetType(type);

@@ -52,6 +52,7 @@ public:
     void Collapse();
     void Toggle();
     void OnHeaderClick() { Toggle(); }
+    // The header's text; its button is named "Section:<text>", for scripts.
     void SetHeader(const std::string& text);
     void UpdateLayout() { LayoutBecameDirty.Invoke(); }
     void Rebuild() { BuildRows(SplitElementsByRows()); }
@@ -98,9 +99,9 @@ private:
     template <class T>
     CheatsSection& AddShortcut(const std::string& caption, T value, std::function<void(T)> valueChanged,
                                std::vector<T> values);
-    // A copy of the template, without a parent; its component T.
+    // A copy of the template, without a parent, named by its caption; its component T.
     template <class T>
-    T& Copy(const std::string& templateName);
+    T& Copy(const std::string& templateName, const std::string& caption);
 
     std::vector<ICheatsElement*> _allElements;
     std::vector<std::unique_ptr<CheatsLineBreaker>> _lineBreakers; // the breakers have no scene object

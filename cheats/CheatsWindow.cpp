@@ -104,6 +104,7 @@ CheatsWindow::Tab& CheatsWindow::EnsureTab(const std::string& name) {
 
 CheatsTabButton& CheatsWindow::CreateTabButton(const Tab& tab) {
     auto* copy = engine::Templates::Get().Instantiate(tabButtonTemplate, &tabsScrollRect->content->Owner());
+    copy->SetName("Tab:" + tab.Name); // for scripts
     copy->GetTransform().SetLocalScale({1, 1, 1});
     copy->GetTransform().SetLocalPosition({0, 0, 0});
     auto& button = *copy->GetComponent<CheatsTabButton>();

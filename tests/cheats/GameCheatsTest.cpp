@@ -6,6 +6,8 @@
 #include "cheats/CheatsSection.h"
 #include "cheats/CheatsSettings.h"
 #include "engine/assets/Settings.h"
+#include "engine/driver/DriverScript.h"
+#include "engine/driver/HeadlessDriver.h"
 #include "engine/ui/PointerDriver.h"
 #include "cheats/elements/CheatsButton.h"
 #include "cheats/elements/CheatsButtonWithInput.h"
@@ -213,4 +215,39 @@ TEST_F(GameCheatsTest, TheGarageCarriesTheCheatsButtonOnlyWhereTheSettingSaysSo)
     engine.Step();
     EXPECT_EQ(engine::PointerDriver(engine).Tap(button), &button);
     EXPECT_TRUE(Cheats::IsShown());
+}
+
+// A tester's script, played by the headless driver as the executable plays one: the garage's
+// button opens the panel, the back-quote key hides and shows it, its buttons add money, a brush, a
+// bath and a small chest, the key closes it; the database file holds each change.
+TEST_F(GameCheatsTest, AHeadlessScriptUsesThePanelAndTheStoreKeepsEveryChange) {
+    auto& button = AddCheatsButton(*canvas);
+    button.GetComponent<CheatsController>()->Construct(data, bus, counters, battlePass);
+    const auto steps = engine::ParseDriverScript(R"(
+        tap CheatsButton
+        wait 0.1
+        key BackQuote
+        key BackQuote
+        tap Tab:Money
+        type AddDefaultMoney 500
+        tap AddDefaultMoney
+        tap Tab:AddCards
+        tap Section:AddConcreteWeapon
+        type AddBrush 3
+        tap AddBrush
+        tap Section:AddConcreteWeapon
+        tap Section:AddConcreateBath
+        type AddBath_2 4
+        tap AddBath_2
+        tap Tab:Chests
+        type AddSmallChest 2
+        tap AddSmallChest
+        key BackQuote
+    )");
+    engine::HeadlessDriver(engine, steps).Run();
+    EXPECT_FALSE(Cheats::IsShown());
+    EXPECT_EQ(Stored("SELECT DefaultMoney FROM VorrelData"), 500);
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM CardInfo WHERE WeaponType = 1 AND Level = 3"), 1);
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM BathInCollectionData WHERE VorrelBathType = 2 AND Level = 4"), 1);
+    EXPECT_EQ(Stored("SELECT chestAmount FROM ChestInfo WHERE type = 1"), 2);
 }
