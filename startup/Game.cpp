@@ -19,6 +19,7 @@
 #include "foundation/scenes/LoadingCurtainTemplate.h"
 #include "garage/BathSetup.h"
 #include "garage/GarageScreenTemplate.h"
+#include "cheats/CheatsTemplates.h"
 #include "garage/GarageTemplates.h"
 #include "garage/bath/BathCollectionDialogTemplate.h"
 #include "garage/deck/WeaponCollectionDialogTemplate.h"
@@ -41,6 +42,7 @@ void StartGame() {
     // The chest dialogs before the UI toolkit's frame-only stand-ins of their names.
     App::Chests::RegisterChestTemplates(templates, engine::Settings::Load<App::Chests::ChestSetup>());
     Library::RegisterUiTemplates(templates);
+    Core::Cheats::RegisterCheatsTemplates(templates);
     Vantrel::GDPR::Logic::View::GdprViewTemplate::EnsureRegistered(templates);
     App::Garage::RegisterCardTemplates(templates);
     App::Dialogs::CardCollections::RegisterWeaponCollectionDialogTemplate(templates);

@@ -6,6 +6,8 @@
 #include "battle/cards/CardBarTemplates.h"
 #include "core/IDataService.h"
 #include "battle/effects/EffectPool.h"
+#include "cheats/CheatsSettings.h"
+#include "engine/assets/Settings.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -81,6 +83,8 @@ void RegisterGameScenes() {
         // The settings dialog's cloud save and load go through the garage's SavingHelper.
         engine::GameObject::Create("SavingHelper")->AddComponent<App::SavingHelper>();
         App::Dialogs::BattlePass::AddBattlePassWidget(App::Garage::AddGarage(canvas));
+        const auto& cheats = engine::Settings::Load<Core::Cheats::CheatsSettings>();
+        if (cheats.ShowsCheatsButton(Core::Cheats::CheatsSettings::IsReleaseBuild())) Core::Cheats::AddCheatsButton(canvas);
         Installers::InstallMainScene(scene, engine::Scopes::OfScene(scene));
     });
     scenes.Register(BATTLE_SCENE, 2, [](engine::Scene& scene) {

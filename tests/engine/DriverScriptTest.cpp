@@ -34,10 +34,21 @@ TEST(DriverScript, ReadsDoubleTapsAndDragsByOffset) {
     EXPECT_EQ(steps[2].dragTarget, "Deck");
 }
 
+TEST(DriverScript, ReadsKeysAndTyping) {
+    auto steps = engine::ParseDriverScript("key BackQuote\ntype AddBrush 10\n");
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].kind, DriverStep::Kind::Key);
+    EXPECT_EQ(steps[0].target, "BackQuote");
+    EXPECT_EQ(steps[1].kind, DriverStep::Kind::Type);
+    EXPECT_EQ(steps[1].target, "AddBrush");
+    EXPECT_EQ(steps[1].text, "10");
+}
+
 TEST(DriverScript, MalformedLinesNameTheLine) {
     for (const char* bad : {"wait", "wait soon", "wait -1", "tap", "drag A", "jump", "quit now", "doubletap A",
                             "doubletap A soon", "drag A 30", "drag A 30 up", "drag A 1 2 3", "screenshot",
-                            "screenshot a.png b.png", "clock", "clock -5", "clock later"}) {
+                            "screenshot a.png b.png", "clock", "clock -5", "clock later", "key", "key Tilde", "type",
+                            "type Field", "type Field 1 2"}) {
         try {
             engine::ParseDriverScript(std::string("wait 1\n") + bad);
             ADD_FAILURE() << bad;
