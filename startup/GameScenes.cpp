@@ -38,9 +38,12 @@ void AddRunner() {
     engine::GameObject::Create("GameRunner")->AddComponent<GameRunner>()->GameBootstrapper = GAME_BOOTSTRAPPER_TEMPLATE;
 }
 
-engine::GameObject& AddCanvasAndDialogs() {
+constexpr int BATTLE_DIALOGS_SORT_ORDER = 20; // the top view's canvas is at 10, the curtain at 1000
+
+// The scene's main canvas, which the dialogs open on, drawn at `sortOrder` among the scene's canvases.
+engine::GameObject& AddCanvasAndDialogs(int sortOrder = 0) {
     auto* canvas = engine::RectTransform::Create("MainCanvas");
-    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::Canvas>()->SetSortOrder(sortOrder);
     // Laid out for the 1280 by 720 design, scaled to the screen.
     canvas->AddComponent<engine::CanvasScaler>();
     canvas->AddComponent<Library::Fitting::CanvasResizer>();
@@ -90,7 +93,9 @@ void RegisterGameScenes() {
     scenes.Register(BATTLE_SCENE, 2, [](engine::Scene& scene) {
         AddRunner();
         AddMainCamera();
-        AddCanvasAndDialogs();
+        // The battle's dialogs (leave, boss result) open above its top view, whose buttons would
+        // otherwise take the touches meant for them.
+        AddCanvasAndDialogs(BATTLE_DIALOGS_SORT_ORDER);
         AddAddressableManager();
         engine::GameObject::Create("RoutineRunner")->AddComponent<RoutineRunner>();
         engine::Templates::Get().Instantiate(App::Battle::BATTLE_SCENE_TEMPLATE);
