@@ -30,9 +30,8 @@ namespace {
 
 // Dialogs whose screens are still to be built: their templates hold only the frame.
 constexpr const char* FRAME_ONLY[] = {
-    "ChestsContainerDialog", "MergeDialog",       "ChestsDialog",   "ExitBattleDialog", "BossBattleEndDialog",
-    "BathCollectionDialog",  "TakeCardsDialog",   "BattlePassDialog", "AchievementDialog", "BoostersDialog",
-    "BuyBoosterDialog",      "PurchasedDialog",
+    "ChestsContainerDialog", "MergeDialog", "ChestsDialog", "BathCollectionDialog", "TakeCardsDialog",
+    "AchievementDialog",     "PurchasedDialog",
 };
 
 // The container's template fields, by their names in the template data.
