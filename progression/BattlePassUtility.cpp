@@ -1,5 +1,7 @@
 #include "progression/BattlePassUtility.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
@@ -44,9 +46,13 @@ CodeBase::Infrastructure::IDataService& BattlePassUtility::Data() const {
 int64_t BattlePassUtility::GetBattlePassCurrentStep() { return Data().GetLong(KEY_CURRENT_STEP); }
 void BattlePassUtility::SetBattlePassCurrentStep(int index) { Data().SetLong(KEY_CURRENT_STEP, index); }
 
-void BattlePassUtility::AppendBattlePassStepProgress(int index) {
+void BattlePassUtility::AppendBattlePassStepProgress(int index) { AppendBattlePassStepProgress(index, 1); }
+
+void BattlePassUtility::AppendBattlePassStepProgress(int index, int64_t amount) {
     const auto key = Key(KEY_PROGRESS, index);
-    Data().SetLong(key, Data().GetLong(key) + 1);
+    int64_t progress = 0;
+    if (__builtin_add_overflow(Data().GetLong(key), amount, &progress)) progress = amount > 0 ? INT64_MAX : 0;
+    Data().SetLong(key, std::max<int64_t>(progress, 0));
 }
 
 int64_t BattlePassUtility::GetBattlePassStepProgress(int index) { return Data().GetLong(Key(KEY_PROGRESS, index)); }
