@@ -21,6 +21,8 @@
 #include "startup/bootstrap/GameBootstrapperTemplate.h"
 #include "startup/bootstrap/GameRunner.h"
 #include "startup/installers/SceneInstallers.h"
+#include "progression/battlepass/BattlePassTemplates.h"
+#include "progression/chests/ChestTemplates.h"
 #include "ui/dialogs/DialogsContainer.h"
 #include "ui/screen/CameraResizer.h"
 #include "ui/screen/CanvasResizer.h"
@@ -73,9 +75,10 @@ void RegisterGameScenes() {
         AddRunner();
         auto& canvas = AddCanvasAndDialogs();
         AddAddressableManager();
+        engine::Templates::Get().Instantiate(App::Chests::CHEST_SLOTS_TEMPLATE);
         // The settings dialog's cloud save and load go through the garage's SavingHelper.
         engine::GameObject::Create("SavingHelper")->AddComponent<App::SavingHelper>();
-        App::Garage::AddGarage(canvas);
+        App::Dialogs::BattlePass::AddBattlePassWidget(App::Garage::AddGarage(canvas));
         Installers::InstallMainScene(scene, engine::Scopes::OfScene(scene));
     });
     scenes.Register(BATTLE_SCENE, 2, [](engine::Scene& scene) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "core/IDataService.h"
@@ -16,12 +17,14 @@ namespace GarageTest {
 
 // Stores, in the data folder of `settings`, a player past the consent with `deck` cards in the deck
 // and `collection` in the collection, so that the game opens on the garage. `doneUpTo`: the
-// tutorial steps up to that one are done (all of them by default); `wins`: the battles won.
-inline void
-PrepareReturningPlayer(const engine::Engine::Settings& settings, int deck, int collection,
-                       App::Tutorial::TutorialStepType doneUpTo = App::Tutorial::TutorialStepType::END_BOSS_TUTOR,
-                       int wins = 0,
-                       App::Tutorial::TutorialStepType current = App::Tutorial::TutorialStepType::END_BOSS_TUTOR) {
+// tutorial steps up to that one are done (all of them by default); `wins`: the battles won; `more`
+// stores whatever else a case needs.
+using Step = App::Tutorial::TutorialStepType;
+
+inline void PrepareReturningPlayer(const engine::Engine::Settings& settings, int deck, int collection,
+                                   Step doneUpTo = Step::END_BOSS_TUTOR, int wins = 0,
+                                   Step current = Step::END_BOSS_TUTOR,
+                                   const std::function<void(CodeBase::Infrastructure::SqlDataService&)>& more = {}) {
     using App::Cards::BattleCardInfo;
     using App::Cards::CardInfo;
     using App::SetupsScript::WeaponType;
@@ -56,6 +59,7 @@ PrepareReturningPlayer(const engine::Engine::Settings& settings, int deck, int c
     }
     data.UpdateCardCollectionData();
     data.UpdateBattleCardInfoData();
+    if (more) more(data);
     engine::PlayerPrefs::SetInt(Vantrel::GDPR::Logic::Service::GdprService::PreferenceKey(), 1);
 }
 
