@@ -18,14 +18,22 @@ constexpr engine::Vector2 PANEL_SIZE{420, 200};
 constexpr engine::Vector2 BAR_SIZE{360, 36};
 constexpr engine::Vector2 LABEL_SIZE{160, 50};
 constexpr const char* BOSS_PANEL_SPRITE = "Hud/BossPanel";
+constexpr const char* PANEL_SPRITE = "Hud/Panel";
+constexpr const char* BAR_BACK_SPRITE = "Hud/BarBack";
+constexpr int LABEL_FONT_SIZE = 24;
+constexpr float PANEL_Y = 215; // the top corners of the 1280 by 720 design
 
 engine::Text* Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
-    return PlaceLabel(name, parent, position, LABEL_SIZE);
+    auto* text = PlaceLabel(name, parent, position, LABEL_SIZE);
+    text->SetFontSize(LABEL_FONT_SIZE);
+    return text;
 }
 
 engine::Slider* Bar(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
     auto& object = PlaceRect(name, parent, position, BAR_SIZE);
-    object.AddComponent<engine::Image>()->SetRaycastTarget(false);
+    auto* image = object.AddComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    image->SetSprite("Hud/" + name);
     auto* slider = object.AddComponent<engine::Slider>();
     slider->SetInteractable(false);
     slider->SetValue(1);
@@ -42,13 +50,15 @@ struct SideFields {
 };
 
 void BuildSide(const std::string& name, engine::GameObject& hud, float x, SideFields fields) {
-    auto& panel = PlaceRect(name, hud, {x, 380}, PANEL_SIZE);
+    auto& panel = PlaceRect(name, hud, {x, PANEL_Y}, PANEL_SIZE);
     auto* look = panel.AddComponent<engine::Image>();
+    look->SetSprite(PANEL_SPRITE);
     look->SetRaycastTarget(false);
     panel.AddComponent<BossUIElements>()->bossUISprite = BOSS_PANEL_SPRITE;
     fields.panel = panel.GetComponent<engine::RectTransform>();
     auto* background = PlacePicture("HealthBackground", panel, {0, 40}, BAR_SIZE);
     background->SetColor({1, 1, 1, 1});
+    background->SetSprite(BAR_BACK_SPRITE);
     fields.background = background;
     fields.following = Bar("HealthBar", panel, {0, 40});
     fields.jumping = Bar("HealthBarMain", panel, {0, 40});
@@ -66,7 +76,7 @@ void BuildSide(const std::string& name, engine::GameObject& hud, float x, SideFi
 } // namespace
 
 void BuildHud(engine::GameObject& canvas) {
-    auto& hud = PlaceRect("Hud", canvas, {0, 0}, {1280, 1080});
+    auto& hud = PlaceRect("Hud", canvas, {0, 0}, {1280, 720});
     auto* stats = hud.AddComponent<StatsChanger>();
     BuildSide("PlayerPanel", hud, -400,
               {stats->healthPointsPlayer, stats->attackPointsPlayer, stats->healthBarPlayerSlider,
