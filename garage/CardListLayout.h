@@ -9,9 +9,6 @@
 namespace engine {
 class GameObject;
 }
-namespace Library::Lists {
-class RecycleListView;
-}
 namespace App::Dialogs::Merge {
 class FilterButtonHandler;
 }
@@ -20,18 +17,7 @@ namespace App::Garage {
 
 class UiLayout;
 
-// The pieces the garage's card dialogs are laid out of, from their template data.
-struct CardListData {
-    int lineSize = 1;
-    bool grid = false;
-    bool horizontal = false;
-    std::string item; // the template of a list item
-};
-void from_json(const nlohmann::json& json, CardListData& list);
-
-// A scroll view placed as `name`, clipping its content, with the list on the content.
-Library::Lists::RecycleListView& AddCardList(const UiLayout& layout, const std::string& name, engine::GameObject& parent,
-                                             const CardListData& data);
+// What the garage's card dialogs' templates share beside their lists (UiLayout::PlaceList).
 
 // A filter tab placed as `name`, with its new-cards mark (the element "<name>NewCards"); `looks`
 // holds its "active" and "nonActive" icons.

@@ -21,7 +21,11 @@
 #include "garage/bath/BathCollectionDialogTemplate.h"
 #include "garage/deck/WeaponCollectionDialogTemplate.h"
 #include "garage/merge/MergeDialogTemplate.h"
+#include "progression/battlepass/BattlePassTemplates.h"
+#include "progression/boosters/BoosterTemplates.h"
 #include "services/gdpr/View/GdprViewTemplate.h"
+#include "core/ChestSetup.h"
+#include "progression/chests/ChestTemplates.h"
 #include "ui/UiTemplates.h"
 
 namespace CodeBase::Infrastructure {
@@ -31,6 +35,8 @@ void StartGame() {
     RegisterLoadingCurtainTemplate(templates);
     AssetManagement::RegisterAddressableAssets();
     RegisterGameBootstrapperTemplate();
+    // The chest dialogs before the UI toolkit's frame-only stand-ins of their names.
+    App::Chests::RegisterChestTemplates(templates, engine::Settings::Load<App::Chests::ChestSetup>());
     Library::RegisterUiTemplates(templates);
     Vantrel::GDPR::Logic::View::GdprViewTemplate::EnsureRegistered(templates);
     App::Garage::RegisterCardTemplates(templates);
@@ -38,6 +44,8 @@ void StartGame() {
     App::Dialogs::Merge::RegisterMergeDialogTemplate(templates);
     App::Dialogs::BathCollection::RegisterBathCollectionDialogTemplate(templates);
     App::Garage::RegisterGarageScreenTemplates(templates);
+    App::Boosters::RegisterBoosterTemplates(templates);
+    App::Dialogs::BattlePass::RegisterBattlePassTemplates(templates);
     RegisterGameScenes();
 
     auto& project = engine::Scopes::Project();

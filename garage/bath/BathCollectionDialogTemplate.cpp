@@ -20,12 +20,12 @@ void Build(engine::GameObject& root, const nlohmann::json& data) {
     auto& dialog = Library::Dialogs::DialogFrame::Build<BathCollectionDialog>(root, data);
     auto& panel = Library::Dialogs::DialogFrame::Panel(dialog);
     const UiLayout layout(data);
-    Garage::CardListData list;
+    UiLayout::ListLook list;
     engine::ReadField(data, "list", list);
     dialog.spacingGridBath = Garage::ReadSpacing(data, "spacingGridBath");
 
     layout.Place("Title", panel);
-    dialog.listViewBath = &Garage::AddCardList(layout, "BathList", panel, list);
+    dialog.listViewBath = &layout.PlaceList("BathList", panel, list);
     dialog.scrollRectCollection = dialog.listViewBath->ScrollRect();
     dialog.bathCount = &UiLayout::Label(layout.Place("BathCount", panel));
 

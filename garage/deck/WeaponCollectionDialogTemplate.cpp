@@ -6,9 +6,7 @@
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Templates.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -25,11 +23,12 @@ namespace App::Dialogs::CardCollections {
 namespace {
 
 using App::Garage::UiLayout;
+
 void Build(engine::GameObject& root, const nlohmann::json& data) {
     auto& dialog = Library::Dialogs::DialogFrame::Build<WeaponCollectionDialog>(root, data);
     auto& panel = Library::Dialogs::DialogFrame::Panel(dialog);
     const UiLayout layout(data);
-    Garage::CardListData collection, strip, deck;
+    UiLayout::ListLook collection, strip, deck;
     nlohmann::json tabs;
     engine::ReadField(data, "collectionList", collection);
     engine::ReadField(data, "stripList", strip);
@@ -46,14 +45,14 @@ void Build(engine::GameObject& root, const nlohmann::json& data) {
     dialog.special = &Garage::AddFilterTab(layout, "TabSpecial", panel, Merge::FilterType::ONE_ACTION, tabs);
 
     auto& collectionArea = layout.Place("CollectionArea", panel);
-    dialog.listViewCollection = &Garage::AddCardList(layout, "Collection", collectionArea, collection);
+    dialog.listViewCollection = &layout.PlaceList("Collection", collectionArea, collection);
     dialog.scrollRectCollection = dialog.listViewCollection->ScrollRect();
-    dialog.listViewBattle = &Garage::AddCardList(layout, "DragStrip", collectionArea, strip);
+    dialog.listViewBattle = &layout.PlaceList("DragStrip", collectionArea, strip);
     layout.Place("DragStripHint", collectionArea);
 
     auto& deckArea = layout.Place("Deck", panel);
     auto* deckController = deckArea.AddComponent<DeckController>();
-    deckController->recycleListView = &Garage::AddCardList(layout, "DeckList", deckArea, deck);
+    deckController->recycleListView = &layout.PlaceList("DeckList", deckArea, deck);
     deckController->deckCardsCount = &UiLayout::Label(layout.Place("DeckCount", deckArea));
     deckController->deckCardsCountMax = &UiLayout::Label(layout.Place("DeckCountMax", deckArea));
     dialog.deckController = deckController;

@@ -102,7 +102,7 @@ void Build(engine::GameObject& root, const nlohmann::json& data) {
     auto& dialog = Library::Dialogs::DialogFrame::Build<MergeDialog>(root, data);
     auto& panel = Library::Dialogs::DialogFrame::Panel(dialog);
     const UiLayout layout(data);
-    Garage::CardListData list;
+    UiLayout::ListLook list;
     nlohmann::json tabs;
     Looks looks;
     engine::ReadField(data, "list", list);
@@ -117,7 +117,7 @@ void Build(engine::GameObject& root, const nlohmann::json& data) {
     dialog.attack_close = &Garage::AddFilterTab(layout, "TabLong", panel, FilterType::LONG_DISTANCE, tabs);
     dialog.defence = &Garage::AddFilterTab(layout, "TabDefence", panel, FilterType::DEFENCE, tabs);
     dialog.special = &Garage::AddFilterTab(layout, "TabSpecial", panel, FilterType::ONE_ACTION, tabs);
-    dialog._listView = &Garage::AddCardList(layout, "MergeList", panel, list);
+    dialog._listView = &layout.PlaceList("MergeList", panel, list);
     dialog._scrollRect = dialog._listView->ScrollRect();
 
     auto& area = layout.Place("MergeArea", panel);
