@@ -103,25 +103,32 @@ TEST_F(Merging, TheButtonCanBePressedOnlyWhenTheMoneyCoversThePrice) {
     }
 }
 
-TEST_F(Merging, CardsOfTheHighestLevelAreNotMerged) {
-    SlotPair(WeaponType::MINA_BOMB, 9, 100000);
-    RunFor(0.2f);
-    EXPECT_FALSE(ButtonShown());
-    merge->MergeProcess();
-    RunFor(0.5f);
-    EXPECT_EQ(world.Collection().size(), 2u);
-    EXPECT_EQ(Money(), 100000);
-}
-
-TEST_F(Merging, ALevelWithoutAPriceHidesTheButtonAndMergesNothing) {
-    prices.mergeCostValues.clear();
-    SlotPair(WeaponType::PADDLE, 1, 1000);
-    RunFor(0.2f);
-    EXPECT_FALSE(ButtonShown());
-    merge->MergeProcess();
-    RunFor(0.5f);
-    EXPECT_EQ(world.Collection().size(), 2u);
-    EXPECT_EQ(Money(), 1000);
+// A pair that cannot merge: no button, and a merge asked for all the same pays and changes nothing.
+TEST_F(Merging, APairAtTheHighestLevelOrWithoutAPriceIsNotMerged) {
+    struct Case {
+        const char* name;
+        WeaponType type;
+        int level;
+        bool withPrices;
+    };
+    for (const Case c : {Case{"the highest level", WeaponType::MINA_BOMB, 9, true},
+                         Case{"a level without a price", WeaponType::PADDLE, 1, false}}) {
+        SCOPED_TRACE(c.name);
+        const auto kept = prices;
+        if (!c.withPrices) prices.mergeCostValues.clear();
+        SlotPair(c.type, c.level, 100000);
+        RunFor(0.2f);
+        EXPECT_FALSE(ButtonShown());
+        merge->MergeProcess();
+        RunFor(0.5f);
+        EXPECT_EQ(world.Collection().size(), 2u);
+        EXPECT_EQ(Money(), 100000);
+        prices = kept;
+        left->ClearMergePlace();
+        right->ClearMergePlace();
+        world.Collection().List().clear();
+        world.Store();
+    }
 }
 
 TEST_F(Merging, TwoTapsUnderThreeQuartersOfASecondEmptyASlot) {
