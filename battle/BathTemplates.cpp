@@ -14,6 +14,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/assets/Settings.h"
 #include "garage/BathSetup.h"
@@ -71,7 +72,8 @@ struct BathShape {
     std::vector<float> lineEnd; // where the other side's aiming lines end
 
     static constexpr auto Fields() {
-        return engine::JsonFields(engine::Field("width", &BathShape::width), engine::Field("height", &BathShape::height),
+        return engine::JsonFields(engine::Field("width", &BathShape::width),
+                                  engine::Field("height", &BathShape::height),
                                   engine::Field("gravityScale", &BathShape::gravityScale),
                                   engine::Field("takeDamageSFX", &BathShape::takeDamageSFX),
                                   engine::Field("mounts", &BathShape::mounts),
@@ -102,7 +104,7 @@ void BuildMount(engine::GameObject& root, BathFastenersHandler& hub, const BathS
     hub._fasteners.push_back(mount);
 }
 
-void Build(engine::GameObject& root, const BathShape& shape) {
+void Build(engine::GameObject& root, const BathShape& shape, const std::string& sprite) {
     auto* body = root.AddComponent<engine::Rigidbody2D>();
     body->SetGravityScale(shape.gravityScale);
     root.AddComponent<engine::BoxCollider2D>()->SetSize({shape.width, shape.height});
@@ -110,6 +112,11 @@ void Build(engine::GameObject& root, const BathShape& shape) {
     fasteners->bathRigidbody = body;
     fasteners->_weaponSetup = &engine::Settings::Load<SetupsScript::WeaponSetup>();
     fasteners->waves = engine::GameObject::Create("Waves", &root);
+    // The bath's picture, named as the bath, covering its body.
+    auto* look = engine::GameObject::Create("Sprite", &root);
+    look->GetTransform().SetLocalScale({shape.width, shape.height, 1});
+    fasteners->bathRenderer = look->AddComponent<engine::SpriteRenderer>();
+    fasteners->bathRenderer->sprite = sprite;
     root.AddComponent<DamageHandler>()->takeDamageSFX = shape.takeDamageSFX;
     for (const auto& place : shape.mounts) BuildMount(root, *fasteners, shape, place);
     for (const auto& place : shape.specialParents)
@@ -129,10 +136,14 @@ void Build(engine::GameObject& root, const BathShape& shape) {
 
 void RegisterBathTemplates(engine::Templates& templates, const SetupsScript::BathSetup& baths) {
     const auto path = engine::Templates::PathOf("Bath");
-    const auto shape = engine::ReadingDataFile(path, [&] { return engine::ReadValue<BathShape>(engine::ReadDataFile(path)); });
+    const auto shape =
+        engine::ReadingDataFile(path, [&] { return engine::ReadValue<BathShape>(engine::ReadDataFile(path)); });
     for (const auto& view : baths._bathContainer) {
         if (templates.IsRegistered(view.BathObject())) continue;
-        templates.Register(view.BathObject(), [shape](engine::GameObject& root, const nlohmann::json&) { Build(root, shape); });
+        templates.Register(view.BathObject(),
+                           [shape, sprite = view.BathObject()](engine::GameObject& root, const nlohmann::json&) {
+                               Build(root, shape, sprite);
+                           });
     }
 }
 

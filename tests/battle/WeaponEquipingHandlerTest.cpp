@@ -54,9 +54,7 @@ protected:
         engine::Scopes::Project().BindInstance(world.bus); // the scene scope the mounts make items in
         Library::RegisterUiTemplates(templates);
         App::Garage::RegisterCardTemplates(templates);
-        world.container.BindInstance(
-            *world.container.Instantiate<Library::Audio::AudioMixerController>("AudioMixerController"));
-        world.container.BindInstance(*world.container.Instantiate<Library::Audio::SoundPlayer>("SoundPlayer"));
+        // The world binds the mixer and the sound player.
         world.container.BindInstance(engine::Settings::Load<App::SetupsScript::BathSetup>());
         world.container.BindInstance(Weapons());
         world.container.BindInstance(engine::Settings::Load<App::SetupsScript::CardsBorderSetup>());
@@ -126,8 +124,9 @@ TEST_F(WeaponEquipingHandlerTest, AMountItemIsChargedAndMountedAndLeavesOnceItsR
     EXPECT_TRUE(mount.IsFreeFastener(WeaponType::NONE));
     EXPECT_EQ(removed, (std::vector<::Card*>{&widget}));
     EXPECT_EQ(stats.CurrentAttackPointProperty(), attack);
+    const engine::Ref<::Card> held(&widget);
     world.engine.Step();
-    EXPECT_TRUE(widget.IsDestroyed()) << "the player's spent card leaves the hand";
+    EXPECT_FALSE(held) << "the player's spent card leaves the hand";
     world.bus.Unsubscribe(heard);
 }
 
@@ -209,9 +208,10 @@ TEST_F(WeaponEquipingHandlerTest, AHealReplacingAPendingBombRefundsItAndTheBombC
     EXPECT_FALSE(bomb.CardStateHandlerProperty()->IsUsed()) << "the refunded bomb can be played again";
     EXPECT_TRUE(equipping.IsBombEquipped()) << "but not in this preparing phase";
     EXPECT_EQ(removed, (std::vector<::Card*>{&heal}));
+    const engine::Ref<::Card> healHeld(&heal);
     world.engine.Step();
     EXPECT_EQ(bombObject.Get(), nullptr);
-    EXPECT_TRUE(heal.IsDestroyed()) << "the heal card's widget goes";
+    EXPECT_FALSE(healHeld) << "the heal card's widget goes";
 
     // The heal item's object going first (it destroys itself after healing) leaves nothing to give back.
     engine::GameObject::Destroy(healItem->GetObject());
