@@ -1,6 +1,5 @@
 #include "battle/BathFastenersHandler.h"
 
-#include "battle/IVorrel.h"
 #include "battle/VorrelController.h"
 #include "battle/IEquipment.h"
 #include "battle/fasteners/Fastener.h"
@@ -110,10 +109,7 @@ engine::Transform* BathFastenersHandler::GetFastenerTransformByWeaponActionType(
 }
 
 VorrelStatsHandler* BathFastenersHandler::Stats() const {
-    if (!vorrelController) return nullptr;
-    auto& info = vorrelController->GetVorrelInfo();
-    if (info.StatsHandler) return info.StatsHandler;
-    return info.Vorrel ? info.Vorrel->GetStatsHandler() : nullptr;
+    return vorrelController ? vorrelController->GetVorrelInfo().Stats() : nullptr;
 }
 
 IEquipment* BathFastenersHandler::PendingItem() const { return _pendingObject.Get() ? oneActionWeapons : nullptr; }
