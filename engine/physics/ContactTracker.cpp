@@ -194,6 +194,7 @@ void ContactTracker::Deliver() {
     // From here on handlers run: they may change the world, and the events hold what they name. The list is
     // taken out while they run, so that nothing they do to the tracker touches it.
     EventList delivering = std::move(_delivering);
+    _delivering.count = 0;
     auto live = [](const Side& side) { return side.collider->IsActiveAndEnabled(); };
     for (size_t i = 0; i < delivering.count; ++i) {
         Event& event = delivering.events[i];
