@@ -7,6 +7,8 @@
 #include "battle/BattleScene.h"
 #include "battle/BattleViewController.h"
 #include "battle/MovingAnimationCurvesContainer.h"
+#include "battle/hud/HudTemplate.h"
+#include "battle/result/ResultTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/Transform.h"
@@ -48,6 +50,7 @@ struct Layout {
     int canvasSortOrder = 0;
     Rect readyButton, backButton, adsButton, roundLabel;
     Rect waterSurface; // world units, centred on x, y; none when its width is 0
+    std::string resultDescriptionTerm;
 
     static constexpr auto Fields() {
         return engine::JsonFields(
@@ -58,7 +61,8 @@ struct Layout {
             engine::Field("canvasSortOrder", &Layout::canvasSortOrder),
             engine::Field("readyButton", &Layout::readyButton), engine::Field("backButton", &Layout::backButton),
             engine::Field("adsButton", &Layout::adsButton), engine::Field("roundLabel", &Layout::roundLabel),
-            engine::OptionalField("waterSurface", &Layout::waterSurface));
+            engine::OptionalField("waterSurface", &Layout::waterSurface),
+            engine::Field("resultDescriptionTerm", &Layout::resultDescriptionTerm));
     }
 };
 
@@ -122,11 +126,14 @@ void Build(engine::GameObject& root, const nlohmann::json& data, const MovingAni
     auto* blocker = engine::RectTransform::Create("EnemyBlocker", canvasObject);
     blocker->SetActive(false);
     scene->enemyBlocker = blocker;
+    BuildHud(*canvasObject);
+    BuildResultScreen(*canvasObject, layout.resultDescriptionTerm);
 }
 
 } // namespace
 
 void RegisterBattleSceneTemplate(engine::Templates& templates, const MovingAnimationCurvesContainer& curves) {
+    RegisterResultDialogTemplates(templates);
     if (templates.IsRegistered(BATTLE_SCENE_TEMPLATE)) return;
     templates.Register(BATTLE_SCENE_TEMPLATE,
                        [&curves](engine::GameObject& root, const nlohmann::json& data) { Build(root, data, curves); });
