@@ -56,6 +56,10 @@ public:
     // Queues the animation after the track's last entry (see TrackEntry::delay); on an empty track it plays
     // as SetAnimation with that delay.
     TrackEntry* AddAnimation(int track, const std::string& name, bool loop, float delay);
+    // The skeleton's data by name (which creature it is). Changing it clears every track, so nothing of
+    // the previous skeleton plays on.
+    const std::string& SkeletonData() const { return _skeletonData; }
+    void ChangeSkeletonData(std::string data);
     // The entry playing on the track, or null.
     TrackEntry* GetCurrent(int track);
     std::string CurrentAnimation(int track);
@@ -91,6 +95,7 @@ private:
     void FireComplete(TrackEntry& entry);
 
     std::vector<Track> _tracks;
+    std::string _skeletonData;
     std::vector<std::unique_ptr<TrackEntry>> _retired;
     std::vector<Listener<CompleteListener>> _complete;
     std::vector<Listener<EventListener>> _events;
