@@ -31,8 +31,7 @@ class DialogTestScene {
 public:
     DialogTestScene() {
         Library::RegisterUiTemplates(engine::Templates::Get());
-        // The battle's leave dialog, as a frame only: these tests open it as a plain dialog.
-        Library::Dialogs::DialogFrame::RegisterFrameOnly(engine::Templates::Get(), "ExitBattleDialog");
+        Library::Dialogs::DialogFrame::RegisterFrameOnly(engine::Templates::Get(), FRAME);
         auto& project = engine::Scopes::Project();
         bus = &project.InstallSignalBus();
         project.BindInstance<CodeBase::Infrastructure::IDataService>(data);
@@ -60,6 +59,18 @@ public:
         auto* store = engine::GameObject::Create("Store");
         store->AddComponent<Library::Data::SqlManager>();
         data.Initialize(*store->AddComponent<Library::Data::VorrDataHelper>(), *bus);
+    }
+
+    // The game's own dialogs need services of the layers above the toolkit: tests of the toolkit
+    // itself show the container's operations on this frame-only template instead.
+    static constexpr const char* FRAME = "FrameOnlyTestDialog";
+    void ShowFramesForGameDialogs() {
+        for (auto* field : {&dialogs->ChestsContainerDialog, &dialogs->MergeDialog, &dialogs->_chestsDialog,
+                            &dialogs->_battleDialog, &dialogs->_bossBattleEndDialog, &dialogs->weaponCollectionDialog,
+                            &dialogs->bathCollectionDialog, &dialogs->takeCardsDialog, &dialogs->battlePassDialog,
+                            &dialogs->achievementDialog, &dialogs->boostersDialog, &dialogs->buyBoosterDialog,
+                            &dialogs->purchasedDialog})
+            *field = FRAME;
     }
 
     // The clip names played since the last call.
