@@ -12,6 +12,7 @@
 #include "core/WeaponData.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/container/SignalBus.h"
+#include "foundation/BoosterGrant.h"
 #include "foundation/ChestGrant.h"
 #include "foundation/CounterUtility.h"
 #include "services/analytics/AmplitudeEvent.h"
@@ -91,7 +92,9 @@ void BattlePassUtility::ApplyPrize(const PrizeItem& prizeItem, int prizeIndex, b
         break;
     case BattlePassPrizeType::BATH_CARDS: ApplyBathCards(prizeItem, infoService, signalBus); break;
     case BattlePassPrizeType::WEAPON_CARDS: ApplyWeaponCards(prizeItem, infoService, signalBus); break;
-    case BattlePassPrizeType::BOOSTER: ApplyBoosters(prizeItem); break;
+    case BattlePassPrizeType::BOOSTER:
+        Boosters::GrantBoosters(Data(), prizeItem.boosterPrizeItem.boosterType, prizeItem.boosterPrizeItem.amount);
+        break;
     case BattlePassPrizeType::NONE: break;
     }
     if (prem) SetPremPrizeClaimed(prizeIndex, true);
@@ -132,25 +135,6 @@ void BattlePassUtility::ApplyWeaponCards(const PrizeItem& prizeItem,
     }
     infoService.SetNewCardsInfo(signalBus, cards);
     Data().UpdateCardCollectionData();
-}
-
-void BattlePassUtility::ApplyBoosters(const PrizeItem& prizeItem) {
-    const auto& prize = prizeItem.boosterPrizeItem;
-    auto& boosters = Data().GetBoosterCollectionData()->BoosterCollection;
-    if (!boosters.HasList()) boosters = DAO::RecordList<DAO::BoosterInfo>();
-    std::shared_ptr<DAO::BoosterInfo> row;
-    for (auto& booster : boosters)
-        if (booster->BoosterType == prize.boosterType) {
-            row = booster;
-            break;
-        }
-    if (!row) {
-        row = std::make_shared<DAO::BoosterInfo>();
-        row->BoosterType = prize.boosterType;
-        boosters.push_back(row);
-    }
-    row->BoosterAmount += prize.amount;
-    Data().UpdateBoosterCollectionData();
 }
 
 } // namespace App::Dialogs::BattlePass

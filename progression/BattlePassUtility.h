@@ -62,7 +62,6 @@ private:
                         engine::SignalBus& signalBus);
     void ApplyWeaponCards(const PrizeItem& prizeItem, CodeBase::Infrastructure::IGameInfoService& infoService,
                           engine::SignalBus& signalBus);
-    void ApplyBoosters(const PrizeItem& prizeItem);
 
     CodeBase::Infrastructure::IDataService* _dataService = nullptr;
     CodeBase::Infrastructure::CounterUtility* _counterUtility = nullptr;

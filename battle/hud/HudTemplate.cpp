@@ -22,6 +22,10 @@ constexpr const char* PANEL_SPRITE = "Hud/Panel";
 constexpr const char* BAR_BACK_SPRITE = "Hud/BarBack";
 constexpr int LABEL_FONT_SIZE = 24;
 constexpr float PANEL_Y = 215; // the top corners of the 1280 by 720 design
+constexpr engine::Color PANEL_COLOR{0.08f, 0.1f, 0.14f, 0.6f};
+constexpr engine::Color FOLLOWING_COLOR{0.85f, 0.3f, 0.25f, 1};
+constexpr engine::Color JUMPING_COLOR{0.3f, 0.8f, 0.35f, 1};
+constexpr engine::Color ARMOR_COLOR{0.4f, 0.6f, 0.9f, 1};
 
 engine::Text* Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
     auto* text = PlaceLabel(name, parent, position, LABEL_SIZE);
@@ -29,11 +33,11 @@ engine::Text* Label(const std::string& name, engine::GameObject& parent, engine:
     return text;
 }
 
-engine::Slider* Bar(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
-    auto& object = PlaceRect(name, parent, position, BAR_SIZE);
-    auto* image = object.AddComponent<engine::Image>();
-    image->SetRaycastTarget(false);
-    image->SetSprite("Hud/" + name);
+engine::Slider* Bar(const std::string& name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
+                    engine::Color color) {
+    auto* look = PlacePicture(name, parent, position, size);
+    look->SetColor(color);
+    auto& object = look->Owner();
     auto* slider = object.AddComponent<engine::Slider>();
     slider->SetInteractable(false);
     slider->SetValue(1);
@@ -54,16 +58,17 @@ void BuildSide(const std::string& name, engine::GameObject& hud, float x, SideFi
     auto* look = panel.AddComponent<engine::Image>();
     look->SetSprite(PANEL_SPRITE);
     look->SetRaycastTarget(false);
+    look->SetColor(PANEL_COLOR);
     panel.AddComponent<BossUIElements>()->bossUISprite = BOSS_PANEL_SPRITE;
     fields.panel = panel.GetComponent<engine::RectTransform>();
-    auto* background = PlacePicture("HealthBackground", panel, {0, 40}, BAR_SIZE);
-    background->SetColor({1, 1, 1, 1});
+    auto* background = PlacePicture("HealthBackground", panel, {0, 40}, BAR_SIZE + engine::Vector2{12, 12});
+    background->SetColor({1, 1, 1, 1}); // tinted by hits and heals, back to white
     background->SetSprite(BAR_BACK_SPRITE);
     fields.background = background;
-    fields.following = Bar("HealthBar", panel, {0, 40});
-    fields.jumping = Bar("HealthBarMain", panel, {0, 40});
+    fields.following = Bar("HealthBar", panel, {0, 40}, BAR_SIZE, FOLLOWING_COLOR);
+    fields.jumping = Bar("HealthBarMain", panel, {0, 16}, {BAR_SIZE.x, 8}, JUMPING_COLOR);
     fields.health = Label("Health", panel, {0, 40});
-    fields.armorBar = Bar("ArmorBar", panel, {0, 0});
+    fields.armorBar = Bar("ArmorBar", panel, {0, -2}, {BAR_SIZE.x, 12}, ARMOR_COLOR);
     fields.armorIcon = PlacePicture("ArmorIcon", panel, {-150, 40}, {40, 40});
     fields.armorIcon->Owner().SetActive(false);
     fields.armor = Label("Armor", panel, {0, 40});
@@ -88,7 +93,7 @@ void BuildHud(engine::GameObject& canvas) {
                stats->healthBarEnemySliderMain, stats->armorBarEnemySlider, stats->armorIconEnemy,
                stats->healthBarBackGroundEnemy, stats->armorPointsEnemy, stats->DefenceEnemyRect, stats->nameEnemy,
                stats->manaEnemy});
-    auto* label = Label("X2DamageLabel", hud, {-400, 250});
+    auto* label = Label("X2DamageLabel", hud, {-400, 120});
     label->SetText("x2");
     label->Owner().SetActive(false);
     stats->x2DamageLabel = &label->Owner();
