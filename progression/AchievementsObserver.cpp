@@ -17,8 +17,6 @@ namespace App::Achievements {
 
 namespace {
 
-constexpr const char* DAILY_TASKS_COMPLETED = "Daily_tasks_completed";
-
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -45,15 +43,7 @@ void AchievementsObserver::Setup(CodeBase::Infrastructure::IDataService& dataSer
 
     const auto& tasks = dataService.GetTasks()->TaskCollection;
     if (tasks.HasList() && !tasks.empty()) {
-        const auto madeAt = _utility->GetLastDateTime();
-        if (!madeAt) {
-            // Without a readable time the renewal could never come; renewing stores a fresh one.
-            engine::Log::Warning("[ACHIEVES] the daily tasks' time \"" + _utility->GetLastTime() +
-                                 "\" cannot be read: the daily tasks are renewed");
-            ResetDailyTasks();
-        } else if ((engine::DateTime::Now() - *madeAt).Days() > 0) {
-            ResetDailyTasks();
-        }
+        RenewIfDue();
     } else {
         CreateTasks();
         _utility->InitLastTime();
@@ -66,8 +56,19 @@ void AchievementsObserver::Setup(CodeBase::Infrastructure::IDataService& dataSer
     signalBus.Subscribe<Signals::UpdateDailyTasks>([this] { ResetDailyTasks(); });
 }
 
+bool AchievementsObserver::RenewIfDue() {
+    if (!_utility->IsRenewalDue()) return false;
+    if (!_utility->GetLastDateTime())
+        // Without a readable time the renewal could never come; renewing stores a fresh one.
+        engine::Log::Warning("[ACHIEVES] the daily tasks' time \"" + _utility->GetLastTime() +
+                             "\" cannot be read: the daily tasks are renewed");
+    ResetDailyTasks();
+    _signalBus->Fire<Signals::UpdateDailyTaskListSignal>();
+    return true;
+}
+
 void AchievementsObserver::ResetDailyTasks() {
-    _dataService->SetLong(DAILY_TASKS_COMPLETED, 0);
+    _dataService->SetLong(TaskAndAchievementsUtility::DAILY_TASKS_COMPLETED, 0);
     auto& tasks = _dataService->GetTasks()->TaskCollection.List();
     std::erase_if(tasks, [](const auto& task) { return task->taskTimeSpan == TaskTimeSpan::DAY; });
     CreateDailyTasks();
@@ -83,7 +84,7 @@ void AchievementsObserver::CreateTasks() {
 }
 
 void AchievementsObserver::CreateDailyTasks() {
-    _dataService->SetLong(DAILY_TASKS_COMPLETED, 0);
+    _dataService->SetLong(TaskAndAchievementsUtility::DAILY_TASKS_COMPLETED, 0);
     for (const TaskInformation* row : _taskSetup->GetDailyTasks()) Append(*row, false);
 }
 
@@ -112,6 +113,7 @@ void AchievementsObserver::Append(const TaskInformation& row, bool eternal) {
 }
 
 bool AchievementsObserver::Counting() {
+    RenewIfDue();
     if (!_dataService->GetTutorialStepComplete(Tutorial::TutorialStepType::MAIN_TUTORIAL_END)) return false;
     _signalBus->Fire<Signals::AchieveSignal>();
     return true;

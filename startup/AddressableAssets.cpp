@@ -10,7 +10,7 @@
 #include "foundation/assets/AddressableManager.h"
 #include "garage/BathSetup.h"
 #include "garage/WeaponSetup.h"
-#include "progression/ChestSetup.h"
+#include "core/ChestSetup.h"
 #include "progression/TaskSetup.h"
 
 namespace CodeBase::Infrastructure::AssetManagement {

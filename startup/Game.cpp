@@ -19,8 +19,10 @@
 #include "garage/GarageScreenTemplate.h"
 #include "garage/GarageTemplates.h"
 #include "garage/deck/WeaponCollectionDialogTemplate.h"
+#include "progression/battlepass/BattlePassTemplates.h"
+#include "progression/boosters/BoosterTemplates.h"
 #include "services/gdpr/View/GdprViewTemplate.h"
-#include "progression/ChestSetup.h"
+#include "core/ChestSetup.h"
 #include "progression/chests/ChestTemplates.h"
 #include "ui/UiTemplates.h"
 
@@ -38,6 +40,8 @@ void StartGame() {
     App::Garage::RegisterCardTemplates(templates);
     App::Dialogs::CardCollections::RegisterWeaponCollectionDialogTemplate(templates);
     App::Garage::RegisterGarageScreenTemplates(templates);
+    App::Boosters::RegisterBoosterTemplates(templates);
+    App::Dialogs::BattlePass::RegisterBattlePassTemplates(templates);
     RegisterGameScenes();
 
     auto& project = engine::Scopes::Project();

@@ -6,7 +6,7 @@
 #include "garage/CardsBorderSetup.h"
 #include "garage/MergeCostSetup.h"
 #include "garage/WeaponSetup.h"
-#include "progression/ChestSetup.h"
+#include "core/ChestSetup.h"
 #include "progression/TaskSetup.h"
 
 namespace CodeBase::Infrastructure::AssetManagement {

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/ChestTypes.h"
 #include "engine/Component.h"
-#include "progression/ChestSetup.h"
+#include "core/ChestSetup.h"
 
 namespace App::Chests {
 

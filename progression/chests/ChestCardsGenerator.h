@@ -9,7 +9,7 @@
 #include "core/IGameInfoService.h"
 #include "engine/container/SignalBus.h"
 #include "progression/ChestSettings.h"
-#include "progression/ChestSetup.h"
+#include "core/ChestSetup.h"
 #include "services/analytics/IAnalytics.h"
 
 namespace App::Chests {

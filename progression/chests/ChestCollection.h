@@ -3,7 +3,7 @@
 #include "core/IDataService.h"
 #include "engine/Component.h"
 #include "engine/container/Injectable.h"
-#include "progression/ChestSetup.h"
+#include "core/ChestSetup.h"
 
 namespace App::Chests {
 

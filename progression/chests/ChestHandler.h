@@ -5,7 +5,7 @@
 #include "engine/container/Injectable.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/PointerEvents.h"
-#include "progression/ChestSetup.h"
+#include "core/ChestSetup.h"
 #include "progression/chests/ChestTimes.h"
 #include "services/ads/AdsHelper.h"
 #include "services/analytics/IAnalytics.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "progression/ChestSetup.h"
+#include "core/ChestSetup.h"
 #include "progression/chests/ChestActivation.h"
 #include "progression/chests/ChestAnimation.h"
 #include "progression/chests/ChestCollection.h"

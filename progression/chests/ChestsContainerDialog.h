@@ -3,7 +3,7 @@
 
 #include "core/ChestTypes.h"
 #include "engine/container/Injectable.h"
-#include "progression/ChestSetup.h"
+#include "core/ChestSetup.h"
 #include "services/analytics/IAnalytics.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/DialogsContainer.h"

@@ -4,7 +4,7 @@
 #include "core/ChestTypes.h"
 #include "engine/container/Injectable.h"
 #include "foundation/CounterUtility.h"
-#include "progression/ChestSetup.h"
+#include "core/ChestSetup.h"
 #include "services/ads/AdsHelper.h"
 #include "services/analytics/IAnalytics.h"
 #include "ui/dialogs/Dialog.h"

@@ -9,7 +9,7 @@
 #include "engine/container/Injectable.h"
 #include "engine/tween/Sequence.h"
 #include "foundation/CounterUtility.h"
-#include "progression/ChestSetup.h"
+#include "core/ChestSetup.h"
 #include "progression/chests/ChestCardsGenerator.h"
 #include "services/analytics/IAnalytics.h"
 #include "ui/dialogs/Dialog.h"

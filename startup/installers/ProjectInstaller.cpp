@@ -65,6 +65,10 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& container) const {
     container.BindInstance<App::Achievements::IAchievementObserver>(
         std::make_shared<App::Achievements::AchievementsObserver>());
     container.BindSingle<App::Dialogs::BattlePass::BattlePassUtility>();
+    container.BindMethod<App::Dialogs::BattlePass::IBattlePassState>(
+        [](engine::DiContainer& scope) -> App::Dialogs::BattlePass::IBattlePassState& {
+            return scope.Resolve<App::Dialogs::BattlePass::BattlePassUtility>();
+        });
 
     // The bootstrapper, and the ads component on it, which the chests' and the battle's videos use.
     auto& gameBootstrapper = container.BindTemplateNow<GameBootstrapper>(bootstrapper);

@@ -229,3 +229,52 @@ TEST_F(AchievementsObserverTest, TheDailyCountdownRenewsTheDailyTasksAndASecondS
     EXPECT_EQ(_world.data.GetTasks()->TaskCollection.size(), 12u);
     EXPECT_THROW(observer.Setup(_world.data, _world.bus, _catalogue, _world.analytics), std::logic_error);
 }
+
+TEST_F(AchievementsObserverTest, TheTimeIsReadInWhicheverCultureItWasWrittenIn) {
+    SetUpObserver();
+    auto daily = Task(TaskType::WIN_1_BATTLE);
+    struct Case {
+        const char* culture;
+        engine::TimeSpan age;
+        bool renewed;
+    };
+    // The device writes en-US; these texts come from before the player changed the device's culture.
+    const Case cases[] = {{"de-DE", engine::TimeSpan(0, 23, 0, 0), false},
+                          {"ru-RU", engine::TimeSpan(0, 5, 0, 0), false},
+                          {"", engine::TimeSpan(0, 1, 0, 0), false},
+                          {"de-DE", engine::TimeSpan(1, 2, 0, 0), true}};
+    engine::Log::Capture capture;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.culture);
+        _world.data.SetString("FirstTaskInit", (engine::DateTime::Now() - c.age).ToString("G", engine::Culture::Get(c.culture)));
+        SetUpObserver();
+        EXPECT_EQ(Task(TaskType::WIN_1_BATTLE) != daily, c.renewed);
+        daily = Task(TaskType::WIN_1_BATTLE);
+    }
+    EXPECT_FALSE(capture.Contains("cannot be read"));
+}
+
+TEST_F(AchievementsObserverTest, AGameLeftOpenRenewsTheDailyTasksOnceTheirDayHasPassed) {
+    SetUpObserver();
+    Count();
+    int listRebuilds = 0;
+    _world.bus.Subscribe<App::Signals::UpdateDailyTaskListSignal>([&] { ++listRebuilds; });
+    _world.bus.Fire(BattleEndSignal{false, false});
+    auto daily = Task(TaskType::PLAY_3_BATTLE);
+    ASSERT_EQ(daily->progress, 1);
+    _world.data.SetLong("Daily_tasks_completed", 2);
+
+    _world.engine.Clock().AdvanceSeconds(23 * 3600 + 59 * 60);
+    _world.bus.Fire(BattleEndSignal{false, false});
+    EXPECT_EQ(Task(TaskType::PLAY_3_BATTLE), daily);
+    EXPECT_EQ(daily->progress, 2);
+    EXPECT_EQ(listRebuilds, 0);
+
+    _world.engine.Clock().AdvanceSeconds(60);
+    _world.bus.Fire(BattleEndSignal{false, false}); // the new day's first battle counts for the new tasks
+    EXPECT_NE(Task(TaskType::PLAY_3_BATTLE), daily);
+    EXPECT_EQ(Progress(TaskType::PLAY_3_BATTLE), 1);
+    EXPECT_EQ(_world.data.GetLong("Daily_tasks_completed"), 0);
+    EXPECT_EQ(listRebuilds, 1);
+    EXPECT_EQ(_world.data.GetString("FirstTaskInit"), engine::DateTime::Now().ToString("G", engine::Culture::Device()));
+}

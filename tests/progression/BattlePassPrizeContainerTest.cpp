@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/DataFile.h"
 #include "engine/assets/Settings.h"
-#include "progression/BattlePassPrizeContainer.h"
+#include "core/BattlePassPrizeContainer.h"
 
 using namespace App::Dialogs::BattlePass;
 

@@ -6,13 +6,15 @@
 #include "engine/GameObject.h"
 #include "engine/container/SignalBus.h"
 #include "core/SignalDeclarations.h"
+#include "foundation/CounterUtility.h"
+#include "foundation/GameInfoService.h"
 #include "foundation/SqlDataService.h"
 #include "foundation/VorrDataHelper.h"
 #include "foundation/data/SqlManager.h"
 #include "services/analytics/IAnalytics.h"
 
 // What the progression tests share: a running engine, the game's signals and a data service over a
-// fresh store, and an analytics sink that only keeps the event names.
+// fresh store with its counters, the run's game info, and an analytics sink that only keeps the event names.
 namespace ProgressionTest {
 
 class RecordingAnalytics final : public App::Analytics::IAnalytics {
@@ -36,11 +38,14 @@ struct World {
         auto* store = engine::GameObject::Create("Store");
         store->AddComponent<Library::Data::SqlManager>();
         data.Initialize(*store->AddComponent<Library::Data::VorrDataHelper>(), bus);
+        counters.Construct(data, bus);
     }
 
     engine::SignalBus bus; // outlives the engine's objects, which unsubscribe when they go
     engine::Engine engine;
     CodeBase::Infrastructure::SqlDataService data;
+    CodeBase::Infrastructure::CounterUtility counters;
+    CodeBase::Infrastructure::GameInfoService gameInfo;
     RecordingAnalytics analytics;
 };
 

@@ -152,6 +152,9 @@ TEST(Startup, TheProjectInstallerBindsEveryServiceAndMakesThePersistentObjectsIn
     EXPECT_NE(project.TryResolve<App::Analytics::IAnalytics>(), nullptr);
     EXPECT_NE(project.TryResolve<App::Achievements::IAchievementObserver>(), nullptr);
     EXPECT_NE(project.TryResolve<App::Dialogs::BattlePass::BattlePassUtility>(), nullptr);
+    // The screens below the pass reach the same one through its state's interface.
+    EXPECT_EQ(project.TryResolve<App::Dialogs::BattlePass::IBattlePassState>(),
+              project.TryResolve<App::Dialogs::BattlePass::BattlePassUtility>());
     EXPECT_NE(project.TryResolve<const App::Achievements::TaskSetup>(), nullptr);
     EXPECT_NE(project.TryResolve<const App::SetupsScript::BathSetup>(), nullptr);
     EXPECT_EQ(project.TryResolve<App::Ads::AdsHelper>(), project.Resolve<GameBootstrapper>().AdsHelper);

@@ -16,7 +16,7 @@
 #include "garage/BathSetup.h"
 #include "garage/CardCharactaristicsUtils.h"
 #include "garage/WeaponSetup.h"
-#include "progression/ChestSetup.h"
+#include "core/ChestSetup.h"
 #include "progression/TaskSetup.h"
 
 using namespace CodeBase::Infrastructure::AssetManagement;

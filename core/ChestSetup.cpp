@@ -1,4 +1,4 @@
-#include "progression/ChestSetup.h"
+#include "core/ChestSetup.h"
 
 #include "engine/assets/JsonFields.h"
 
