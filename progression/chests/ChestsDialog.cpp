@@ -116,17 +116,9 @@ void ChestsDialog::SetupButton(engine::Button* button, std::function<void()> act
 void ChestsDialog::StartTimer() {
     const auto ready = _chestHandler->Times().ReadyTime();
     if (!ready) return;
-    const int64_t now = ChestTimes::UtcNowTicks();
-    const int64_t remaining = *ready - now;
-    if (remaining <= 0) {
-        ChangeState(true);
-        return;
-    }
-    ChangeState(false);
-    if (!_timer) return;
-    _timer->ResetOnCountdownFinish();
-    _timer->StartCountdown(now, remaining, false);
-    _timer->OnCountdownFinish().AddListener([this] { ChangeState(true); });
+    const bool passed = *ready <= ChestTimes::UtcNowTicks();
+    ChangeState(passed);
+    if (!passed) ChestTimes::CountDownTo(_timer.Get(), *ready, [this] { ChangeState(true); });
 }
 
 void ChestsDialog::ChangeState(bool canOpenNow) {
