@@ -1,5 +1,6 @@
 #include "battle/BathFastenersHandler.h"
 
+#include "battle/IVorrel.h"
 #include "battle/VorrelController.h"
 #include "battle/IEquipment.h"
 #include "battle/fasteners/Fastener.h"
@@ -15,7 +16,13 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweener.h"
+#include "core/ICardInfo.h"
 #include "core/Signals.h"
+#include "battle/VorrelStatsHandler.h"
+#include "garage/CardCharactaristicsUtils.h"
+#include "garage/WeaponSetup.h"
+#include "garage/card/Card.h"
+#include "garage/card/CardStateHandler.h"
 #include "ui/effects/VorrItemsDOFader.h"
 
 namespace App::Battle {
@@ -95,11 +102,60 @@ engine::Transform* BathFastenersHandler::GetFastenerTransformByWeaponActionType(
     return body ? &body->GetTransform() : nullptr;
 }
 
-void BathFastenersHandler::ActivateOneActionWeapons() {
-    if (!oneActionWeapons) return;
-    auto* item = oneActionWeapons;
+VorrelStatsHandler* BathFastenersHandler::Stats() const {
+    if (!vorrelController) return nullptr;
+    auto& info = vorrelController->GetVorrelInfo();
+    if (info.StatsHandler) return info.StatsHandler;
+    return info.Vorrel ? info.Vorrel->GetStatsHandler() : nullptr;
+}
+
+IEquipment* BathFastenersHandler::PendingItem() const { return _pendingObject.Get() ? oneActionWeapons : nullptr; }
+
+::Card* BathFastenersHandler::PendingCard() const { return cardsOneAction.Get(); }
+
+void BathFastenersHandler::AddOneActionEquipment(IEquipment& equipment, ::Card* cardObject) {
+    if (PendingItem() && _pendingCardInfo) {
+        auto* stats = Stats();
+        const auto kind = static_cast<SetupsScript::WeaponType>(_pendingCardInfo->GetCardType());
+        if (stats)
+            stats->CurrentAttackPointProperty(stats->CurrentAttackPointProperty() -
+                                              SetupsScript::CardCharactaristicsUtils().GetAttackValueByLevel(
+                                                  _pendingCardInfo->GetLevel(), kind));
+    }
+    ResetOneActionWeapons();
+    oneActionWeapons = &equipment;
+    _pendingObject = equipment.GetObject();
+    cardsOneAction = cardObject;
+    _pendingCardInfo = cardObject ? cardObject->GetCardInfo() : nullptr;
+}
+
+void BathFastenersHandler::ResetOneActionWeapons() {
+    if (!PendingItem()) return;
+    engine::GameObject::Destroy(_pendingObject.Get());
     oneActionWeapons = nullptr;
-    item->StartAction();
+    _pendingObject.Reset();
+    auto* card = cardsOneAction.Get();
+    if (card) {
+        if (card->Owner().Parent()) card->Owner().SetAsFirstSibling();
+        // The player's card is back in the hand; the enemy's card slot stays as its tactics left it.
+        if (IsPlayerSide()) {
+            card->Owner().SetActive(true);
+            if (auto* state = card->CardStateHandlerProperty()) state->SetCardUsed(false);
+        }
+    }
+    auto* stats = Stats();
+    if (stats && _pendingCardInfo && _weaponSetup)
+        if (const auto* view = _weaponSetup->Get(static_cast<SetupsScript::WeaponType>(_pendingCardInfo->GetCardType())))
+            stats->CurrentManaPoint(stats->CurrentManaPoint() + view->Mana);
+    cardsOneAction.Reset();
+    _pendingCardInfo.reset();
+}
+
+void BathFastenersHandler::ActivateOneActionWeapons() {
+    auto* item = PendingItem();
+    oneActionWeapons = nullptr;
+    _pendingObject.Reset();
+    if (item) item->StartAction();
 }
 
 void BathFastenersHandler::RotateWaves() {

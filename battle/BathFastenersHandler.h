@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "core/WeaponActionType.h"
 #include "ui/audio/SoundPlayer.h"
 
+class Card;
+class ICardInfo;
 namespace engine {
 class Animation;
 class GameObject;
@@ -36,6 +39,7 @@ namespace App::Battle {
 class IEquipment;
 class IFastener;
 class VorrelController;
+class VorrelStatsHandler;
 
 // The mount hub on every bath template: the bath's mounts in the author's order, its body, the creature's
 // skeleton and the special parents of some weapon kinds. It keeps the side's pending bath item (a bomb or a
@@ -87,7 +91,14 @@ public:
     // The other fighter's bath body for bombs, the own bath body otherwise.
     engine::Transform* GetFastenerTransformByWeaponActionType(SetupsScript::WeaponActionType actionType) const;
 
-    IEquipment* PendingItem() const { return oneActionWeapons; }
+    // Makes the item the side's pending bath item for the next fight. An item already pending is given back
+    // first: the attack its card added is taken off and ResetOneActionWeapons runs.
+    void AddOneActionEquipment(IEquipment& equipment, ::Card* cardObject);
+    // Gives the pending item back: its object destroyed, its card's mana refunded, the player's card shown in
+    // the hand again (first in its row). Nothing when no item is pending.
+    void ResetOneActionWeapons();
+    IEquipment* PendingItem() const;
+    ::Card* PendingCard() const;
     // If an item is pending: it acts, and no item is pending any more (its card stays known).
     void ActivateOneActionWeapons();
 
@@ -121,12 +132,16 @@ protected:
 
 private:
     bool IsPlayerSide() const;
+    VorrelStatsHandler* Stats() const;
 
     Library::Effects::VorrItemsDOFader* _fader = nullptr;
     VorrelController* vorrelController = nullptr;
     bool isShakePlaying = false;
     bool isAnimationVorrPlay = false;
     IEquipment* oneActionWeapons = nullptr;
+    engine::Ref<engine::GameObject> _pendingObject; // the pending item's object: it may go before the item acts
+    engine::Ref<::Card> cardsOneAction;
+    std::shared_ptr<ICardInfo> _pendingCardInfo; // the pending card's record (its widget may be gone)
     engine::SignalBus* _signalBus = nullptr;
     Library::Audio::SoundPlayer* _soundPlayer = nullptr;
     std::function<void()> callbackEndBattle;

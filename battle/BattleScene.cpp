@@ -40,6 +40,7 @@ void BattleScene::Construct(Library::Dialogs::DialogsContainer* dialogsContainer
 }
 
 void BattleScene::Start() {
+    _battleEnd = _signalBus->Subscribe<Achievements::BattleEndSignal>([this] { _battleEnded = true; });
     _boosters = _signalBus->Subscribe<Signals::ActivateBoosterSignal>([this](const Signals::ActivateBoosterSignal& signal) {
         if (signal.BoosterType == Boosters::BoosterType::FREEZE) ActivateFreezeBooster(signal.IsUsed);
     });
@@ -61,8 +62,12 @@ void BattleScene::Start() {
 }
 
 void BattleScene::OnDisable() {
-    if (_signalBus) _signalBus->Unsubscribe(_boosters);
+    if (_signalBus) {
+        _signalBus->Unsubscribe(_boosters);
+        _signalBus->Unsubscribe(_battleEnd);
+    }
     _boosters = {};
+    _battleEnd = {};
 }
 
 engine::Routine BattleScene::PlayVorrIntroSound(engine::Ref<BattleScene> self) {
@@ -91,8 +96,15 @@ void BattleScene::CreateLocation(const std::string& templateName) {
 
 void BattleScene::ReturnToMainLocation() {
     auto& roundIndex = BattleViewController::roundIndex();
+    if (_battleEnded) {
+        // The result is on screen and reported: back only leaves.
+        roundIndex = 1;
+        if (_gameStateMachine) _gameStateMachine->Enter<CodeBase::Infrastructure::States::LoadLevelState, std::string>("Main");
+        return;
+    }
     if (roundIndex > 1) {
         // A fight has begun: leaving is a give-up, which the leave dialog confirms (and reports).
+        if (_dialogsContainer) _dialogsContainer->ShowExitBattleDialog();
         return;
     }
     roundIndex = 1;

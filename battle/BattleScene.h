@@ -30,7 +30,8 @@ class ICardsHandler;
 // fight), starts the fight music and ambience, plays the creatures' intro laughs, shows the
 // enemy-freeze blocker while that booster is in force, and offers a rewarded video that reveals the
 // enemy's cards (not during the battle tutorial). Its back button leaves at once while the first
-// fight has not begun (no counter, no end-of-battle signal) and asks for confirmation afterwards.
+// fight has not begun (no counter, no end-of-battle signal), asks for confirmation afterwards (the
+// leave dialog), and once the battle has ended only leaves for "Main".
 class BattleScene : public engine::Component, public engine::Injectable<BattleScene> {
 public:
     // Set in the editor: arena templates, the two buttons, the offer's text, the blocker, the laughs.
@@ -76,6 +77,8 @@ private:
     ICardsHandler* _enemyCardHandler = nullptr;
     engine::Ref<engine::GameObject> _location;
     engine::SignalSubscription _boosters;
+    engine::SignalSubscription _battleEnd;
+    bool _battleEnded = false;
 };
 
 } // namespace App::Battle

@@ -7,6 +7,8 @@
 #include "battle/BattleScene.h"
 #include "battle/BattleViewController.h"
 #include "battle/MovingAnimationCurvesContainer.h"
+#include "battle/hud/HudTemplate.h"
+#include "battle/result/ResultTemplates.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/assets/JsonFields.h"
@@ -46,6 +48,7 @@ struct Layout {
     std::vector<std::string> laughSFX;
     int canvasSortOrder = 0;
     Rect readyButton, backButton, adsButton, roundLabel;
+    std::string resultDescriptionTerm;
 
     static constexpr auto Fields() {
         return engine::JsonFields(
@@ -55,7 +58,8 @@ struct Layout {
             engine::Field("secondBossArena", &Layout::secondBossArena), engine::Field("laughSFX", &Layout::laughSFX),
             engine::Field("canvasSortOrder", &Layout::canvasSortOrder),
             engine::Field("readyButton", &Layout::readyButton), engine::Field("backButton", &Layout::backButton),
-            engine::Field("adsButton", &Layout::adsButton), engine::Field("roundLabel", &Layout::roundLabel));
+            engine::Field("adsButton", &Layout::adsButton), engine::Field("roundLabel", &Layout::roundLabel),
+            engine::Field("resultDescriptionTerm", &Layout::resultDescriptionTerm));
     }
 };
 
@@ -109,11 +113,14 @@ void Build(engine::GameObject& root, const nlohmann::json& data, const MovingAni
     auto* blocker = engine::RectTransform::Create("EnemyBlocker", canvasObject);
     blocker->SetActive(false);
     scene->enemyBlocker = blocker;
+    BuildHud(*canvasObject);
+    BuildResultScreen(*canvasObject, layout.resultDescriptionTerm);
 }
 
 } // namespace
 
 void RegisterBattleSceneTemplate(engine::Templates& templates, const MovingAnimationCurvesContainer& curves) {
+    RegisterResultDialogTemplates(templates);
     if (templates.IsRegistered(BATTLE_SCENE_TEMPLATE)) return;
     templates.Register(BATTLE_SCENE_TEMPLATE,
                        [&curves](engine::GameObject& root, const nlohmann::json& data) { Build(root, data, curves); });

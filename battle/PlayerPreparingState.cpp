@@ -56,7 +56,10 @@ void PlayerPreparingState::Exit() {
 }
 
 void PlayerPreparingState::OnWeaponEquipped() {
-    if (auto* equipping = _player.GetVorrelInfo().EquipingHandler.Get()) equipping->ClearBombSlot();
+    // Both sides' one-bomb slots free up with the fight (a bomb slot never cleared would re-show the enemy's
+    // first bomb with every later one).
+    for (auto* fighter : {&_player, &_enemy})
+        if (auto* equipping = fighter->GetVorrelInfo().EquipingHandler.Get()) equipping->ClearBombSlot();
     _enemy.AutoEquippingVorrel();
     if (_playerCards) _playerCards->AddNextCard();
 }

@@ -32,6 +32,9 @@ void PreBattleState::CheckBoosters() {
             _signalBus->Fire(Signals::ActivateBoosterSignal{booster->BoosterType, !booster->isChosen});
             booster->isChosen = false;
         }
+        // Stored too: a battle after a restart, or one started again from the results, must not
+        // find the booster still chosen when its stock was already spent.
+        _dataService->UpdateBoosterCollectionData();
     }
     _boostersIsDone = true;
     After(_delay, &PreBattleState::OnComplete);

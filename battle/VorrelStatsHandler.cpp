@@ -25,7 +25,7 @@ VorrelStatsHandler::~VorrelStatsHandler() { _signalBus.Unsubscribe(_switchArmor)
 void VorrelStatsHandler::CurrentHealthPointProperty(float value) {
     if (value < 1) value = 0;
     CurrentHealthAmount = value;
-    hpChangedPercent = value / _maxHealthAmount;
+    hpChangedPercent = _maxHealthAmount > 0 ? value / _maxHealthAmount : 0; // a fraction, 0 without a maximum
     _signalBus.Fire(Signals::HealthPointsChangeSignal{isPlayer, CurrentHealthAmount, hpChangedPercent});
     _dataService.SetLong(isPlayer ? PLAYER_HEALTH : ENEMY_HEALTH, static_cast<int64_t>(CurrentHealthAmount));
     if (CurrentHealthAmount <= 0)
@@ -51,7 +51,7 @@ void VorrelStatsHandler::CurrentManaPoint(int value) {
 
 void VorrelStatsHandler::CurrentArmorProperty(float value) {
     _currentArmorAmount = value;
-    _armorChangedPercent = value / _maxArmorAmount;
+    _armorChangedPercent = _maxArmorAmount > 0 ? value / _maxArmorAmount : 0;
     _signalBus.Fire(Signals::ArmorPointsChangedSignal{isPlayer, _currentArmorAmount, _armorChangedPercent});
     if (_currentArmorAmount <= 0) {
         _isArmorActive = false;

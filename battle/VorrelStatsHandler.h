@@ -55,7 +55,7 @@ private:
     float CurrentHealthAmount;
     float _maxHealthAmount;
     int64_t CurrentAttackAmount;
-    float hpChangedPercent = 100;
+    float hpChangedPercent = 1; // of the maximum, 0 to 1
     int _currentManaAmount;
     bool isPlayer;
     CodeBase::Infrastructure::IDataService& _dataService;

@@ -1,11 +1,150 @@
 #include "battle/WeaponEquipingHandler.h"
 
+#include "battle/BathFastenersHandler.h"
+#include "battle/BattleViewController.h"
+#include "battle/IEquipment.h"
 #include "battle/IFastener.h"
+#include "battle/IVorrel.h"
+#include "battle/VorrelController.h"
+#include "battle/VorrelStatsHandler.h"
 #include "core/ICardInfo.h"
+#include "core/Signals.h"
+#include "core/WeaponData.h"
+#include "core/utils/ReflectionUtils.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/container/Scopes.h"
+#include "engine/container/SignalBus.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "garage/CardCharactaristicsUtils.h"
+#include "garage/WeaponSetup.h"
+#include "garage/card/Card.h"
+#include "garage/card/CardStateHandler.h"
 
 namespace App::Battle {
 
-// The mounting itself (mana, armour, bath items) comes with the battle's weapons.
-void WeaponEquipingHandler::EquipWeapon(std::shared_ptr<ICardInfo>, ::Card*, IFastener*, int) {}
+using SetupsScript::WeaponActionType;
+using SetupsScript::WeaponData;
+using SetupsScript::WeaponType;
+
+namespace {
+constexpr float HEAL_ITEM_SCALE = 0.8f;
+}
+
+void WeaponEquipingHandler::SetupWeaponEquipping(bool isPlayer, engine::SignalBus& signalBus) {
+    _isPlayer = isPlayer;
+    _signalBus = &signalBus;
+}
+
+void WeaponEquipingHandler::Start() { Controller(); }
+
+VorrelController* WeaponEquipingHandler::Controller() const {
+    if (!_controller) _controller = GetComponent<VorrelController>();
+    return _controller;
+}
+
+VorrelStatsHandler* WeaponEquipingHandler::Stats() const {
+    auto* controller = Controller();
+    if (!controller) return nullptr;
+    auto& info = controller->GetVorrelInfo();
+    if (info.StatsHandler) return info.StatsHandler;
+    return info.Vorrel ? info.Vorrel->GetStatsHandler() : nullptr;
+}
+
+BathFastenersHandler* WeaponEquipingHandler::GetBathFastenerHandler() const {
+    auto* controller = Controller();
+    return controller ? controller->GetVorrelInfo().BathFastenersHandler.Get() : nullptr;
+}
+
+engine::GameObject* WeaponEquipingHandler::MakeItem(const SetupsScript::WeaponView& view,
+                                                   engine::GameObject* parent) const {
+    return engine::Scopes::OfScene(*Owner().GetScene()).Instantiate(view.WeaponObject, parent);
+}
+
+void WeaponEquipingHandler::EquipWeapon(std::shared_ptr<ICardInfo> cardInfo, ::Card* cardObject, IFastener* target,
+                                        int level) {
+    auto* hub = GetBathFastenerHandler();
+    auto* stats = Stats();
+    if (!hub || !hub->Setup() || !stats)
+        throw std::logic_error("the fighter '" + Owner().Name() + "' has no bath, weapon settings or stats to equip with");
+    const auto kind = static_cast<WeaponType>(cardInfo->GetCardType());
+    const auto& view = hub->Setup()->Require(kind);
+    const auto* row = Library::Utils::ReflectionUtils::GetAttribute<WeaponData>(kind);
+
+    if (row->IsArmor()) {
+        const auto armor = static_cast<float>(SetupsScript::CardCharactaristicsUtils().GetArmorValueByLevel(level, kind));
+        if (_signalBus) _signalBus->Fire(Signals::SwitchArmorSignal{_isPlayer, true, armor});
+        stats->CurrentArmorProperty(stats->CurrentArmorProperty() + armor);
+    }
+    if (row->IsNeedFastener()) {
+        if (!target) throw std::logic_error("a " + engine::EnumName(kind) + " card needs a mount to be equipped on");
+        stats->CurrentManaPoint(stats->CurrentManaPoint() - view.Mana);
+        target->SetupWeapon(std::move(cardInfo), _isPlayer, BattleViewController::roundIndex(), cardObject, false);
+    } else if (row->ActionType() == WeaponActionType::ONE_ACTION_HEAL) {
+        UseHealWeapon(view, level, cardObject);
+    } else {
+        UseOneActionWeapon(view, level, cardObject);
+    }
+}
+
+void WeaponEquipingHandler::AddEquipments(IEquipment& equipment, const SetupsScript::WeaponView& view, int level) {
+    equipment.Setup(view, level, nullptr);
+    if (auto* controller = Controller()) controller->WeaponEquipped(&equipment, true, level);
+}
+
+void WeaponEquipingHandler::UseOneActionWeapon(const SetupsScript::WeaponView& view, int level, ::Card* cardObject) {
+    auto* hub = GetBathFastenerHandler();
+    auto* body = hub->BathRigidbody();
+    auto* made = MakeItem(view, body ? body->GetGameObject() : &hub->Owner());
+    auto* item = made->GetComponent<IEquipment>();
+    if (!item) throw std::logic_error("the weapon template '" + view.WeaponObject + "' carries no equipment");
+    item->SetupCollisionBomb(_isPlayer);
+    AddEquipments(*item, view, level);
+    hub->AddOneActionEquipment(*item, cardObject);
+    if (_currentBombView) SwapBombWeapon();
+    if (view.Type == WeaponType::BOMB_ILLNESS || view.Type == WeaponType::MINA_BOMB) {
+        _currentBombCard = cardObject;
+        _currentBombView = &view;
+        _isBombEquipped = true;
+    }
+    if (auto* stats = Stats()) stats->CurrentManaPoint(stats->CurrentManaPoint() - view.Mana);
+}
+
+void WeaponEquipingHandler::UseHealWeapon(const SetupsScript::WeaponView& view, int level, ::Card* cardObject) {
+    if (auto* stats = Stats()) stats->CurrentManaPoint(stats->CurrentManaPoint() - view.Mana);
+    auto* hub = GetBathFastenerHandler();
+    auto* parent = hub->GetFastenerByType(view.Type);
+    auto* made = MakeItem(view, parent ? &parent->Owner() : nullptr);
+    made->SetLayer(engine::LayerMask::NameToLayer(_isPlayer ? "Player" : "Enemy"));
+    made->GetTransform().SetLocalScale({HEAL_ITEM_SCALE, HEAL_ITEM_SCALE, HEAL_ITEM_SCALE});
+    auto* item = made->GetComponent<IEquipment>();
+    if (!item) throw std::logic_error("the weapon template '" + view.WeaponObject + "' carries no equipment");
+    item->SetupCollision(_isPlayer);
+    AddEquipments(*item, view, level);
+    hub->AddOneActionEquipment(*item, cardObject);
+    if (_signalBus) _signalBus->Fire(Signals::RemoveCardFromListSignal{cardObject});
+    // The heal card has left the player's hand for good (the enemy's card slots keep their widgets).
+    if (_isPlayer && cardObject) engine::GameObject::Destroy(cardObject->GetGameObject());
+}
+
+void WeaponEquipingHandler::SwapBombWeapon() {
+    if (auto* card = _currentBombCard.Get()) {
+        card->Owner().SetActive(true);
+        if (auto* state = card->CardStateHandlerProperty()) state->SetCardUsed(false);
+    }
+}
+
+void WeaponEquipingHandler::ClearBombSlot() {
+    _isBombEquipped = false;
+    _currentBombCard.Reset();
+    _currentBombView = nullptr;
+}
+
+engine::Vector3 WeaponEquipingHandler::GetFastenerByWeaponActionType(WeaponActionType actionType) const {
+    auto* hub = GetBathFastenerHandler();
+    auto* transform = hub ? hub->GetFastenerTransformByWeaponActionType(actionType) : nullptr;
+    return transform ? transform->Position() : engine::Vector3{};
+}
 
 } // namespace App::Battle

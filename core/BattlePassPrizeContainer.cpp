@@ -25,4 +25,17 @@ void PrizeItem::Validate(const nlohmann::json& json) const {
         throw engine::DataError("", record, "missing for a prize of kind " + engine::EnumName(prizeType));
 }
 
+int32_t PrizeItem::GetAmount() const {
+    switch (prizeType) {
+    case BattlePassPrizeType::СHEST: return chestPrizeItem.amount;
+    case BattlePassPrizeType::PREM_MONEY:
+    case BattlePassPrizeType::DEFAULT_MONEY: return moneyPrizeItem.amount;
+    case BattlePassPrizeType::BATH_CARDS: return bathCardsPrizeItem.amount;
+    case BattlePassPrizeType::WEAPON_CARDS: return weaponsCardsPrizeItem.amount;
+    case BattlePassPrizeType::BOOSTER: return boosterPrizeItem.amount;
+    case BattlePassPrizeType::NONE: break;
+    }
+    return 0;
+}
+
 } // namespace App::Dialogs::BattlePass

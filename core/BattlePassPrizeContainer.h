@@ -92,6 +92,8 @@ struct PrizeItem {
                                   engine::OptionalField("boosterPrizeItem", &PrizeItem::boosterPrizeItem));
     }
     void Validate(const nlohmann::json& json) const;
+    // The amount of the record of its kind; 0 for NONE.
+    int32_t GetAmount() const;
 };
 
 // One step of the track: the won battles that complete it and its free and premium prizes; a boss

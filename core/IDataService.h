@@ -102,6 +102,22 @@ public:
     // engine::FormatError.
     virtual engine::DateTime GetDateTime(const std::string& prefName) = 0;
     virtual void SetDateTime(const std::string& prefName, engine::DateTime value) = 0;
+    // Writes made between the two calls reach the database together or not at all; groups nest.
+    // Use WriteBatch rather than calling them by hand.
+    virtual void BeginWriteGroup() = 0;
+    virtual void EndWriteGroup() = 0;
+};
+
+// Holds a write group of the data service open for its lifetime.
+class WriteBatch {
+public:
+    explicit WriteBatch(IDataService& dataService) : _dataService(dataService) { _dataService.BeginWriteGroup(); }
+    ~WriteBatch() { _dataService.EndWriteGroup(); }
+    WriteBatch(const WriteBatch&) = delete;
+    WriteBatch& operator=(const WriteBatch&) = delete;
+
+private:
+    IDataService& _dataService;
 };
 
 } // namespace CodeBase::Infrastructure

@@ -47,7 +47,7 @@ struct ChestTakenSignal {};
 namespace App::Signals {
 // 5: the player equipped a weapon while preparing.
 struct WeaponEquippedSignal {};
-// 6: a fighter's health changed.
+// 6: a fighter's health changed; the percent is a fraction of the maximum, 0 to 1.
 struct HealthPointsChangeSignal {
     bool IsPlayer = false;
     float CurrentHealthPoint = 0;

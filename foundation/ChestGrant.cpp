@@ -10,7 +10,7 @@ namespace App::Chests {
 
 void GrantChests(CodeBase::Infrastructure::IDataService& dataService, ChestType type, int amount,
                  const ChestSetup* setup) {
-    if (type == ChestType::NONE || type == ChestType::DAILY) return;
+    if (type < ChestType::MINI || type > ChestType::GIGA) return;
     auto& chests = dataService.GetChestCollectionData()->ChestCollection;
     if (!chests.HasList()) chests = DAO::RecordList<DAO::ChestInfo>();
     std::shared_ptr<DAO::ChestInfo> row;

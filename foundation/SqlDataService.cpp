@@ -260,6 +260,10 @@ int64_t SqlDataService::GetLong(const std::string& key) { return Store().GetLong
 
 void SqlDataService::Clear() { Store().Clear(); }
 
+void SqlDataService::BeginWriteGroup() { Store().BeginGroup(); }
+
+void SqlDataService::EndWriteGroup() { Store().EndGroup(); }
+
 engine::DateTime SqlDataService::GetDateTime(const std::string& prefName) {
     const std::string text = GetString(prefName);
     if (text.empty()) return engine::DateTime::MinValue();

@@ -77,6 +77,8 @@ public:
     }
     engine::DateTime GetDateTime(const std::string& prefName) override;
     void SetDateTime(const std::string& prefName, engine::DateTime value) override;
+    void BeginWriteGroup() override;
+    void EndWriteGroup() override;
 
 private:
     Library::Data::VorrDataHelper& Store();

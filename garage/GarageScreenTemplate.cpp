@@ -130,7 +130,9 @@ void BuildStage(engine::GameObject& root, const nlohmann::json& data) {
 
     auto* cameras = engine::GameObject::Create("Cameras", &root);
     cameras->GetTransform().SetPosition({0, 0, -10});
-    engine::GameObject::Create("MainCamera", cameras)->AddComponent<engine::Camera>();
+    auto* camera = engine::GameObject::Create("MainCamera", cameras);
+    camera->SetTag(engine::Camera::MAIN_CAMERA_TAG); // the view the window shows
+    camera->AddComponent<engine::Camera>();
 
     auto* showcase = engine::GameObject::Create("Vorrel", &root);
     showcase->GetTransform().SetPosition({-4, -1.5f, 0});
@@ -148,7 +150,8 @@ void BuildStage(engine::GameObject& root, const nlohmann::json& data) {
     logo->chests = &chests.Owner();
     for (size_t i = 0; i < letters.size(); ++i) {
         const auto& letter = letters[i];
-        auto& sprite = Sprite("Letter" + std::to_string(i), *logoObject, letter.sprite, {letter.start[0], letter.start[1], 0});
+        auto& sprite =
+            Sprite("Letter" + std::to_string(i), *logoObject, letter.sprite, {letter.start[0], letter.start[1], 0});
         sprite.GetTransform().SetLocalScale({0, 0, 0});
         logo->letters.push_back({&sprite.GetTransform(), {letter.target[0], letter.target[1]}, letter.scale});
     }

@@ -5,9 +5,13 @@
 #include "engine/GameObject.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "ui/lists/RecycleListView.h"
 
 namespace App::Garage {
 namespace {
@@ -67,6 +71,39 @@ engine::GameObject& UiLayout::Place(const std::string& name, engine::GameObject&
 
 engine::Button& UiLayout::PlaceButton(const std::string& name, engine::GameObject& parent) const {
     return *Place(name, parent, true).AddComponent<engine::Button>();
+}
+
+Library::Lists::RecycleListView& UiLayout::PlaceList(const std::string& name, engine::GameObject& parent,
+                                                     const ListLook& look) const {
+    using Library::Lists::RecycleListView;
+    auto& view = Place(name, parent, true);
+    view.AddComponent<engine::RectMask2D>();
+    auto* scroll = view.AddComponent<engine::ScrollRect>();
+    scroll->horizontal = look.horizontal;
+    scroll->vertical = !look.horizontal;
+    auto* contentObject = engine::RectTransform::Create("Content", &view);
+    auto* content = contentObject->GetComponent<engine::RectTransform>();
+    const engine::Vector2 corner = look.horizontal ? engine::Vector2{0, 0.5f} : engine::Vector2{0.5f, 1};
+    content->SetAnchors(corner, corner);
+    content->SetPivot(corner);
+    content->SetSizeDelta(view.GetComponent<engine::RectTransform>()->SizeDelta());
+    content->SetAnchoredPosition({0, 0});
+    scroll->content = content;
+    auto* list = contentObject->AddComponent<RecycleListView>();
+    list->_itemSamples = {look.item};
+    list->_scrollRect = scroll;
+    list->_layoutType = look.grid ? RecycleListView::PositionSourceType::GRID : RecycleListView::PositionSourceType::LINEAR;
+    list->_orientation = look.horizontal ? RecycleListView::Orientation::Horizontal : RecycleListView::Orientation::Vertical;
+    list->_lineSize = look.lineSize;
+    contentObject->AddComponent<engine::CanvasGroup>();
+    return *list;
+}
+
+void from_json(const nlohmann::json& json, UiLayout::ListLook& look) {
+    engine::ReadField(json, "lineSize", look.lineSize);
+    engine::ReadField(json, "grid", look.grid);
+    engine::ReadField(json, "horizontal", look.horizontal);
+    engine::ReadField(json, "item", look.item);
 }
 
 engine::Text& UiLayout::Label(engine::GameObject& element) {

@@ -13,6 +13,10 @@ class Image;
 class Text;
 } // namespace engine
 
+namespace Library::Lists {
+class RecycleListView;
+}
+
 namespace App::Garage {
 
 // The editor's placement of the garage's screen elements, read from a template's "elements": each
@@ -30,6 +34,15 @@ public:
         int fontSize = 28;
     };
 
+    // How a recycled list lays out its items, read from a template's data:
+    //   {"lineSize": 3, "grid": true, "horizontal": false, "item": "DeckCard"}
+    struct ListLook {
+        int lineSize = 1;
+        bool grid = false;
+        bool horizontal = false;
+        std::string item; // the item template
+    };
+
     // Reads data["elements"]; a malformed element is an engine::DataError naming it.
     explicit UiLayout(const nlohmann::json& data);
 
@@ -39,6 +52,10 @@ public:
     engine::GameObject& Place(const std::string& name, engine::GameObject& parent, bool touchable = false) const;
     // A placed element with a button.
     engine::Button& PlaceButton(const std::string& name, engine::GameObject& parent) const;
+    // A placed scroll view clipping its content, with the recycled list on the content (anchored at
+    // the top, or at the left when horizontal).
+    Library::Lists::RecycleListView& PlaceList(const std::string& name, engine::GameObject& parent,
+                                               const ListLook& look) const;
     // The label of a placed element (its "Label" child).
     static engine::Text& Label(engine::GameObject& element);
     // A rectangle covering its parent.
@@ -47,5 +64,7 @@ public:
 private:
     std::map<std::string, Element> _elements;
 };
+
+void from_json(const nlohmann::json& json, UiLayout::ListLook& look);
 
 } // namespace App::Garage

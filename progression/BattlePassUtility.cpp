@@ -51,8 +51,12 @@ void BattlePassUtility::AppendBattlePassStepProgress(int index) {
 
 int64_t BattlePassUtility::GetBattlePassStepProgress(int index) { return Data().GetLong(Key(KEY_PROGRESS, index)); }
 void BattlePassUtility::SetBattlePassStepComplete(int index) { Data().SetLong(Key(KEY_STEP_COMPLETE, index), 1); }
-bool BattlePassUtility::GetBattlePassStepComplete(int index) { return Data().GetLong(Key(KEY_STEP_COMPLETE, index)) == 1; }
-void BattlePassUtility::SetPrizeClaimed(int index, bool isClaimed) { Data().SetLong(Key(KEY, index), isClaimed ? 1 : 0); }
+bool BattlePassUtility::GetBattlePassStepComplete(int index) {
+    return Data().GetLong(Key(KEY_STEP_COMPLETE, index)) == 1;
+}
+void BattlePassUtility::SetPrizeClaimed(int index, bool isClaimed) {
+    Data().SetLong(Key(KEY, index), isClaimed ? 1 : 0);
+}
 void BattlePassUtility::SetPremPrizeClaimed(int index, bool isClaimed) {
     Data().SetLong(Key(KEY_PREM, index), isClaimed ? 1 : 0);
 }
@@ -115,7 +119,8 @@ void BattlePassUtility::ApplyWeaponCards(const PrizeItem& prizeItem,
         auto card = std::make_shared<Cards::CardInfo>();
         card->Level = 1;
         card->WeaponType = CollectionUtils::Random(prize.weaponTypes);
-        card->type = Library::Utils::ReflectionUtils::GetAttribute<SetupsScript::WeaponData>(card->WeaponType)->ActionType();
+        card->type =
+            Library::Utils::ReflectionUtils::GetAttribute<SetupsScript::WeaponData>(card->WeaponType)->ActionType();
         cards.push_back(card);
         collection->Collection.push_back(card);
     }

@@ -20,7 +20,11 @@
 #include "garage/GarageTemplates.h"
 #include "garage/deck/WeaponCollectionDialogTemplate.h"
 #include "progression/tasks/TaskTemplates.h"
+#include "progression/battlepass/BattlePassTemplates.h"
+#include "progression/boosters/BoosterTemplates.h"
 #include "services/gdpr/View/GdprViewTemplate.h"
+#include "core/ChestSetup.h"
+#include "progression/chests/ChestTemplates.h"
 #include "ui/UiTemplates.h"
 
 namespace CodeBase::Infrastructure {
@@ -30,12 +34,16 @@ void StartGame() {
     RegisterLoadingCurtainTemplate(templates);
     AssetManagement::RegisterAddressableAssets();
     RegisterGameBootstrapperTemplate();
+    // The chest dialogs before the UI toolkit's frame-only stand-ins of their names.
+    App::Chests::RegisterChestTemplates(templates, engine::Settings::Load<App::Chests::ChestSetup>());
     Library::RegisterUiTemplates(templates);
     Vantrel::GDPR::Logic::View::GdprViewTemplate::EnsureRegistered(templates);
     App::Garage::RegisterCardTemplates(templates);
     App::Dialogs::CardCollections::RegisterWeaponCollectionDialogTemplate(templates);
     App::Garage::RegisterGarageScreenTemplates(templates);
     App::Achievements::RegisterTaskTemplates(templates);
+    App::Boosters::RegisterBoosterTemplates(templates);
+    App::Dialogs::BattlePass::RegisterBattlePassTemplates(templates);
     RegisterGameScenes();
 
     auto& project = engine::Scopes::Project();

@@ -3,21 +3,27 @@
 #include <functional>
 
 #include "battle/BattleSceneTemplate.h"
+#include "core/IDataService.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Transform.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/assets/Templates.h"
 #include "engine/container/Scopes.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "startup/bootstrap/GameBootstrapperTemplate.h"
-#include "core/IDataService.h"
+#include "foundation/cloud/SavingHelper.h"
+#include "foundation/runtime/RoutineRunner.h"
+#include "garage/GarageScreenTemplate.h"
 #include "startup/AddressableAssets.h"
+#include "startup/bootstrap/GameBootstrapperTemplate.h"
 #include "startup/bootstrap/GameRunner.h"
 #include "startup/installers/SceneInstallers.h"
-#include "foundation/runtime/RoutineRunner.h"
-#include "foundation/cloud/SavingHelper.h"
-#include "garage/GarageScreenTemplate.h"
+#include "progression/battlepass/BattlePassTemplates.h"
+#include "progression/chests/ChestTemplates.h"
 #include "ui/dialogs/DialogsContainer.h"
+#include "ui/screen/CameraResizer.h"
 
 namespace CodeBase::Infrastructure {
 namespace {
@@ -34,25 +40,45 @@ engine::GameObject& AddCanvasAndDialogs() {
     return *canvas;
 }
 
+// The scene's main camera, the view the window shows the world through: where it stands and how
+// much of the world it sees (the orthographic size, widened on narrow screens).
+void BuildMainCamera(engine::GameObject& root, const nlohmann::json& data) {
+    float orthographicSize = 5;
+    std::vector<float> position{0, 0, -10};
+    engine::ReadField(data, "orthographicSize", orthographicSize);
+    engine::ReadField(data, "position", position);
+    if (position.size() != 3) throw engine::DataError("", "position", "expected [x, y, z]");
+    if (orthographicSize <= 0) throw engine::DataError("", "orthographicSize", "expected a size above 0");
+    root.SetTag(engine::Camera::MAIN_CAMERA_TAG);
+    root.GetTransform().SetPosition({position[0], position[1], position[2]});
+    root.AddComponent<engine::Camera>()->SetOrthographicSize(orthographicSize);
+    root.AddComponent<Library::Fitting::CameraResizer>();
+}
+
+void AddMainCamera() { engine::Templates::Get().Instantiate(MAIN_CAMERA_TEMPLATE); }
+
 // The scene's settings loader and particle spawner, with the editor's rows.
 void AddAddressableManager() { engine::Templates::Get().Instantiate(AssetManagement::ADDRESSABLE_MANAGER_TEMPLATE); }
 
 } // namespace
 
 void RegisterGameScenes() {
+    engine::Templates::Get().Register(MAIN_CAMERA_TEMPLATE, BuildMainCamera);
     auto& scenes = engine::SceneManager::Get();
     scenes.Register(BOOT_SCENE, 0, [](engine::Scene&) { AddRunner(); });
     scenes.Register(MAIN_SCENE, 1, [](engine::Scene& scene) {
         AddRunner();
         auto& canvas = AddCanvasAndDialogs();
         AddAddressableManager();
+        engine::Templates::Get().Instantiate(App::Chests::CHEST_SLOTS_TEMPLATE);
         // The settings dialog's cloud save and load go through the garage's SavingHelper.
         engine::GameObject::Create("SavingHelper")->AddComponent<App::SavingHelper>();
-        App::Garage::AddGarage(canvas);
+        App::Dialogs::BattlePass::AddBattlePassWidget(App::Garage::AddGarage(canvas));
         Installers::InstallMainScene(scene, engine::Scopes::OfScene(scene));
     });
     scenes.Register(BATTLE_SCENE, 2, [](engine::Scene& scene) {
         AddRunner();
+        AddMainCamera();
         AddCanvasAndDialogs();
         AddAddressableManager();
         engine::GameObject::Create("RoutineRunner")->AddComponent<RoutineRunner>();

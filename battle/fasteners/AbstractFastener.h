@@ -26,7 +26,7 @@ public:
 
     int ActiveRoundCount = 0; // how often the weapon acted
     int RoundsDuration = 0;   // how often it may act
-    ::Card* CardObject = nullptr; // the widget of the mounted card
+    engine::Ref<::Card> CardObject; // the widget of the mounted card
 
     AbstractFastener* GetFastener() { return this; }
     engine::Transform& GetFastenerTransform() override { return GetTransform(); }

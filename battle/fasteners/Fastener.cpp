@@ -11,6 +11,7 @@
 #include "engine/tween/Tweener.h"
 #include "core/CardInfo.h"
 #include "garage/WeaponSetup.h"
+#include "garage/card/Card.h"
 #include "core/utils/ReflectionUtils.h"
 
 namespace App::Battle {
@@ -93,7 +94,7 @@ void Fastener::BackCardFromFastener() {
     if (IsFreeFastener(WeaponType::NONE)) return;
     _equipment = nullptr;
     _card.reset();
-    CardObject = nullptr;
+    CardObject.Reset();
     botWillUseThisFastener = false;
     DestroyWeapon();
     DoFadeParentFastener(0, 0.5f);

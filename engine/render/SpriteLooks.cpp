@@ -1,5 +1,7 @@
 #include "engine/render/SpriteLooks.h"
 
+#include <algorithm>
+
 #include "engine/assets/ColorField.h"
 #include "engine/assets/DataFile.h"
 #include "engine/assets/JsonFields.h"
@@ -11,6 +13,19 @@ void from_json(const nlohmann::json& json, SpriteLook& look) {
     ReadField(json, "color", look.color);
     ReadOptionalField(json, "label", look.label);
     ReadOptionalField(json, "labelColor", look.labelColor);
+    std::vector<float> size{look.size.x, look.size.y};
+    ReadOptionalField(json, "size", size);
+    if (size.size() != 2 || size[0] <= 0 || size[1] <= 0)
+        throw DataError("", "size", "expected [width, height] above 0");
+    look.size = {size[0], size[1]};
+}
+
+std::string SpriteLook::LabelOn(const std::string& sprite) const {
+    const auto at = label.find(NAME);
+    if (at == std::string::npos) return label;
+    std::string name = sprite.substr(sprite.find_last_of('/') + 1);
+    std::replace(name.begin(), name.end(), '_', ' ');
+    return label.substr(0, at) + name + label.substr(at + std::string(NAME).size());
 }
 
 SpriteLooks SpriteLooks::Load(const std::string& path) {
@@ -32,6 +47,11 @@ SpriteLooks SpriteLooks::Load(const std::string& path) {
                 throw error.InMember(name).InMember("sprites");
             }
         }
+        for (const auto& [name, look] : looks._looks)
+            if (name.size() > 1 && name.ends_with("/*"))
+                looks._folders.emplace_back(name.substr(0, name.size() - 1), look);
+        std::stable_sort(looks._folders.begin(), looks._folders.end(),
+                         [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
         return looks;
     });
 }
@@ -39,8 +59,10 @@ SpriteLooks SpriteLooks::Load(const std::string& path) {
 std::string SpriteLooks::DefaultPath() { return ContentPath("engine/sprites.json"); }
 
 const SpriteLook& SpriteLooks::Find(const std::string& sprite) const {
-    auto found = _looks.find(sprite);
-    return found == _looks.end() ? _default : found->second;
+    if (auto found = _looks.find(sprite); found != _looks.end()) return found->second;
+    for (const auto& [folder, look] : _folders)
+        if (sprite.starts_with(folder)) return look;
+    return _default;
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/render/FrameDrawer.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Keyboard.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -67,6 +68,12 @@ void Window::TakeEvents() {
                 input.Move(ToScreen(event.button.x, event.button.y));
                 input.Release();
             }
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Keyboard::Get().Press(KeyCode::Escape);
+            break;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE) Keyboard::Get().Release(KeyCode::Escape);
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && event.window.data1 > 0 && event.window.data2 > 0)

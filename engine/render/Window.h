@@ -16,6 +16,7 @@ class FrameDrawer;
 // window, waits for the frame's slot in real time (the engine's frame time, 60 a second) and takes
 // the window's events, which reach the game in the next frame as a device's do:
 // - the left mouse button is the finger: down, drag, up (pointer 0), at the screen point under it;
+// - Escape is the device's back key (Keyboard's Escape);
 // - resizing the window resizes the screen (anchored layouts follow);
 // - the close box pauses the application (the store is written, as when a phone leaves the game)
 //   and then quits it.

@@ -7,4 +7,6 @@ namespace engine {
 
 float Graphic::EffectiveAlpha() const { return _color.a * CanvasGroup::EffectiveAlpha(Owner()); }
 
+bool Graphic::IsRaycastLocationValid(Vector2) const { return true; }
+
 } // namespace engine

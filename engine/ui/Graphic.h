@@ -15,6 +15,9 @@ public:
 
     // Colour alpha times the alpha of the canvas groups above.
     float EffectiveAlpha() const;
+    // Whether a touch at a screen point inside its rectangle hits it (every point, unless a kind
+    // of graphic says otherwise).
+    virtual bool IsRaycastLocationValid(Vector2 screen) const;
 
 private:
     Color _color{};

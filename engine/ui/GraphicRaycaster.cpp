@@ -33,7 +33,7 @@ struct Walk {
             for (auto* graphic : object.GetComponents<Graphic>()) {
                 if (!graphic->Enabled()) continue;
                 ++depth;
-                if (!hit && graphic->RaycastTarget() && Hits(object)) {
+                if (!hit && graphic->RaycastTarget() && Hits(object) && graphic->IsRaycastLocationValid(screen)) {
                     hits.push_back({&object, screen, 0, sorting->SortOrder(), depth});
                     hit = true;
                 }

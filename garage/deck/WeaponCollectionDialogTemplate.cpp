@@ -6,9 +6,7 @@
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Templates.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -25,45 +23,6 @@ namespace {
 
 using App::Garage::UiLayout;
 using Library::Lists::RecycleListView;
-
-struct ListData {
-    int lineSize = 1;
-    bool grid = false;
-    bool horizontal = false;
-    std::string item;
-};
-
-void from_json(const nlohmann::json& json, ListData& list) {
-    engine::ReadField(json, "lineSize", list.lineSize);
-    engine::ReadField(json, "grid", list.grid);
-    engine::ReadField(json, "horizontal", list.horizontal);
-    engine::ReadField(json, "item", list.item);
-}
-
-// A scroll view placed as `name`, clipping its content, with the list on the content.
-RecycleListView& AddList(const UiLayout& layout, const std::string& name, engine::GameObject& parent, const ListData& data) {
-    auto& view = layout.Place(name, parent, true);
-    view.AddComponent<engine::RectMask2D>();
-    auto* scroll = view.AddComponent<engine::ScrollRect>();
-    scroll->horizontal = data.horizontal;
-    scroll->vertical = !data.horizontal;
-    auto* contentObject = engine::RectTransform::Create("Content", &view);
-    auto* content = contentObject->GetComponent<engine::RectTransform>();
-    const engine::Vector2 corner = data.horizontal ? engine::Vector2{0, 0.5f} : engine::Vector2{0.5f, 1};
-    content->SetAnchors(corner, corner);
-    content->SetPivot(corner);
-    content->SetSizeDelta(view.GetComponent<engine::RectTransform>()->SizeDelta());
-    content->SetAnchoredPosition({0, 0});
-    scroll->content = content;
-    auto* list = contentObject->AddComponent<RecycleListView>();
-    list->_itemSamples = {data.item};
-    list->_scrollRect = scroll;
-    list->_layoutType = data.grid ? RecycleListView::PositionSourceType::GRID : RecycleListView::PositionSourceType::LINEAR;
-    list->_orientation = data.horizontal ? RecycleListView::Orientation::Horizontal : RecycleListView::Orientation::Vertical;
-    list->_lineSize = data.lineSize;
-    contentObject->AddComponent<engine::CanvasGroup>();
-    return *list;
-}
 
 Merge::FilterButtonHandler& AddTab(const UiLayout& layout, const std::string& name, engine::GameObject& parent,
                                    Merge::FilterType filter, const nlohmann::json& looks) {
@@ -84,7 +43,7 @@ void Build(engine::GameObject& root, const nlohmann::json& data) {
     auto& dialog = Library::Dialogs::DialogFrame::Build<WeaponCollectionDialog>(root, data);
     auto& panel = Library::Dialogs::DialogFrame::Panel(dialog);
     const UiLayout layout(data);
-    ListData collection, strip, deck;
+    UiLayout::ListLook collection, strip, deck;
     nlohmann::json tabs;
     std::vector<float> spacing;
     engine::ReadField(data, "collectionList", collection);
@@ -104,14 +63,14 @@ void Build(engine::GameObject& root, const nlohmann::json& data) {
     dialog.special = &AddTab(layout, "TabSpecial", panel, Merge::FilterType::ONE_ACTION, tabs);
 
     auto& collectionArea = layout.Place("CollectionArea", panel);
-    dialog.listViewCollection = &AddList(layout, "Collection", collectionArea, collection);
+    dialog.listViewCollection = &layout.PlaceList("Collection", collectionArea, collection);
     dialog.scrollRectCollection = dialog.listViewCollection->ScrollRect();
-    dialog.listViewBattle = &AddList(layout, "DragStrip", collectionArea, strip);
+    dialog.listViewBattle = &layout.PlaceList("DragStrip", collectionArea, strip);
     layout.Place("DragStripHint", collectionArea);
 
     auto& deckArea = layout.Place("Deck", panel);
     auto* deckController = deckArea.AddComponent<DeckController>();
-    deckController->recycleListView = &AddList(layout, "DeckList", deckArea, deck);
+    deckController->recycleListView = &layout.PlaceList("DeckList", deckArea, deck);
     deckController->deckCardsCount = &UiLayout::Label(layout.Place("DeckCount", deckArea));
     deckController->deckCardsCountMax = &UiLayout::Label(layout.Place("DeckCountMax", deckArea));
     dialog.deckController = deckController;

@@ -44,7 +44,7 @@ void MovePlayerMainScene::CreateBath() {
         body->SetFreezeRotation(true);
     }
     const auto health = utils.GetBathHPValueByLevel(bath->Level, bath->VorrelBathType, true);
-    _signalBus->Fire(Signals::HealthPointsChangeSignal{true, static_cast<float>(health), 100});
+    _signalBus->Fire(Signals::HealthPointsChangeSignal{true, static_cast<float>(health), 1}); // full: a fraction
 }
 
 void MovePlayerMainScene::Move(float delay) {

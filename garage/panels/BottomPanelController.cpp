@@ -8,6 +8,7 @@
 #include "core/Signals.h"
 #include "foundation/states/LoadLevelState.h"
 #include "garage/deck/DeckUtils.h"
+#include "garage/panels/FightToast.h"
 #include "sdk/localization/LocalizationManager.h"
 
 namespace Library::CanvasNamespace {
@@ -19,14 +20,14 @@ void BottomPanelController::Construct(Library::Dialogs::DialogsContainer& dialog
                                       CodeBase::Infrastructure::IGameInfoService& gameInfoService,
                                       CodeBase::Infrastructure::IDataService& dataService,
                                       App::Analytics::IAnalytics& analytics,
-                                      App::Garage::IProgressionScreens* progressionScreens) {
+                                      App::Garage::IBoostersScreen* boostersScreen) {
     _dialogHelper = &dialogHelper;
     _signalBus = &signalBus;
     _gameStateMachine = &gameStateMachine;
     _gameInfoService = &gameInfoService;
     _dataService = &dataService;
     _analytics = &analytics;
-    _progressionScreens = progressionScreens;
+    _boostersScreen = boostersScreen;
 }
 
 void BottomPanelController::Start() {
@@ -41,7 +42,7 @@ void BottomPanelController::OnDisable() {
 
 void BottomPanelController::Fight() {
     if (ToastShow()) return ShowToast();
-    if (_progressionScreens) _progressionScreens->ShowBoostersThenFight([this] { StartBattle(); });
+    if (_boostersScreen) _boostersScreen->ShowBoostersThenFight([this] { StartBattle(); });
     else StartBattle();
 }
 
@@ -67,20 +68,7 @@ void BottomPanelController::LoadBattleScene() {
 }
 
 void BottomPanelController::ShowToast() {
-    if (!toast || !toastText) return;
-    engine::KillTweens(&toast->GetTransform());
-    engine::KillTweens(toastText);
-    toast->SetActive(true);
-    engine::TweenScale(toast->GetTransform(), 1.2f, 2);
-    auto fade = engine::TweenAlpha(*toastText, 0, 1.2f);
-    fade->SetDelay(3);
-    fade->OnComplete([this] {
-        toast->SetActive(false);
-        toast->GetTransform().SetLocalScale({0, 0, 0});
-        engine::Color colour = toastText->GetColor();
-        colour.a = 1;
-        toastText->SetColor(colour);
-    });
+    if (toast && toastText) PlayFightToast(*toast, *toastText);
 }
 
 engine::RoutineHandle BottomPanelController::StartRoutine(engine::Routine routine) {

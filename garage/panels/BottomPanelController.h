@@ -8,7 +8,7 @@
 #include "foundation/runtime/IRoutineRunner.h"
 #include "foundation/states/GameStateMachine.h"
 #include "garage/panels/AbstractPanelController.h"
-#include "garage/panels/IProgressionScreens.h"
+#include "garage/panels/IBoostersScreen.h"
 #include "services/analytics/IAnalytics.h"
 #include "ui/dialogs/DialogsContainer.h"
 
@@ -22,7 +22,7 @@ namespace Library::CanvasNamespace {
 
 // The bottom panel: the fight button's road into a battle and the battle-pass button. The deck is
 // checked first: a deck of MIN_DECK cards or fewer shows the toast, and then nothing is spent, sent
-// or cleared. Otherwise the boosters are chosen (IProgressionScreens), "game_start" is sent, the
+// or cleared. Otherwise the boosters are chosen (IBoostersScreen), "game_start" is sent, the
 // boss-fight and double-cards flags are cleared and "BattleScene" loads through LoadLevelState.
 class BottomPanelController : public AbstractPanelController,
                               public CodeBase::Infrastructure::IRoutineRunner,
@@ -41,7 +41,7 @@ public:
     void Construct(Library::Dialogs::DialogsContainer& dialogHelper, engine::SignalBus& signalBus, CodeBase::Infrastructure::GameStateMachine& gameStateMachine,
                    CodeBase::Infrastructure::IGameInfoService& gameInfoService,
                    CodeBase::Infrastructure::IDataService& dataService, App::Analytics::IAnalytics& analytics,
-                   App::Garage::IProgressionScreens* progressionScreens);
+                   App::Garage::IBoostersScreen* boostersScreen);
 
     // The battle, or the toast when the deck is too small.
     void LoadBattleScene();
@@ -68,7 +68,7 @@ private:
     CodeBase::Infrastructure::IGameInfoService* _gameInfoService = nullptr;
     CodeBase::Infrastructure::IDataService* _dataService = nullptr;
     App::Analytics::IAnalytics* _analytics = nullptr;
-    App::Garage::IProgressionScreens* _progressionScreens = nullptr;
+    App::Garage::IBoostersScreen* _boostersScreen = nullptr;
 };
 
 } // namespace Library::CanvasNamespace

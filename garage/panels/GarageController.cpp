@@ -24,14 +24,14 @@ void GarageController::Construct(Library::Dialogs::DialogsContainer& dialogsCont
                                  CodeBase::Infrastructure::IDataService& dataService,
                                  App::Analytics::IAnalytics& analytics,
                                  CodeBase::Infrastructure::IGameInfoService& gameInfoService,
-                                 App::Garage::IProgressionScreens* progressionScreens) {
+                                 App::Garage::IChestTutorialScreen* chestTutorialScreen) {
     _dialogsContainer = &dialogsContainer;
     _musicPlayer = &musicPlayer;
     _signalBus = &signalBus;
     _dataService = &dataService;
     _analytics = &analytics;
     _gameInfoService = &gameInfoService;
-    _progressionScreens = progressionScreens;
+    _chestTutorialScreen = chestTutorialScreen;
 }
 
 void GarageController::Start() {
@@ -74,7 +74,7 @@ void GarageController::NewCards() {
 }
 
 void GarageController::ShowChestTutor() {
-    if (_progressionScreens) _progressionScreens->ShowChestTutorial();
+    if (_chestTutorialScreen) _chestTutorialScreen->ShowChestTutorial();
 }
 
 void GarageController::PointAt(engine::GameObject* target) {

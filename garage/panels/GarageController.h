@@ -5,7 +5,7 @@
 #include "core/IGameInfoService.h"
 #include "core/Signals.h"
 #include "garage/panels/AbstractPanelController.h"
-#include "garage/panels/IProgressionScreens.h"
+#include "garage/panels/IChestTutorialScreen.h"
 #include "services/analytics/IAnalytics.h"
 #include "ui/audio/MusicPlayer.h"
 #include "ui/dialogs/DialogsContainer.h"
@@ -43,7 +43,7 @@ public:
     void Construct(Library::Dialogs::DialogsContainer& dialogsContainer, Library::Audio::MusicPlayer& musicPlayer,
                    engine::SignalBus& signalBus, CodeBase::Infrastructure::IDataService& dataService,
                    App::Analytics::IAnalytics& analytics, CodeBase::Infrastructure::IGameInfoService& gameInfoService,
-                   App::Garage::IProgressionScreens* progressionScreens);
+                   App::Garage::IChestTutorialScreen* chestTutorialScreen);
 
     void ShowMergeDialog();
     void ShowWeaponCollectionDialog();
@@ -72,7 +72,7 @@ private:
     CodeBase::Infrastructure::IDataService* _dataService = nullptr;
     App::Analytics::IAnalytics* _analytics = nullptr;
     CodeBase::Infrastructure::IGameInfoService* _gameInfoService = nullptr;
-    App::Garage::IProgressionScreens* _progressionScreens = nullptr;
+    App::Garage::IChestTutorialScreen* _chestTutorialScreen = nullptr;
 };
 
 } // namespace App::Controllers

@@ -11,6 +11,7 @@
 #include "engine/container/DiContainer.h"
 #include "core/BattlePassPrizeContainer.h"
 #include "progression/ChestSettings.h"
+#include "progression/boosters/BoostersScreen.h"
 #include "progression/TaskSetup.h"
 #include "ui/dialogs/DialogsContainer.h"
 
@@ -38,11 +39,13 @@ void InstallMainScene(engine::Scene& scene, engine::DiContainer& container) {
     BindRecord<App::Dialogs::BattlePass::BattlePassPrizeContainer>(container);
     BindRecord<App::Achievements::DailyTaskPrizeSetup>(container);
     BindRecord<App::Chests::ChestSettings>(container);
+    container.BindSingle<App::Garage::IBoostersScreen, App::Boosters::BoostersScreen>();
 }
 
 void InstallBattleScene(engine::Scene& scene, engine::DiContainer& container) {
     BindDialogsContainer(scene, container);
     BindRecord<App::SetupsScript::BattleSetup>(container);
+    BindRecord<App::Dialogs::BattlePass::BattlePassPrizeContainer>(container);
     BindRecord<App::SetupsScript::BossBuildSettings>(container);
     BindRecord<App::SetupsScript::NameGenerator>(container);
     BindRecord<App::SetupsScript::WeightsRandomBathSettings>(container);

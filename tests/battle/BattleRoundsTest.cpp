@@ -18,6 +18,7 @@
 #include "core/CounterType.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Button.h"
+#include "foundation/data/SqliteDatabase.h"
 
 using namespace App::Battle;
 namespace Signals = App::Signals;
@@ -239,4 +240,26 @@ TEST_F(BattleRoundsTest, EveryEndOfBattleIsDecidedReportedCountedAndShownOnce) {
         EXPECT_EQ(results.size(), 1u);
         EXPECT_EQ(ends.size(), 1u);
     }
+}
+
+// Mended: the first pre-battle phase clears the chosen flags in the store too, so a battle after a
+// restart, or one started again from the results, does not apply a spent booster again.
+TEST_F(BattleRoundsTest, AChosenBoosterIsInForceForTheFirstRoundAndNoLongerChosenInTheStore) {
+    auto& boosters = _world.data.GetBoosterCollectionData()->BoosterCollection;
+    boosters[1]->isChosen = true; // FREEZE
+    _world.data.UpdateBoosterCollectionData();
+    std::vector<Signals::ActivateBoosterSignal> heard;
+    _world.bus.Subscribe<Signals::ActivateBoosterSignal>(
+        [&](const Signals::ActivateBoosterSignal& signal) { heard.push_back(signal); });
+    _world.Start();
+    ASSERT_TRUE(_world.RunUntil([&] { return Active<PlayerPreparingState>(); }));
+
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[1].BoosterType, App::Boosters::BoosterType::FREEZE);
+    EXPECT_FALSE(heard[1].IsUsed) << "in force for the coming round";
+    EXPECT_TRUE(heard[0].IsUsed && heard[2].IsUsed);
+    engine::GameObject::FindObjectOfType<Library::Data::VorrDataHelper>()->OnApplicationPause(true);
+    Library::Data::SqliteDatabase database(
+        engine::GameObject::FindObjectOfType<Library::Data::SqlManager>()->DatabasePath());
+    EXPECT_EQ(database.Query("SELECT SUM(isChosen) FROM BoosterInfo").at(0).at(0), Library::Data::SqlValue(int64_t{0}));
 }

@@ -10,26 +10,7 @@
 
 using namespace App::Battle;
 
-namespace {
-
-// Keeps each event with its "result" property.
-class RecordingAnalytics final : public App::Analytics::IAnalytics {
-public:
-    void SendStartBattleEvent(const std::string& name, App::Analytics::AmplitudePlacementProperty,
-                              const App::DAO::BathData&) override {
-        events.push_back(name);
-    }
-    void SendStartBossBattleEvent(const std::string& name, const App::DAO::BathData&) override { events.push_back(name); }
-    void SendEvent(const std::string& name, const App::Analytics::EventProperties& properties) override {
-        std::string text = name;
-        for (const auto& [key, value] : properties) text += " " + key + "=" + value.ToText();
-        events.push_back(text);
-    }
-    void SendEvent(const std::string& name) override { events.push_back(name); }
-    std::vector<std::string> events;
-};
-
-} // namespace
+using BattleTest::RecordingAnalytics;
 
 TEST(BattleSceneTest, BackLeavesAtOnceBeforeTheFirstFightAndReportsTheBossOnlyOnAnActualLeave) {
     for (bool boss : {false, true}) {

@@ -45,6 +45,12 @@
 #include "garage/WeaponSetup.h"
 #include "core/TutorialStepType.h"
 #include "services/analytics/IAnalytics.h"
+#include "core/BattlePassPrizeContainer.h"
+#include "core/ChestSetup.h"
+#include "progression/BattlePassUtility.h"
+#include "ui/UiTemplates.h"
+#include "ui/audio/AudioMixerController.h"
+#include "ui/audio/SoundPlayer.h"
 
 // What the battle tests share: a running engine with the battle scene's own objects (points, top
 // view, runner), the game's signals, a data service over a fresh store with the battle tutorial done,
@@ -129,6 +135,28 @@ inline FakeEquipment& FakeFastener::Mount(App::SetupsScript::WeaponType type, st
     return *equipment;
 }
 
+// Keeps each event with its properties ("name key=value ...").
+class RecordingAnalytics final : public App::Analytics::IAnalytics {
+public:
+    void SendStartBattleEvent(const std::string& name, App::Analytics::AmplitudePlacementProperty placement,
+                              const App::DAO::BathData&) override {
+        events.push_back(name + " placement=" + engine::EnumName(placement));
+    }
+    void SendStartBossBattleEvent(const std::string& name, const App::DAO::BathData&) override { events.push_back(name); }
+    void SendEvent(const std::string& name, const App::Analytics::EventProperties& properties) override {
+        std::string text = name;
+        for (const auto& [key, value] : properties) text += " " + key + "=" + value.ToText();
+        events.push_back(text);
+    }
+    void SendEvent(const std::string& name) override { events.push_back(name); }
+    int Count(const std::string& event) const {
+        int count = 0;
+        for (const auto& text : events) count += text == event || text.rfind(event + " ", 0) == 0;
+        return count;
+    }
+    std::vector<std::string> events;
+};
+
 inline engine::Engine::Settings Seeded(uint32_t seed) {
     engine::Engine::Settings settings;
     settings.randomSeed = seed;
@@ -136,7 +164,7 @@ inline engine::Engine::Settings Seeded(uint32_t seed) {
 }
 
 struct World {
-    // With analytics, the scene's objects report to it.
+    // With analytics, the scene's objects report to it (else to `ownAnalytics`).
     explicit World(uint32_t seed = 12345, bool tutorialDone = true, App::Analytics::IAnalytics* analytics = nullptr)
         : engine(Seeded(seed)) {
         App::Signals::DeclareAllSignals(bus);
@@ -153,7 +181,14 @@ struct World {
         container.BindInstance<CodeBase::Infrastructure::IDataService>(data);
         container.BindInstance<CodeBase::Infrastructure::IGameInfoService>(info);
         container.BindInstance(counters);
-        if (analytics) container.BindInstance<App::Analytics::IAnalytics>(*analytics);
+        container.BindInstance<App::Analytics::IAnalytics>(analytics ? *analytics : ownAnalytics);
+        pass.Construct(data, counters, bus);
+        Library::RegisterUiTemplates(engine::Templates::Get());
+        container.BindTemplateNow<Library::Audio::AudioMixerController>(Library::Audio::AudioMixerController::TEMPLATE);
+        sounds = &container.BindTemplateNow<Library::Audio::SoundPlayer>(Library::Audio::SoundPlayer::TEMPLATE);
+        container.BindInstance<App::Dialogs::BattlePass::IBattlePassState>(pass);
+        container.BindInstance(engine::Settings::Load<App::Chests::ChestSetup>());
+        container.BindInstance(engine::Settings::Load<App::Dialogs::BattlePass::BattlePassPrizeContainer>());
         App::Battle::RegisterBathTemplates(engine::Templates::Get(), engine::Settings::Load<App::SetupsScript::BathSetup>());
         App::Battle::RegisterBattleSceneTemplate(engine::Templates::Get(),
                                                  engine::Settings::Load<App::Battle::MovingAnimationCurvesContainer>());
@@ -194,7 +229,10 @@ struct World {
     CodeBase::Infrastructure::SqlDataService data;
     CodeBase::Infrastructure::CounterUtility counters;
     CodeBase::Infrastructure::GameInfoService info;
+    RecordingAnalytics ownAnalytics;
+    App::Dialogs::BattlePass::BattlePassUtility pass;
     engine::DiContainer container;
+    Library::Audio::SoundPlayer* sounds = nullptr;
     CodeBase::Infrastructure::GameFactory factory;
     CodeBase::Infrastructure::RoutineRunner* runner = nullptr;
     App::Battle::BattleViewController* view = nullptr;

@@ -84,6 +84,7 @@ protected:
         _world.Start();
         auto& enemy = _world.Enemy();
         _hub = enemy.GetVorrelInfo().BathFastenersHandler.Get();
+        _hub->_fasteners.clear(); // the test's own mounts in place of the template's
         for (auto* mount : {&_longMount, &_closeMount, &_defenceMount}) _hub->_fasteners.push_back(mount);
         enemy.GetVorrelInfo().Vorrel->ListenToFasteners(enemy);
         _equipping = enemy.Owner().AddComponent<RecordingEquipping>();

@@ -86,10 +86,11 @@ TEST_F(BattlePassUtilityTest, EachKindOfPrizePaysItsOwnRecord) {
     int slotRefreshes = 0;
     auto refresh = world.bus.Subscribe<App::Signals::UpdateChestSlotsSignal>([&] { ++slotRefreshes; });
 
-    Claim(Prize({{"prizeType", "DEFAULT_MONEY"}, {"moneyPrizeItem", {{"counterType", "DEFAULT_MONEY"}, {"amount", 50}}}}), 0,
-          false);
-    Claim(Prize({{"prizeType", "PREM_MONEY"}, {"moneyPrizeItem", {{"counterType", "PREMIUM_MONEY"}, {"amount", 7}}}}), 0,
-          true);
+    Claim(
+        Prize({{"prizeType", "DEFAULT_MONEY"}, {"moneyPrizeItem", {{"counterType", "DEFAULT_MONEY"}, {"amount", 50}}}}),
+        0, false);
+    Claim(Prize({{"prizeType", "PREM_MONEY"}, {"moneyPrizeItem", {{"counterType", "PREMIUM_MONEY"}, {"amount", 7}}}}),
+          0, true);
     EXPECT_EQ(counters.GetMoney(CounterType::DEFAULT_MONEY), 50);
     EXPECT_EQ(counters.GetMoney(CounterType::PREMIUM_MONEY), 7);
 
@@ -112,7 +113,8 @@ TEST_F(BattlePassUtilityTest, EachKindOfPrizePaysItsOwnRecord) {
         return -1;
     };
     const int boosters = std::max(freezeBoosters(), 0);
-    Claim(Prize({{"prizeType", "BOOSTER"}, {"boosterPrizeItem", {{"boosterType", "FREEZE"}, {"amount", 3}}}}), 2, false);
+    Claim(Prize({{"prizeType", "BOOSTER"}, {"boosterPrizeItem", {{"boosterType", "FREEZE"}, {"amount", 3}}}}), 2,
+          false);
     EXPECT_EQ(freezeBoosters(), boosters + 3);
     world.bus.Unsubscribe(refresh);
 }
@@ -133,7 +135,8 @@ TEST_F(BattlePassUtilityTest, CardPrizesAddThatManyLevelOneCardsOfTheListedKinds
     EXPECT_EQ(info.GetNewCardsInfo().size(), 3u);
 
     const auto baths = world.data.GetBathCollection()->BathDatas.size();
-    Claim(Prize({{"prizeType", "BATH_CARDS"}, {"bathCardsPrizeItem", {{"bathTypes", {"BATH_TYPE_2", "BATH_TYPE_3"}}, {"amount", 2}}}}),
+    Claim(Prize({{"prizeType", "BATH_CARDS"},
+                 {"bathCardsPrizeItem", {{"bathTypes", {"BATH_TYPE_2", "BATH_TYPE_3"}}, {"amount", 2}}}}),
           6, true);
     world.data.GetData();
     const auto& owned = world.data.GetBathCollection()->BathDatas;

@@ -24,7 +24,7 @@ void AcceptDialog::Hide() {
 }
 
 void AcceptDialog::Accept() {
-    if (!_active) return;
+    if (!_active || !CanAccept()) return;
     _active = false;
     Accepted();
     Hide();

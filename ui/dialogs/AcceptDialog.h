@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 
 #include "engine/Object.h"
 #include "foundation/runtime/Delegate.h"
 #include "ui/dialogs/Dialog.h"
+#include "ui/widgets/ChooseCountView.h"
 
 namespace engine {
 class Button;
@@ -14,12 +14,12 @@ namespace Library::Dialogs {
 
 // Takes the rate and the count the player chose.
 using ApplyHandler = CodeBase::Infrastructure::Delegate<float, int64_t>;
-// Takes a rate and a count and gives the result a count chooser shows.
-using ResultValueCalculator = std::function<int64_t(float rate, int64_t count)>;
+using ResultValueCalculator = Widgets::ResultValueCalculator;
 
 // A dialog answered by an accept button (and an optional cancel button). It is active from Show
 // until it is accepted or hidden, so a second accept in the same frame does nothing; an accept runs
-// Accepted, then closes the dialog (virtual Hide). The cancel button closes it.
+// Accepted, then closes the dialog (virtual Hide); one that CanAccept refuses does nothing at all.
+// The cancel button closes it.
 class AcceptDialog : public Dialog {
 public:
     engine::Ref<engine::Button> _acceptButton;
@@ -31,6 +31,8 @@ public:
 
 protected:
     void Start() override;
+    // Whether an accept counts now; every accept, unless a kind of dialog says otherwise.
+    virtual bool CanAccept() const { return true; }
     // What an accept does before the dialog closes.
     virtual void Accepted() {}
 

@@ -53,10 +53,11 @@ void DialogFrame::BuildParts(engine::GameObject& root, Dialog& dialog, const nlo
     const engine::Vector2 panelSize = PanelSize(data);
     auto* panel = engine::RectTransform::Create("Panel", &root);
     panel->GetComponent<engine::RectTransform>()->SetSizeDelta(panelSize);
-    panel->AddComponent<engine::Image>();
+    panel->AddComponent<engine::Image>()->SetSprite(PANEL_SPRITE);
 
     const engine::Vector2 corner = panelSize / 2 - CLOSE_BUTTON_SIZE / 2;
     dialog._closeButton = &MakeButton("CloseButton", *panel, corner, CLOSE_BUTTON_SIZE);
+    dialog._closeButton->GetComponent<engine::Image>()->SetSprite(CLOSE_BUTTON_SPRITE);
 }
 
 engine::GameObject& DialogFrame::Panel(const Dialog& dialog) {

@@ -15,13 +15,16 @@ namespace Library::Dialogs {
 
 // The frame a dialog template is built on: on the root, a rectangle (the dialogs container sizes it
 // to the canvas) and the dialog component; below it "HideArea", a dimmed button covering the root;
-// "Panel", the dialog's centred body; and "CloseButton" at the panel's top-right corner. The panel's
+// "Panel", the dialog's centred body (sprite "Panels/Dialog"); and "CloseButton" at the panel's
+// top-right corner (sprite "Buttons/Close"). The panel's
 // size comes from the template data's optional "panel": {"width", "height"} (600 by 800 without).
 // A template of a screen still to be built holds only this frame.
 class DialogFrame {
 public:
     static constexpr engine::Vector2 PANEL_SIZE{600, 800};
     static constexpr engine::Vector2 CLOSE_BUTTON_SIZE{96, 96};
+    static constexpr const char* PANEL_SPRITE = "Panels/Dialog";
+    static constexpr const char* CLOSE_BUTTON_SPRITE = "Buttons/Close";
 
     // Builds the frame on `root` with a T as its dialog; returns the dialog. Its content goes under
     // Panel(dialog).

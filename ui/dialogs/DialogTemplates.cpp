@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/localization/Localize.h"
+#include "ui/dialogs/ChooseCountDialog.h"
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/DialogsContainer.h"
 #include "ui/dialogs/SettingsDialog.h"
@@ -20,6 +21,8 @@
 #include "ui/dialogs/TaxDialogs.h"
 #include "ui/dialogs/ThreeButtonDialog.h"
 #include "ui/dialogs/Toast.h"
+#include "ui/text/TextAdapter.h"
+#include "ui/widgets/ChooseCountView.h"
 
 namespace Library::Dialogs {
 
@@ -27,8 +30,7 @@ namespace {
 
 // Dialogs whose screens are still to be built: their templates hold only the frame.
 constexpr const char* FRAME_ONLY[] = {
-    "ChestsContainerDialog", "MergeDialog",     "ChestsDialog",     "ExitBattleDialog", "BossBattleEndDialog",
-    "BathCollectionDialog",  "TakeCardsDialog", "BattlePassDialog", "BoostersDialog",   "BuyBoosterDialog",
+    "ChestsContainerDialog", "MergeDialog", "ChestsDialog", "BathCollectionDialog", "TakeCardsDialog",
 };
 
 // The container's template fields, by their names in the template data.
@@ -112,6 +114,25 @@ void BuildThreeButtonDialog(engine::GameObject& root, const nlohmann::json& data
     dialog._negativeButton = &DialogFrame::MakeButton("NegativeButton", panel, {200, -300}, {180, 90});
 }
 
+// The count between less and more buttons, the rate above and the result below; the format
+// texts are editor data ("countTextKey", "rateTextKey", "resultTextKey").
+void BuildChooseCountDialog(engine::GameObject& root, const nlohmann::json& data) {
+    auto* view = root.AddComponent<Widgets::ChooseCountView>();
+    auto& dialog = DialogFrame::Build<ChooseCountDialog>(root, data);
+    auto& panel = DialogFrame::Panel(dialog);
+    auto adapter = [](engine::Text& label) { return label.Owner().AddComponent<Text::TextAdapter>(); };
+    view->_rateText = adapter(Label("RateText", panel, {0, 200}));
+    view->_countText = adapter(Label("CountText", panel, {0, 50}));
+    view->_resultValueText = adapter(Label("ResultText", panel, {0, -100}));
+    view->_lessButton = &DialogFrame::MakeButton("LessButton", panel, {-200, 50}, {100, 100});
+    view->_moreButton = &DialogFrame::MakeButton("MoreButton", panel, {200, 50}, {100, 100});
+    engine::ReadField(data, "countTextKey", view->_countTextKey);
+    engine::ReadField(data, "rateTextKey", view->_rateTextKey);
+    engine::ReadField(data, "resultTextKey", view->_resultTextKey);
+    dialog._acceptButton = &DialogFrame::MakeButton("AcceptButton", panel, {-150, -300}, OK_SIZE);
+    dialog._cancelButton = &DialogFrame::MakeButton("CancelButton", panel, {150, -300}, OK_SIZE);
+}
+
 void BuildTaxDialogs(engine::GameObject& root, const nlohmann::json& data) {
     auto& dialog = DialogFrame::Build<TaxDialogs>(root, data);
     auto& panel = DialogFrame::Panel(dialog);
@@ -147,6 +168,7 @@ void RegisterDialogTemplates(engine::Templates& templates) {
     });
     Register(templates, "ThreeButtonDialog", BuildThreeButtonDialog);
     Register(templates, "TaxDialogs", BuildTaxDialogs);
+    Register(templates, "ChooseCountDialog", BuildChooseCountDialog);
     Register(templates, "Toast", BuildToast);
     for (const char* name : FRAME_ONLY) DialogFrame::RegisterFrameOnly(templates, name);
 }

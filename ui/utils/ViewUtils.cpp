@@ -17,6 +17,13 @@ Color32 ViewUtils::NewColor(uint32_t aCol) {
     return {channel(24), channel(16), channel(8), channel(0)};
 }
 
+float ViewUtils::GetOneLineTextWidth(const engine::Text& label) {
+    const std::string& text = label.GetText();
+    // One advance per character: every byte that does not continue a UTF-8 sequence.
+    const auto characters = std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
+    return static_cast<float>(characters * label.CharacterAdvance());
+}
+
 engine::GameObject* ViewUtils::FindInChildren(engine::Transform& parent, const std::string& name) {
     engine::GameObject& object = parent.Owner();
     if (object.Name() == name) return &object;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 #include "ui/utils/ColorUtils.h"
 
 namespace Library::Utils {
@@ -18,6 +19,9 @@ public:
     static float ScreenHalfHeight();
     // A colour of byte channels from a packed 0xRRGGBBAA value.
     static Color32 NewColor(uint32_t aCol);
+    // The width of the label's text on one line: the sum of its characters' advances at the
+    // label's font size (no wrapping, rich-text tags counted as characters).
+    static float GetOneLineTextWidth(const engine::Text& label);
     // Depth first in child order, the parent itself first; inactive objects count too.
     static engine::GameObject* FindInChildren(engine::Transform& parent, const std::string& name);
 };

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -14,10 +13,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/render/DrawTestFolder.h"
 
 using namespace engine;
+using drawtest::LooksFolder;
+using drawtest::Near;
 
 namespace {
 
@@ -27,33 +30,11 @@ constexpr Color RED{1, 0, 0, 1};
 constexpr Color BLUE{0, 0, 1, 1};
 constexpr Color WHITE{1, 1, 1, 1};
 
-// A content folder of its own: a black background, the system font, and two sprite looks.
-struct LooksFolder {
-    std::filesystem::path path;
-    LooksFolder() {
-        std::random_device device;
-        path = std::filesystem::temp_directory_path() / ("vorrel-draw-" + std::to_string(device()));
-        std::filesystem::create_directories(path / "engine");
-        const auto font = ReadDataFile(std::string(VORREL_SOURCE_DIR) + "/data/engine/display.json")["font"];
-        std::ofstream(path / "engine/display.json") << R"({"font": )" << font.dump() << R"(, "background": "#000000"})";
-        std::ofstream(path / "engine/sprites.json") << R"({"default": {"color": "#00FF00"},
-            "sprites": {"ball": {"shape": "ELLIPSE", "color": "#FFFFFF"},
-                        "tinted": {"color": "#FFFFFF"}}})";
-    }
-    ~LooksFolder() { std::filesystem::remove_all(path); }
-    Engine::Settings Settings() const {
-        Engine::Settings settings;
-        settings.contentFolder = path.string();
-        return settings;
-    }
-};
-
-bool Near(Color a, Color b, float tolerance = 0.02f) {
-    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
-}
-
 struct DrawFixture : ::testing::Test {
-    LooksFolder folder;
+    LooksFolder folder{R"({"default": {"color": "#00FF00"},
+        "sprites": {"ball": {"shape": "ELLIPSE", "color": "#FFFFFF"},
+                    "tinted": {"color": "#FFFFFF"},
+                    "border": {"shape": "FRAME", "color": "#FFFFFF"}}})"};
     Engine eng{folder.Settings()};
     GameObject* canvas = nullptr;
     OffscreenFrame frame{WIDTH, HEIGHT};
@@ -88,13 +69,13 @@ struct DrawFixture : ::testing::Test {
         drawer->Draw();
         return frame.PixelAt(x, y);
     }
-    // Pixels (in screen pixels, origin bottom-left) that are not the background colour.
-    int InkIn(Rect area) {
-        int ink = 0;
+    int InkIn(Rect area) const { return drawtest::InkIn(frame, area); }
+    // Whether some pixel of the area is near the colour (the middle of a letter in a colour tag).
+    bool AnyNear(Rect area, Color color) const {
         for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
             for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x)
-                if (!Near(frame.PixelAt(x, y), BACKGROUND, 0.01f)) ++ink;
-        return ink;
+                if (Near(frame.PixelAt(x, y), color, 0.15f)) return true;
+        return false;
     }
 };
 
@@ -116,7 +97,12 @@ TEST_F(DrawFixture, SpritesTakeTheirLookTintedByTheImageColourAndUnknownOnesTheD
     auto* tinted = Solid("Tinted", canvas, {200, 0, 50, 50}, BLUE);
     tinted->SetSprite("tinted");
     Solid("Unknown", canvas, {200, 100, 50, 50}, WHITE)->SetSprite("no such sprite");
+    Solid("Border", canvas, {100, 100, 100, 60}, WHITE)->SetSprite("border"); // a rim of 4 pixels (7% of 60)
     drawer->Draw();
+    EXPECT_TRUE(Near(frame.PixelAt(101, 130), WHITE)) << "a frame's rim";
+    EXPECT_TRUE(Near(frame.PixelAt(150, 158), WHITE));
+    EXPECT_TRUE(Near(frame.PixelAt(150, 130), BACKGROUND)) << "and nothing inside it";
+    EXPECT_TRUE(Near(frame.PixelAt(106, 106), BACKGROUND));
     EXPECT_TRUE(Near(frame.PixelAt(50, 50), WHITE));
     EXPECT_TRUE(Near(frame.PixelAt(2, 2), BACKGROUND)) << "an ellipse leaves the corners";
     EXPECT_TRUE(Near(frame.PixelAt(225, 25), BLUE)) << "white look times the blue tint";
@@ -167,20 +153,29 @@ TEST_F(DrawFixture, HiddenThingsAreNotDrawn) {
     EXPECT_EQ(InkIn({0, 0, WIDTH, HEIGHT}), 0);
 }
 
-TEST_F(DrawFixture, ATextPutsInkInsideItsRectangleAndNoneOutside) {
+TEST_F(DrawFixture, TextsAndRichTextLabelsPutInkInsideTheirRectangleAndNoneOutside) {
     const Rect at{40, 60, 160, 80};
-    auto* text = Box("Label", canvas, at)->AddComponent<Text>();
-    text->SetColor(WHITE);
-    text->SetFontSize(28);
     // Longer than a line: wraps, and what does not fit is cut at the rectangle.
-    text->SetText("A label <color=red>with colour</color> that wraps over several lines and is much too long");
-    drawer->Draw();
-    EXPECT_GT(InkIn(at), 400);
-    EXPECT_EQ(InkIn({0, 0, WIDTH, HEIGHT}), InkIn(at)) << "no ink outside the label's rectangle";
-    bool red = false;
-    for (int y = 60; y < 140 && !red; ++y)
-        for (int x = 40; x < 200 && !red; ++x) red = Near(frame.PixelAt(x, y), RED, 0.15f);
-    EXPECT_TRUE(red) << "the colour tag's words are red";
+    const std::string words =
+        "A label <color=red>with colour</color> that wraps over several lines and is much too long";
+    for (const bool rich : {false, true}) {
+        auto* object = Box("Label", canvas, at);
+        if (rich) {
+            auto* label = object->AddComponent<RichTextUI>();
+            label->SetFontSize(28.5f);
+            label->SetText("<size=60%>" + words + "</size>");
+        } else {
+            auto* label = object->AddComponent<Text>();
+            label->SetFontSize(28);
+            label->SetText(words);
+        }
+        object->GetComponent<Graphic>()->SetColor(WHITE);
+        drawer->Draw();
+        EXPECT_GT(InkIn(at), 400) << rich;
+        EXPECT_EQ(InkIn({0, 0, WIDTH, HEIGHT}), InkIn(at)) << "no ink outside the label's rectangle";
+        EXPECT_TRUE(AnyNear(at, RED)) << "the colour tag's words are red";
+        object->SetActive(false);
+    }
 }
 
 TEST_F(DrawFixture, TextGrowsWithTheScaleOfItsRectangle) {

@@ -51,6 +51,10 @@ TEST(SpriteLooks, BadRowsAreErrorsNamingFileAndMember) {
         {R"({"default": {"color": "#808080"}, "sprites": {"card": {"shape": "STAR", "color": "#000000"}}})",
          "sprites.card.shape", "'STAR' is not a member of SpriteShape"},
         {R"({"default": {"color": "#808080"}, "sprites": []})", "sprites", "expected an object"},
+        {R"({"default": {"color": "#808080"}, "sprites": {"card": {"color": "#000000", "size": [1]}}})",
+         "sprites.card.size", "expected [width, height] above 0"},
+        {R"({"default": {"color": "#808080"}, "sprites": {"card": {"color": "#000000", "size": [1, 0]}}})",
+         "sprites.card.size", "expected [width, height] above 0"},
     };
     for (const auto& c : cases) {
         LooksFile file(c.text);
@@ -68,4 +72,36 @@ TEST(SpriteLooks, BadRowsAreErrorsNamingFileAndMember) {
 TEST(SpriteLooks, TheGameFilesLoad) {
     Engine eng;
     EXPECT_NO_THROW(SpriteLooks::Load(SpriteLooks::DefaultPath()));
+}
+
+TEST(SpriteLooks, FolderRowsCoverTheSpritesUnderThemTheLongestFolderFirst) {
+    LooksFile file(R"({"default": {"color": "#000000"},
+                       "sprites": {"Baths/*": {"color": "#FF0000", "size": [2.4, 1.2]},
+                                   "Baths/Boss/*": {"color": "#0000FF"},
+                                   "Baths/BATH_1": {"color": "#FFFFFF"}}})");
+    const auto looks = SpriteLooks::Load(file.path);
+    EXPECT_EQ(looks.Find("Baths/BATH_1").color, (Color{1, 1, 1, 1})) << "a row of its own first";
+    EXPECT_EQ(looks.Find("Baths/BATH_2").color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(looks.Find("Baths/BATH_2").size, (Vector2{2.4f, 1.2f}));
+    EXPECT_EQ(looks.Find("Baths/Boss/BATH_9").color, (Color{0, 0, 1, 1}));
+    EXPECT_EQ(looks.Find("Baths/Boss/BATH_9").size, (Vector2{1, 1})) << "sizes are not inherited";
+    EXPECT_EQ(looks.Find("Bathsheba").color, (Color{0, 0, 0, 1})) << "only what is under the folder";
+}
+
+TEST(SpriteLooks, ANameInTheLabelIsTheSpritesLastNameWithSpaces) {
+    const struct {
+        const char* label;
+        const char* sprite;
+        const char* shown;
+    } cases[] = {
+        {"{name}", "Cards/Weapons/WATER_FOUNTAIN", "WATER FOUNTAIN"},
+        {"{name}", "BLASTER", "BLASTER"},
+        {"Lv {name}!", "Logo/V", "Lv V!"},
+        {"BATH", "Baths/BATH_TYPE_1", "BATH"},
+    };
+    for (const auto& c : cases) {
+        SpriteLook look;
+        look.label = c.label;
+        EXPECT_EQ(look.LabelOn(c.sprite), c.shown) << c.label << " on " << c.sprite;
+    }
 }

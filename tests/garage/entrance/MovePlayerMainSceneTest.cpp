@@ -67,7 +67,7 @@ TEST_F(Showcase, TheEquippedBathComesInWithItsHealth) {
     ASSERT_EQ(health.size(), 1u);
     EXPECT_TRUE(health[0].IsPlayer);
     EXPECT_FLOAT_EQ(health[0].CurrentHealthPoint, 84); // BATH_TYPE_10 at level 2
-    EXPECT_FLOAT_EQ(health[0].HPChangedPercent, 100);
+    EXPECT_FLOAT_EQ(health[0].HPChangedPercent, 1); // full health, as the battle reports it
     ASSERT_NE(showcase->Character(), nullptr);
     EXPECT_EQ(Baths(), 1u);
     engine.RunSeconds(1);

@@ -21,7 +21,7 @@ public:
 
 protected:
     Dialog& Make() {
-        auto* copy = engine::Scopes::OfActiveScene().Instantiate<Dialog>("ExitBattleDialog");
+        auto* copy = engine::Scopes::OfActiveScene().Instantiate<Dialog>(FRAME);
         copy->AddShownHandler(DialogShownHandler::Of<&DialogTest::OnShown>(*this));
         copy->AddHiddenHandler(DialogHiddenHandler::Of<&DialogTest::OnHidden>(*this));
         return *copy;

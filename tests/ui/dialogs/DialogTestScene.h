@@ -20,6 +20,7 @@
 #include "ui/UiTemplates.h"
 #include "ui/audio/AudioMixerController.h"
 #include "ui/audio/SoundPlayer.h"
+#include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/DialogsContainer.h"
 
 namespace dialog_test {
@@ -30,6 +31,7 @@ class DialogTestScene {
 public:
     DialogTestScene() {
         Library::RegisterUiTemplates(engine::Templates::Get());
+        Library::Dialogs::DialogFrame::RegisterFrameOnly(engine::Templates::Get(), FRAME);
         auto& project = engine::Scopes::Project();
         bus = &project.InstallSignalBus();
         project.BindInstance<CodeBase::Infrastructure::IDataService>(data);
@@ -57,6 +59,18 @@ public:
         auto* store = engine::GameObject::Create("Store");
         store->AddComponent<Library::Data::SqlManager>();
         data.Initialize(*store->AddComponent<Library::Data::VorrDataHelper>(), *bus);
+    }
+
+    // The game's own dialogs need services of the layers above the toolkit: tests of the toolkit
+    // itself show the container's operations on this frame-only template instead.
+    static constexpr const char* FRAME = "FrameOnlyTestDialog";
+    void ShowFramesForGameDialogs() {
+        for (auto* field : {&dialogs->ChestsContainerDialog, &dialogs->MergeDialog, &dialogs->_chestsDialog,
+                            &dialogs->_battleDialog, &dialogs->_bossBattleEndDialog, &dialogs->weaponCollectionDialog,
+                            &dialogs->bathCollectionDialog, &dialogs->takeCardsDialog, &dialogs->battlePassDialog,
+                            &dialogs->achievementDialog, &dialogs->boostersDialog, &dialogs->buyBoosterDialog,
+                            &dialogs->purchasedDialog})
+            *field = FRAME;
     }
 
     // The clip names played since the last call.

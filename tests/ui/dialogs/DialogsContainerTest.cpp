@@ -38,8 +38,7 @@ protected:
             engine::Templates::Get().Register("ProbeDialog", [](engine::GameObject& root, const nlohmann::json& data) {
                 DialogFrame::Build<ProbeDialog>(root, data);
             });
-        // The tasks screen is the game's own; the toolkit's tests show its operation on a frame.
-        DialogFrame::RegisterFrameOnly(engine::Templates::Get(), "AchievementDialog");
+        ShowFramesForGameDialogs();
         dialogs->AddCountChangeListener([this](int count) { counts.push_back(count); });
     }
 
@@ -64,8 +63,9 @@ TEST_F(DialogsContainerTest, TwoDialogsAreCountedAndTheBackKeyClosesTheLastShown
 
     auto open = OpenDialogs();
     ASSERT_EQ(open.size(), 2u);
-    EXPECT_EQ(open[0]->Owner().Name(), "ExitBattleDialog(Clone)");
-    EXPECT_EQ(open[1]->Owner().Name(), "MergeDialog(Clone)");
+    EXPECT_EQ(open[0]->Owner().Name(), std::string(FRAME) + "(Clone)");
+    EXPECT_EQ(open[1]->Owner().Name(), std::string(FRAME) + "(Clone)");
+    EXPECT_NE(open[0], open[1]);
 
     EXPECT_TRUE(dialogs->OnBackKey());
     EXPECT_FALSE(open[1]->Visible());
@@ -124,7 +124,7 @@ TEST_F(DialogsContainerTest, ACopyIsInjectedAndHandedItsSettingsBeforeItIsShown)
     EXPECT_TRUE(probe->settingsAtShow);
     EXPECT_EQ(probe->_bathSetup, &bathSetup);
 
-    dialogs->takeCardsDialog = "MergeDialog"; // a frame with a plain Dialog
+    dialogs->takeCardsDialog = FRAME; // a frame with a plain Dialog
     EXPECT_THROW(dialogs->ShowTakeCardsDialog<ProbeDialog>(), std::invalid_argument);
     engine.Step();
     EXPECT_EQ(OpenDialogs().size(), 1u) << "the refused copy is gone";

@@ -1,0 +1,189 @@
+#include "battle/result/ResultTemplates.h"
+
+#include "battle/result/BattleEndView.h"
+#include "battle/result/BossBattleEndDialog.h"
+#include "battle/result/ChestNotificationView.h"
+#include "battle/result/ExitBattleDialog.h"
+#include "battle/result/LoseView.h"
+#include "battle/result/WinFirstChestView.h"
+#include "battle/result/WinView.h"
+#include "engine/GameObject.h"
+#include "engine/assets/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "ui/dialogs/DialogFrame.h"
+
+namespace App::Battle {
+namespace {
+
+using Library::Dialogs::DialogFrame;
+
+constexpr engine::Vector2 SCREEN_SIZE{1280, 1080};
+constexpr engine::Vector2 BUTTON_SIZE{240, 90};
+constexpr engine::Vector2 LABEL_SIZE{480, 70};
+constexpr engine::Vector2 CHEST_SIZE{160, 160};
+
+engine::GameObject& Rect(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                         engine::Vector2 size) {
+    auto* object = engine::RectTransform::Create(name, &parent);
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return *object;
+}
+
+engine::Text* Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
+    auto* text = Rect(name, parent, position, LABEL_SIZE).AddComponent<engine::Text>();
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+engine::Image* Picture(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
+    auto* image = Rect(name, parent, position, CHEST_SIZE).AddComponent<engine::Image>();
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+// A button that a page fades in: hidden, its image transparent.
+engine::Button* PageButton(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
+    auto& button = DialogFrame::MakeButton(name, parent, position, BUTTON_SIZE);
+    if (auto* image = button.GetComponent<engine::Image>()) {
+        auto color = image->GetColor();
+        color.a = 0;
+        image->SetColor(color);
+    }
+    button.Owner().SetActive(false);
+    return &button;
+}
+
+engine::Slider* Bar(engine::GameObject& parent) {
+    auto& object = Rect("PointsBar", parent, {0, 60}, {520, 40});
+    object.AddComponent<engine::Image>();
+    auto* slider = object.AddComponent<engine::Slider>();
+    slider->SetInteractable(false);
+    return slider;
+}
+
+template <class Page>
+Page& MakePage(const std::string& name, engine::GameObject& panel) {
+    auto& object = Rect(name, panel, {0, -80}, {900, 640});
+    object.SetActive(false);
+    auto* page = object.AddComponent<Page>();
+    page->_pointsBar = Bar(object);
+    page->_nextChestImage = Picture("NextChest", object, {200, 220});
+    page->_counterText = Label("Counter", object, {0, 120});
+    page->_counterText->Owner().SetActive(false);
+    page->moneyText = Label("Money", object, {0, -40});
+    page->_okButton = PageButton("OkButton", object, {-150, -260});
+    page->_parentDialog = panel.GetComponent<engine::RectTransform>();
+    page->_finishIcon = Rect("FinishIcon", object, {-520, 460}, {80, 80}).GetComponent<engine::RectTransform>();
+    return *page;
+}
+
+WinFirstChestView& FirstChestPage(const std::string& name, engine::GameObject& panel) {
+    auto& page = MakePage<WinFirstChestView>(name, panel);
+    page._battle = PageButton("BattleButton", page.Owner(), {150, -260});
+    page._description = Rect("Description", page.Owner(), {0, -120}, LABEL_SIZE).GetComponent<engine::RectTransform>();
+    page.x2BonusMoney = Label("X2BonusMoney", page.Owner(), {200, -40});
+    page.x2BonusMoney->SetText("x2 +");
+    page.x2BonusMoney->Owner().SetActive(false);
+    return page;
+}
+
+void BuildWinPage(engine::GameObject& panel) {
+    auto& page = MakePage<WinView>("WinPage", panel);
+    page._prevChestImage = Picture("PrevChest", page.Owner(), {-200, 220});
+    page._takeButton = PageButton("TakeButton", page.Owner(), {-150, -260});
+    page._buttonIcon = Picture("ButtonIcon", page._takeButton->Owner(), {-80, 0});
+    page._battleButton = PageButton("BattleButton", page.Owner(), {150, -260});
+    page.moneyBonusX2 = Label("MoneyBonusX2", page.Owner(), {200, -40});
+    page.moneyBonusX2->Owner().SetActive(false);
+}
+
+void BuildLosePage(engine::GameObject& panel) {
+    auto& object = Rect("LosePage", panel, {0, -80}, {900, 640});
+    object.SetActive(false);
+    auto* page = object.AddComponent<LoseView>();
+    page->_lostChestImage = Picture("LostChest", object, {0, 160});
+    page->_okButton = &DialogFrame::MakeButton("OkButton", object, {-150, -260}, BUTTON_SIZE);
+    page->_restartButton = &DialogFrame::MakeButton("RestartButton", object, {150, -260}, BUTTON_SIZE);
+    page->_restartCost = Label("RestartCost", page->_restartButton->Owner(), {0, -60});
+    page->_parentDialog = panel.GetComponent<engine::RectTransform>();
+}
+
+void BuildNotification(engine::GameObject& screen, BattleEndView& view) {
+    auto& object = Rect("ChestNotification", screen, {0, 0}, {700, 600});
+    object.SetActive(false);
+    auto* notification = object.AddComponent<ChestNotificationView>();
+    notification->chestImage = Picture("Chest", object, {0, 80});
+    notification->okButton = &DialogFrame::MakeButton("OkButton", object, {0, -200}, BUTTON_SIZE);
+    view.takeChestNotification = notification;
+}
+
+void BuildExitBattleDialog(engine::GameObject& root, const nlohmann::json& data) {
+    auto& dialog = DialogFrame::Build<ExitBattleDialog>(root, data);
+    auto& panel = DialogFrame::Panel(dialog);
+    dialog.exit = &DialogFrame::MakeButton("Exit", panel, {-150, -300}, BUTTON_SIZE);
+    dialog.stay = &DialogFrame::MakeButton("Stay", panel, {150, -300}, BUTTON_SIZE);
+}
+
+void BuildBossBattleEndDialog(engine::GameObject& root, const nlohmann::json& data) {
+    auto& dialog = DialogFrame::Build<BossBattleEndDialog>(root, data);
+    auto& panel = DialogFrame::Panel(dialog);
+    auto view = [&](const std::string& name, engine::Ref<engine::GameObject>& field,
+                    engine::Ref<engine::GameObject>& text, engine::Ref<engine::Button>& ok,
+                    engine::Ref<engine::Text>& money) {
+        auto& object = Rect(name, panel, {0, 0}, DialogFrame::PANEL_SIZE);
+        object.SetActive(false);
+        field = &object;
+        text = &Label("Text", object, {0, 300})->Owner();
+        money = Label("Money", object, {0, -100});
+        ok = &DialogFrame::MakeButton("OkButton", object, {0, -300}, BUTTON_SIZE);
+    };
+    view("WinView", dialog.winView, dialog.textWin, dialog.okWin, dialog.moneyWin);
+    view("LooseView", dialog.looseView, dialog.textLose, dialog.okLoose, dialog.moneyLoose);
+    dialog.chest = &Picture("Chest", *dialog.winView, {0, 80})->Owner();
+}
+
+} // namespace
+
+void BuildResultScreen(engine::GameObject& canvas, const std::string& descriptionTerm) {
+    auto& screen = Rect("ResultScreen", canvas, {0, 0}, SCREEN_SIZE);
+    auto* view = screen.AddComponent<BattleEndView>();
+    auto* group = screen.AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0);
+    view->_canvasGroup = group;
+    view->_descriptionTerm = descriptionTerm;
+
+    auto& panel = Rect("Panel", screen, {0, 0}, SCREEN_SIZE);
+    panel.AddComponent<engine::Image>();
+    panel.SetActive(false);
+    view->panel = &panel;
+    view->_titleText = Label("Title", panel, {0, 420});
+    view->_descriptionText = Label("Description", panel, {0, 340});
+    view->_descriptionTextTutor = Label("DescriptionTutor", panel, {0, 340});
+    view->_descriptionTextTutor->Owner().SetActive(false);
+    view->_closeButton = &DialogFrame::MakeButton("CloseButton", panel, {560, 440}, DialogFrame::CLOSE_BUTTON_SIZE);
+    view->x2Icon = Picture("X2Icon", panel, {-520, 340});
+    view->pointsX2Bonus = Label("PointsX2Bonus", panel, {-360, 340});
+    view->moneyX2Bonus = Label("MoneyX2Bonus", panel, {-360, 280});
+
+    view->_firstChestWinDialog = &FirstChestPage("FirstChestPage", panel);
+    view->tutorVariant = &FirstChestPage("TutorPage", panel);
+    BuildWinPage(panel);
+    view->_winDialog = panel.GetComponentInChildren<WinView>(true);
+    BuildLosePage(panel);
+    BuildNotification(screen, *view);
+}
+
+void RegisterResultDialogTemplates(engine::Templates& templates) {
+    if (!templates.IsRegistered("ExitBattleDialog")) templates.Register("ExitBattleDialog", BuildExitBattleDialog);
+    if (!templates.IsRegistered("BossBattleEndDialog"))
+        templates.Register("BossBattleEndDialog", BuildBossBattleEndDialog);
+}
+
+} // namespace App::Battle

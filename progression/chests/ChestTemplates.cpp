@@ -1,0 +1,202 @@
+#include "progression/chests/ChestTemplates.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/ChestTypes.h"
+#include "engine/Enum.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/assets/Templates.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "core/ChestSetup.h"
+#include "progression/chests/ChestActivation.h"
+#include "progression/chests/ChestAnimation.h"
+#include "progression/chests/ChestCollection.h"
+#include "progression/chests/ChestHandler.h"
+#include "progression/chests/ChestLocationController.h"
+#include "progression/chests/ChestSlotsController.h"
+#include "progression/chests/ChestsContainerDialog.h"
+#include "progression/chests/ChestsDialog.h"
+#include "progression/chests/DailyChestController.h"
+#include "progression/chests/MovementPath.h"
+#include "progression/chests/TakeCardsDialog.h"
+#include "ui/dialogs/DialogFrame.h"
+#include "ui/text/TextAdapter.h"
+#include "ui/timers/CountdownTimer.h"
+
+namespace App::Chests {
+namespace {
+
+using Library::Dialogs::DialogFrame;
+
+constexpr ChestType SLOTTED[] = {ChestType::MINI, ChestType::MEDIUM, ChestType::MEGA, ChestType::GIGA};
+constexpr int STARTER_PACK_CARDS = 10;
+constexpr float SLOT_SPACING = 2.4f;
+constexpr float SLOTS_Y = 1.5f;
+constexpr float DAILY_X = 4.5f;
+
+engine::GameObject& Rect(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                         engine::Vector2 size) {
+    auto* object = engine::RectTransform::Create(name, &parent);
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+    return *object;
+}
+
+engine::Text& Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                    const std::string& text = "") {
+    auto* label = Rect(name, parent, position, {260, 70}).AddComponent<engine::Text>();
+    label->SetRaycastTarget(false);
+    label->SetText(text);
+    return *label;
+}
+
+engine::Button& ButtonWithLabel(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                                const std::string& text) {
+    auto& button = DialogFrame::MakeButton(name, parent, position, {220, 90});
+    Label("Label", button.Owner(), {0, 0}, text);
+    return button;
+}
+
+Library::Timers::CountdownTimer& Timer(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
+    auto& label = Label(name, parent, position);
+    label.Owner().AddComponent<Library::Text::TextAdapter>();
+    return *label.Owner().AddComponent<Library::Timers::CountdownTimer>();
+}
+
+void BuildContainerDialog(engine::GameObject& root, const nlohmann::json& data) {
+    auto& dialog = DialogFrame::Build<ChestsContainerDialog>(root, data);
+    auto& panel = DialogFrame::Panel(dialog);
+    dialog._canvasGroup = root.AddComponent<engine::CanvasGroup>();
+    dialog.targetForTutor = &Rect("TutorTarget", panel, {120, 240}, {10, 10});
+    float y = 240;
+    for (ChestType type : SLOTTED) {
+        const std::string kind = engine::EnumName(type);
+        auto& row = Rect("Row_" + kind, panel, {0, y}, {560, 150});
+        ChestInformationView view;
+        view.type = type;
+        view.chestParent = &row;
+        view.chestView = row.AddComponent<engine::CanvasGroup>();
+        view.chestAmountText = &Label("Amount", row, {-200, 0});
+        view.trophiesInfoText = &Label("Trophies", row, {-40, 0}, "cards");
+        view.activeIcon = Rect("ActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
+        view.notActiveIcon = Rect("NotActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
+        view.openButton = &ButtonWithLabel("OpenButton_" + kind, row, {170, 0}, "open");
+        dialog.chests.push_back(view);
+        y -= 160;
+    }
+}
+
+void BuildChestsDialog(engine::GameObject& root, const nlohmann::json& data) {
+    auto& dialog = DialogFrame::Build<ChestsDialog>(root, data);
+    auto& panel = DialogFrame::Panel(dialog);
+    dialog.openView = &Rect("OpenView", panel, {0, 0}, {600, 800});
+    auto& view = *dialog.openView;
+    dialog._chestName = &Label("ChestName", view, {0, 330});
+    dialog._trophyCount = &Label("TrophyCount", view, {0, 260});
+    dialog._chestObjectParent = &Rect("ChestModel", view, {0, 100}, {200, 200});
+    dialog._openTimer = &Label("OpenTimerCaption", view, {0, -40}, "opens in");
+    dialog._timer = &Timer("Timer", view, {0, -100});
+    dialog.wait = &ButtonWithLabel("WaitButton", view, {-150, -300}, "video");
+    dialog.forPremMoney = &ButtonWithLabel("PremiumButton", view, {150, -300}, "");
+    dialog._chestCost = dialog.forPremMoney->Owner().GetComponentInChildren<engine::Text>(true);
+    dialog.open = &ButtonWithLabel("OpenButton", view, {0, -300}, "open");
+    dialog.open->Owner().SetActive(false);
+}
+
+void BuildTakeCardsDialog(engine::GameObject& root, const nlohmann::json& data, int finishPlaces) {
+    auto& dialog = DialogFrame::Build<TakeCardsDialog>(root, data);
+    auto& panel = DialogFrame::Panel(dialog);
+    dialog._nameChestText = &Label("ChestName", panel, {0, 360});
+    dialog._trophyCountText = &Label("TrophyCount", panel, {0, 300});
+    dialog.parentForOpenChest = &Rect("ChestModel", panel, {0, -250}, {200, 200});
+    dialog._startCardPoint = &Rect("StartCardPoint", panel, {0, -250}, {10, 10});
+    auto& path = Rect("Path", panel, {0, 0}, {10, 10});
+    dialog._path = path.AddComponent<MovementPath>();
+    dialog._path->PathElements = {&Rect("Point0", path, {0, -200}, {1, 1}), &Rect("Point1", path, {0, 0}, {1, 1})};
+    auto& places = Rect("FinishPlaces", panel, {0, 0}, {600, 600});
+    constexpr int PER_LINE = 5;
+    for (int i = 0; i < finishPlaces; ++i)
+        dialog._finishPositions.push_back(&Rect("Place" + std::to_string(i), places,
+                                                {-240.0f + 120.0f * (i % PER_LINE), 200.0f - 160.0f * (i / PER_LINE)},
+                                                {1, 1}));
+    dialog.skipButton = &ButtonWithLabel("SkipButton", panel, {0, -360}, "skip");
+    dialog.skipButton->Owner().AddComponent<engine::CanvasGroup>();
+    dialog.take = &ButtonWithLabel("TakeButton", panel, {0, -360}, "take");
+    dialog.take->Owner().AddComponent<engine::CanvasGroup>()->SetAlpha(0);
+    dialog.take->Owner().SetActive(false);
+}
+
+void BuildChestModel(engine::GameObject& root) {
+    auto* animation = root.AddComponent<ChestAnimation>();
+    animation->_boxCap = engine::GameObject::Create("Cap", &root);
+    animation->_light = &Rect("Light", root, {0, 0}, {120, 120});
+    animation->_light->AddComponent<engine::Image>();
+}
+
+ChestHandler& Chest(ChestType type, engine::GameObject& parent) {
+    auto* object = engine::GameObject::Create("Chest_" + engine::EnumName(type), &parent);
+    object->AddComponent<engine::SpriteRenderer>()->sprite = "Chests/" + engine::EnumName(type);
+    object->AddComponent<engine::BoxCollider2D>();
+    auto* chest = object->AddComponent<ChestHandler>();
+    chest->_type = type;
+    chest->open = engine::GameObject::Create("OpenLabel", object);
+    chest->open->SetActive(false);
+    auto* timerObject = engine::GameObject::Create("Timer", object);
+    timerObject->AddComponent<Library::Text::TextAdapter>();
+    chest->timer = timerObject->AddComponent<Library::Timers::CountdownTimer>();
+    return *chest;
+}
+
+void BuildChestSlots(engine::GameObject& root) {
+    root.AddComponent<ChestCollection>();
+    auto* slots = root.AddComponent<ChestSlotsController>();
+    for (int slot = 1; slot <= 4; ++slot) {
+        auto* object = engine::GameObject::Create("Slot_" + std::to_string(slot), &root);
+        object->GetTransform().SetLocalPosition({(slot - 2.5f) * SLOT_SPACING, SLOTS_Y, 0});
+        auto* location = object->AddComponent<ChestLocationController>();
+        location->_chestSlot = static_cast<ChestSlot>(slot);
+        auto* placeholder = engine::GameObject::Create("Placeholder", object);
+        placeholder->AddComponent<engine::BoxCollider2D>();
+        auto* activation = placeholder->AddComponent<ChestActivation>();
+        activation->_renderer = placeholder->AddComponent<engine::SpriteRenderer>();
+        activation->_renderer->sprite = "Chests/Placeholder";
+        location->_chestActivator = activation;
+        slots->chestSlots.emplace_back(activation);
+        for (ChestType type : SLOTTED) {
+            auto& chest = Chest(type, *object);
+            chest.Owner().SetActive(false);
+            location->_chests.emplace_back(&chest);
+        }
+    }
+    auto& daily = Chest(ChestType::DAILY, root);
+    daily.GetTransform().SetLocalPosition({DAILY_X, 0, 0});
+    daily.Owner().AddComponent<DailyChestController>();
+}
+
+} // namespace
+
+void RegisterChestTemplates(engine::Templates& templates, const ChestSetup& chestSetup) {
+    int finishPlaces = STARTER_PACK_CARDS;
+    for (const auto& view : chestSetup.ChestContainer)
+        finishPlaces = std::max(finishPlaces, view.ChestCharacteristic.trophyCount);
+    templates.Register("ChestsContainerDialog", BuildContainerDialog);
+    templates.Register("ChestsDialog", BuildChestsDialog);
+    templates.Register("TakeCardsDialog", [finishPlaces](engine::GameObject& root, const nlohmann::json& data) {
+        BuildTakeCardsDialog(root, data, finishPlaces);
+    });
+    for (const auto& view : chestSetup.ChestContainer)
+        if (!view.ChestObject.empty() && !templates.IsRegistered(view.ChestObject))
+            templates.Register(view.ChestObject, [](engine::GameObject& root, const nlohmann::json&) { BuildChestModel(root); });
+    templates.Register(CHEST_SLOTS_TEMPLATE, [](engine::GameObject& root, const nlohmann::json&) { BuildChestSlots(root); });
+}
+
+} // namespace App::Chests

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "core/Signals.h"
+#include "engine/ui/Button.h"
+#include "progression/chests/ChestActivation.h"
+#include "progression/chests/ChestTimes.h"
+#include "progression/chests/ChestsContainerDialog.h"
+#include "progression/chests/ChestsDialog.h"
+#include "tests/progression/chests/ChestScene.h"
+
+using namespace App::Chests;
+using chest_test::ChestScene;
+using chest_test::START_TICKS;
+using chest_test::TempFolder;
+
+namespace {
+
+constexpr int64_t MINUTE = ChestTimes::TICKS_PER_MINUTE;
+constexpr int MINI_MINUTES = 15; // data/settings/ChestSetup.json
+
+ChestsContainerDialog* OpenContainer(ChestScene& scene, int slot) {
+    engine::PointerEventData tap;
+    auto* placeholder = scene.Slot(slot)._chestActivator.Get();
+    placeholder->OnPointerClick(tap);
+    scene.Frames(1);
+    auto found = engine::GameObject::FindObjectsOfType<ChestsContainerDialog>();
+    return found.empty() ? nullptr : found.back();
+}
+
+void PressOpen(ChestsContainerDialog& dialog, ChestType type) {
+    for (auto& row : dialog.chests)
+        if (row.type == type) row.openButton->OnClick().Invoke();
+}
+
+std::shared_ptr<App::DAO::SlotInfo> SlotRow(ChestScene& scene, ChestSlot slot) {
+    for (const auto& row : scene.data.GetChestSlotsData()->Slots)
+        if (row->ChestSlot == slot) return row;
+    return nullptr;
+}
+
+int Stored(ChestScene& scene, ChestType type) {
+    for (const auto& row : scene.data.GetChestCollectionData()->ChestCollection)
+        if (row->type == type) return row->chestAmount;
+    return -1;
+}
+
+// Places a MINI chest into the slot through its placeholder and the stored-chests dialog, and
+// lets it land.
+void PlaceMini(ChestScene& scene, int slot) {
+    scene.StoreChests(ChestType::MINI, Stored(scene, ChestType::MINI) + 1);
+    scene.Frames(1);
+    scene.data.SetLong(ChestActivation::CLICKED_SLOT, slot); // as a tap on that slot's placeholder does
+    auto* dialog = ChestsContainerDialog::ShowFromShade(*scene.dialogs, scene.analytics)
+                       ->GetComponent<ChestsContainerDialog>();
+    scene.Frames(1);
+    PressOpen(*dialog, ChestType::MINI);
+    scene.Seconds(1.5);
+}
+
+} // namespace
+
+TEST(ChestSlots, AFirstRunSeedsTheKindsAndTheSlotsAndShowsNoPlaceholder) {
+    TempFolder folder;
+    ChestScene scene(folder.Path());
+    const auto& chests = scene.data.GetChestCollectionData()->ChestCollection;
+    ASSERT_EQ(chests.size(), 4u);
+    const ChestType kinds[] = {ChestType::MINI, ChestType::MEDIUM, ChestType::MEGA, ChestType::GIGA};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(chests[i]->type, kinds[i]);
+        EXPECT_EQ(chests[i]->chestAmount, 0);
+    }
+    EXPECT_EQ(chests[0]->readyTimeMinutes, MINI_MINUTES);
+    EXPECT_EQ(chests[3]->cardAmount, 12);
+    ASSERT_EQ(scene.data.GetChestSlotsData()->Slots.size(), 4u);
+    for (int slot = 1; slot <= 4; ++slot) {
+        EXPECT_TRUE(SlotRow(scene, static_cast<ChestSlot>(slot))->Empty);
+        EXPECT_FALSE(scene.Slot(slot)._chestActivator->Owner().ActiveInHierarchy());
+    }
+}
+
+TEST(ChestSlots, AStoredChestShowsTheFirstEmptySlotsPlaceholderBlinking) {
+    TempFolder folder;
+    ChestScene scene(folder.Path());
+    scene.StoreChests(ChestType::MEDIUM, 1);
+    scene.Frames(1);
+    for (int slot = 1; slot <= 4; ++slot)
+        EXPECT_EQ(scene.Slot(slot)._chestActivator->Owner().ActiveInHierarchy(), slot == 1) << slot;
+    EXPECT_TRUE(scene.Slot(1)._chestActivator->IsBlinking());
+    EXPECT_EQ(scene.data.GetLong(ChestActivation::CLICKED_SLOT), 1);
+
+    auto* dialog = OpenContainer(scene, 1);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(scene.sounds->Played().front().clipName, "click_01");
+    // Only the kinds with stored chests are listed.
+    for (const auto& row : dialog->chests) EXPECT_EQ(row.chestParent->ActiveSelf(), row.type == ChestType::MEDIUM);
+    scene.StoreChests(ChestType::MEDIUM, 0);
+    scene.Frames(1);
+    EXPECT_FALSE(scene.Slot(1)._chestActivator->Owner().ActiveInHierarchy());
+}
+
+TEST(ChestSlots, AChestGoesToTheRememberedSlotWhenEmptyElseToTheFirstEmptyOne) {
+    TempFolder folder;
+    ChestScene scene(folder.Path());
+    PlaceMini(scene, 3);
+    EXPECT_FALSE(SlotRow(scene, ChestSlot::SLOT_3)->Empty);
+    EXPECT_EQ(SlotRow(scene, ChestSlot::SLOT_3)->ChestType, ChestType::MINI);
+    EXPECT_TRUE(scene.Chest(3, ChestType::MINI).Owner().ActiveInHierarchy());
+    EXPECT_FALSE(scene.Chest(3, ChestType::MINI).IsFalling());
+    EXPECT_EQ(Stored(scene, ChestType::MINI), 0);
+    EXPECT_EQ(scene.analytics.events.back(), "chest_start");
+
+    PlaceMini(scene, 3); // full now: the first empty row
+    EXPECT_FALSE(SlotRow(scene, ChestSlot::SLOT_1)->Empty);
+    PlaceMini(scene, 2);
+    PlaceMini(scene, 4);
+    // All full: the button only closes the dialog.
+    scene.StoreChests(ChestType::MINI, 2);
+    auto* dialog = scene.dialogs->ShowChestsContainerDialog<ChestsContainerDialog>()->GetComponent<ChestsContainerDialog>();
+    scene.Frames(1);
+    PressOpen(*dialog, ChestType::MINI);
+    scene.Frames(1);
+    EXPECT_EQ(Stored(scene, ChestType::MINI), 2);
+    EXPECT_FALSE(scene.dialogs->HasActiveDialog());
+    for (int slot = 1; slot <= 4; ++slot)
+        EXPECT_FALSE(scene.Slot(slot)._chestActivator->Owner().ActiveInHierarchy()) << slot;
+}
+
+TEST(ChestSlots, APlacedChestCountsDownOnTheUtcClockAcrossRestarts) {
+    TempFolder folder;
+    {
+        ChestScene scene(folder.Path());
+        PlaceMini(scene, 2);
+        const auto ready = scene.Chest(2, ChestType::MINI).Times().ReadyTime();
+        ASSERT_TRUE(ready.has_value());
+        EXPECT_NEAR(static_cast<double>(*ready - ChestTimes::UtcNowTicks()), MINI_MINUTES * MINUTE, MINUTE / 60.0);
+        EXPECT_EQ(scene.Chest(2, ChestType::MINI).Times().State(), static_cast<int64_t>(ChestState::WAIT));
+    }
+    {
+        ChestScene later(folder.Path(), START_TICKS + 10 * MINUTE);
+        auto& chest = later.Chest(2, ChestType::MINI);
+        EXPECT_TRUE(chest.Owner().ActiveInHierarchy());
+        EXPECT_FALSE(chest.CanOpen());
+        EXPECT_TRUE(chest.timer->IsActive());
+    }
+    {
+        ChestScene afterItsTime(folder.Path(), START_TICKS + 16 * MINUTE);
+        auto& chest = afterItsTime.Chest(2, ChestType::MINI);
+        EXPECT_TRUE(chest.CanOpen());
+        EXPECT_TRUE(chest.open->ActiveInHierarchy());
+        EXPECT_EQ(chest.Times().State(), static_cast<int64_t>(ChestState::READY));
+    }
+}
+
+TEST(ChestSlots, StoredStatesTheChestCannotUseAreRepairedOrLeftAlone) {
+    TempFolder folder;
+    {
+        ChestScene scene(folder.Path());
+        PlaceMini(scene, 1);
+        PlaceMini(scene, 2);
+        // A wait without a readable time, a state no chest knows, and a slot table short of rows.
+        scene.data.SetString(ChestTimes::TimerKey(ChestType::MINI, ChestSlot::SLOT_1), "soon");
+        scene.data.SetLong(ChestTimes::StateKey(ChestType::MINI, ChestSlot::SLOT_2), 7);
+        scene.data.SetString(ChestTimes::TimerKey(ChestType::MINI, ChestSlot::SLOT_2), "");
+        auto& slots = scene.data.GetChestSlotsData()->Slots;
+        for (auto it = slots.begin(); it != slots.end();)
+            it = (*it)->ChestSlot == ChestSlot::SLOT_3 ? slots.erase(it) : it + 1;
+        scene.data.UpdateChestSlotsData();
+        scene.engine->Step();
+    }
+    ChestScene later(folder.Path(), START_TICKS + 60 * MINUTE);
+    const auto restarted = ChestTimes(later.data, ChestType::MINI, ChestSlot::SLOT_1).ReadyTime();
+    ASSERT_TRUE(restarted.has_value());
+    EXPECT_NEAR(static_cast<double>(*restarted - ChestTimes::UtcNowTicks()), MINI_MINUTES * MINUTE, MINUTE / 60.0);
+    EXPECT_FALSE(later.Chest(1, ChestType::MINI).CanOpen());
+    EXPECT_EQ(later.data.GetString(ChestTimes::TimerKey(ChestType::MINI, ChestSlot::SLOT_2)), "");
+    EXPECT_EQ(later.Chest(2, ChestType::MINI).Times().State(), 7);
+    ASSERT_EQ(later.data.GetChestSlotsData()->Slots.size(), 4u);
+    EXPECT_TRUE(SlotRow(later, ChestSlot::SLOT_3)->Empty);
+    EXPECT_FALSE(SlotRow(later, ChestSlot::SLOT_1)->Empty);
+}
+
+TEST(ChestSlots, TappingAPlacedChestTwiceOpensOneDialog) {
+    TempFolder folder;
+    ChestScene scene(folder.Path());
+    PlaceMini(scene, 1);
+    auto& chest = scene.Chest(1, ChestType::MINI);
+    engine::PointerEventData tap;
+    chest.OnPointerClick(tap);
+    chest.OnPointerClick(tap); // during the bounce
+    scene.Seconds(0.5);
+    chest.OnPointerClick(tap); // while its dialog is open
+    scene.Seconds(0.5);
+    EXPECT_EQ(engine::GameObject::FindObjectsOfType<ChestsDialog>().size(), 1u);
+    EXPECT_EQ(scene.sounds->Played().size() >= 3, true);
+}
