@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "garage/card/Card.h"
+#include "engine/ui/Screen.h"
 #include "garage/drag/AbstractDrag.h"
 #include "battle/water/Pluvik2D_Spawner.h"
 #include "engine/PlayerPrefs.h"
@@ -49,6 +50,7 @@ class CardBattleScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::PlayerPrefs::SetInt(Vantrel::GDPR::Logic::Service::GdprService::PreferenceKey(), 1);
+        engine::Screen::Get().SetSize(1280, 720); // the battle's design, whose hand spans the screen's width
         StartGame();
         ASSERT_TRUE(_engine.RunUntil([&] { return InBattle(); }, 600));
         auto& data = engine::Scopes::Project().Resolve<IDataService>();
