@@ -2,8 +2,10 @@
 
 #include "battle/BathTemplates.h"
 #include "battle/BattleSceneTemplate.h"
+#include "battle/cards/CardBarTemplates.h"
 #include "battle/MovingAnimationCurvesContainer.h"
 #include "battle/effects/EffectPool.h"
+#include "battle/weapons/WeaponTemplates.h"
 #include "battle/water/WaterTemplates.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/Settings.h"
@@ -19,9 +21,12 @@
 #include "garage/GarageScreenTemplate.h"
 #include "cheats/CheatsTemplates.h"
 #include "garage/GarageTemplates.h"
+#include "garage/bath/BathCollectionDialogTemplate.h"
 #include "garage/deck/WeaponCollectionDialogTemplate.h"
+#include "garage/merge/MergeDialogTemplate.h"
 #include "progression/battlepass/BattlePassTemplates.h"
 #include "progression/boosters/BoosterTemplates.h"
+#include "progression/tasks/TaskTemplates.h"
 #include "services/gdpr/View/GdprViewTemplate.h"
 #include "core/ChestSetup.h"
 #include "progression/chests/ChestTemplates.h"
@@ -41,9 +46,12 @@ void StartGame() {
     Vantrel::GDPR::Logic::View::GdprViewTemplate::EnsureRegistered(templates);
     App::Garage::RegisterCardTemplates(templates);
     App::Dialogs::CardCollections::RegisterWeaponCollectionDialogTemplate(templates);
+    App::Dialogs::Merge::RegisterMergeDialogTemplate(templates);
+    App::Dialogs::BathCollection::RegisterBathCollectionDialogTemplate(templates);
     App::Garage::RegisterGarageScreenTemplates(templates);
     App::Boosters::RegisterBoosterTemplates(templates);
     App::Dialogs::BattlePass::RegisterBattlePassTemplates(templates);
+    App::Achievements::RegisterTaskTemplates(templates);
     RegisterGameScenes();
 
     auto& project = engine::Scopes::Project();
@@ -53,6 +61,8 @@ void StartGame() {
                                              engine::Settings::Load<App::Battle::MovingAnimationCurvesContainer>());
     App::Battle::RegisterEffectTemplates(templates);
     App::Battle::RegisterWaterTemplates(templates);
+    App::Battle::RegisterCardBarTemplates(templates);
+    App::Battle::RegisterWeaponTemplates(templates);
     engine::Settings::Load<Installers::ProjectInstaller>().InstallBindings(project);
     engine::SceneManager::Get().LoadScene(BOOT_SCENE);
 }

@@ -60,6 +60,9 @@ DriverStep ParseLine(std::istringstream& words, const std::string& verb, int lin
     } else if (verb == "screenshot") {
         step.kind = DriverStep::Kind::Screenshot;
         if (!(words >> step.target)) Fail(line, "screenshot needs a file");
+    } else if (verb == "clock") {
+        step.kind = DriverStep::Kind::Clock;
+        step.seconds = Seconds(words, verb, line);
     } else if (verb == "key") {
         step.kind = DriverStep::Kind::Key;
         if (!(words >> step.target)) Fail(line, "key needs a key's name");

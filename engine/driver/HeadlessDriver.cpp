@@ -61,6 +61,10 @@ void HeadlessDriver::Run() {
         case DriverStep::Kind::Wait:
             _engine.RunSeconds(step.seconds);
             break;
+        case DriverStep::Kind::Clock:
+            Log::Info("[Driver] clock +" + std::to_string(step.seconds) + " s");
+            _engine.Clock().AdvanceSeconds(step.seconds);
+            break;
         case DriverStep::Kind::Tap: {
             auto& target = AwaitTarget(step, step.target);
             if (_engine.QuitRequested()) return;
