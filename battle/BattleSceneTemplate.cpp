@@ -10,6 +10,7 @@
 #include "battle/hud/HudTemplate.h"
 #include "battle/result/ResultTemplates.h"
 #include "engine/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/Transform.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Templates.h"
@@ -59,6 +60,7 @@ struct Layout {
     int canvasSortOrder = 0;
     Rect readyButton, backButton, adsButton, roundLabel;
     std::string resultDescriptionTerm;
+    Rect waterSurface; // world units, centred on x, y; none when its width is 0
 
     static constexpr auto Fields() {
         return engine::JsonFields(
@@ -69,7 +71,8 @@ struct Layout {
             engine::Field("canvasSortOrder", &Layout::canvasSortOrder),
             engine::Field("readyButton", &Layout::readyButton), engine::Field("backButton", &Layout::backButton),
             engine::Field("adsButton", &Layout::adsButton), engine::Field("roundLabel", &Layout::roundLabel),
-            engine::Field("resultDescriptionTerm", &Layout::resultDescriptionTerm));
+            engine::Field("resultDescriptionTerm", &Layout::resultDescriptionTerm),
+            engine::OptionalField("waterSurface", &Layout::waterSurface));
     }
 };
 
@@ -103,6 +106,16 @@ void Build(engine::GameObject& root, const nlohmann::json& data, const MovingAni
         auto* object = engine::GameObject::Create(engine::EnumName(point.type), &points->Owner());
         object->GetTransform().SetPosition({point.x, point.y, 0});
         points->battlePointsList.push_back({point.type, object});
+    }
+
+    if (layout.waterSurface.width > 0) { // a trigger strip the floats, mines, splashes and shots meet
+        const auto& water = layout.waterSurface;
+        auto* surface = engine::GameObject::Create("WaterSurface", &root);
+        surface->SetTag("WaterSurface");
+        surface->GetTransform().SetPosition({water.x, water.y, 0});
+        auto* strip = surface->AddComponent<engine::BoxCollider2D>();
+        strip->SetSize({water.width, water.height});
+        strip->SetIsTrigger(true);
     }
 
     auto* scene = root.AddComponent<BattleScene>();

@@ -17,6 +17,7 @@
 #include "garage/UiLayout.h"
 #include "garage/entrance/LogoScreen.h"
 #include "garage/entrance/MovePlayerMainScene.h"
+#include "garage/merge/MergeButtonNotification.h"
 #include "garage/panels/BottomPanelController.h"
 #include "garage/panels/GarageController.h"
 #include "garage/panels/TopPanelController.h"
@@ -53,6 +54,10 @@ void BuildScreen(engine::GameObject& root, const nlohmann::json& data) {
     auto& merge = layout.PlaceButton("MergeButton", root);
     garage->mergeButton = &merge;
     garage->mergeForTutorial = &merge.Owner();
+    auto* mergeMark = merge.Owner().AddComponent<Dialogs::Merge::MergeButtonNotification>();
+    mergeMark->mergeButtonIcon = layout.Place("MergeIcon", merge.Owner()).GetComponent<engine::Image>();
+    engine::ReadField(data, "canMergeSprite", mergeMark->canMergeSprite);
+    engine::ReadField(data, "noMergeSprite", mergeMark->noMergeSprite);
     // The chest slots and the boss button belong to the progression; here are their places.
     auto& chestSlots = layout.Place("ChestSlots", root);
     garage->takeChestTutorTarget = &chestSlots;

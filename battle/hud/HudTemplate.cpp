@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleUiParts.h"
 #include "battle/hud/BossUIElements.h"
 #include "battle/hud/StatsChanger.h"
 #include "engine/GameObject.h"
@@ -22,24 +23,14 @@ constexpr const char* BAR_BACK_SPRITE = "Hud/BarBack";
 constexpr int LABEL_FONT_SIZE = 24;
 constexpr float PANEL_Y = 215; // the top corners of the 1280 by 720 design
 
-engine::GameObject& Rect(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
-                         engine::Vector2 size) {
-    auto* object = engine::RectTransform::Create(name, &parent);
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return *object;
-}
-
 engine::Text* Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
-    auto* text = Rect(name, parent, position, LABEL_SIZE).AddComponent<engine::Text>();
-    text->SetRaycastTarget(false);
+    auto* text = PlaceLabel(name, parent, position, LABEL_SIZE);
     text->SetFontSize(LABEL_FONT_SIZE);
     return text;
 }
 
 engine::Slider* Bar(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
-    auto& object = Rect(name, parent, position, BAR_SIZE);
+    auto& object = PlaceRect(name, parent, position, BAR_SIZE);
     auto* image = object.AddComponent<engine::Image>();
     image->SetRaycastTarget(false);
     image->SetSprite("Hud/" + name);
@@ -59,14 +50,13 @@ struct SideFields {
 };
 
 void BuildSide(const std::string& name, engine::GameObject& hud, float x, SideFields fields) {
-    auto& panel = Rect(name, hud, {x, PANEL_Y}, PANEL_SIZE);
+    auto& panel = PlaceRect(name, hud, {x, PANEL_Y}, PANEL_SIZE);
     auto* look = panel.AddComponent<engine::Image>();
     look->SetSprite(PANEL_SPRITE);
     look->SetRaycastTarget(false);
     panel.AddComponent<BossUIElements>()->bossUISprite = BOSS_PANEL_SPRITE;
     fields.panel = panel.GetComponent<engine::RectTransform>();
-    auto* background = Rect("HealthBackground", panel, {0, 40}, BAR_SIZE).AddComponent<engine::Image>();
-    background->SetRaycastTarget(false);
+    auto* background = PlacePicture("HealthBackground", panel, {0, 40}, BAR_SIZE);
     background->SetColor({1, 1, 1, 1});
     background->SetSprite(BAR_BACK_SPRITE);
     fields.background = background;
@@ -74,7 +64,7 @@ void BuildSide(const std::string& name, engine::GameObject& hud, float x, SideFi
     fields.jumping = Bar("HealthBarMain", panel, {0, 40});
     fields.health = Label("Health", panel, {0, 40});
     fields.armorBar = Bar("ArmorBar", panel, {0, 0});
-    fields.armorIcon = Rect("ArmorIcon", panel, {-150, 40}, {40, 40}).AddComponent<engine::Image>();
+    fields.armorIcon = PlacePicture("ArmorIcon", panel, {-150, 40}, {40, 40});
     fields.armorIcon->Owner().SetActive(false);
     fields.armor = Label("Armor", panel, {0, 40});
     fields.armor->Owner().SetActive(false);
@@ -86,7 +76,7 @@ void BuildSide(const std::string& name, engine::GameObject& hud, float x, SideFi
 } // namespace
 
 void BuildHud(engine::GameObject& canvas) {
-    auto& hud = Rect("Hud", canvas, {0, 0}, {1280, 720});
+    auto& hud = PlaceRect("Hud", canvas, {0, 0}, {1280, 720});
     auto* stats = hud.AddComponent<StatsChanger>();
     BuildSide("PlayerPanel", hud, -400,
               {stats->healthPointsPlayer, stats->attackPointsPlayer, stats->healthBarPlayerSlider,
@@ -98,10 +88,10 @@ void BuildHud(engine::GameObject& canvas) {
                stats->healthBarEnemySliderMain, stats->armorBarEnemySlider, stats->armorIconEnemy,
                stats->healthBarBackGroundEnemy, stats->armorPointsEnemy, stats->DefenceEnemyRect, stats->nameEnemy,
                stats->manaEnemy});
-    auto& label = Rect("X2DamageLabel", hud, {-400, 250}, LABEL_SIZE);
-    label.AddComponent<engine::Text>()->SetText("x2");
-    label.SetActive(false);
-    stats->x2DamageLabel = &label;
+    auto* label = Label("X2DamageLabel", hud, {-400, 250});
+    label->SetText("x2");
+    label->Owner().SetActive(false);
+    stats->x2DamageLabel = &label->Owner();
 }
 
 } // namespace App::Battle

@@ -54,6 +54,12 @@ protected:
     }
     ~GarageGame() override { Stop(); }
 
+    // Ends the game as a player leaving it (the store written) and starts it again on the same folder.
+    void Restart() {
+        _engine.reset();
+        Start();
+    }
+
     // Ends the game and forgets its data folder, for the next case.
     void Stop() {
         _engine.reset();
