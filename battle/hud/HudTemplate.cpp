@@ -21,7 +21,7 @@ constexpr const char* BOSS_PANEL_SPRITE = "Hud/BossPanel";
 constexpr const char* PANEL_SPRITE = "Hud/Panel";
 constexpr const char* BAR_BACK_SPRITE = "Hud/BarBack";
 constexpr int LABEL_FONT_SIZE = 24;
-constexpr float PANEL_Y = 215; // the top corners of the 1280 by 720 design
+constexpr float PANEL_Y = 185; // the top corners of the 1280 by 720 design, below the back and video buttons
 
 engine::Text* Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
     auto* text = PlaceLabel(name, parent, position, LABEL_SIZE);
