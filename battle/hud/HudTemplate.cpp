@@ -21,7 +21,7 @@ constexpr const char* BOSS_PANEL_SPRITE = "Hud/BossPanel";
 constexpr const char* PANEL_SPRITE = "Hud/Panel";
 constexpr const char* BAR_BACK_SPRITE = "Hud/BarBack";
 constexpr int LABEL_FONT_SIZE = 24;
-constexpr float PANEL_Y = 215; // the top corners of the 1280 by 720 design
+constexpr float PANEL_Y = 185; // the top corners of the 1280 by 720 design, below the back and video buttons
 constexpr engine::Color PANEL_COLOR{0.08f, 0.1f, 0.14f, 0.6f};
 constexpr engine::Color FOLLOWING_COLOR{0.85f, 0.3f, 0.25f, 1};
 constexpr engine::Color JUMPING_COLOR{0.3f, 0.8f, 0.35f, 1};
