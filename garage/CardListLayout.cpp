@@ -6,6 +6,7 @@
 #include "engine/assets/JsonFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "garage/UiLayout.h"
 #include "garage/deck/FilterButtonHandler.h"
 

@@ -12,7 +12,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "garage/IncreaseRewardHandler.h"
 #include "garage/UiLayout.h"
@@ -165,8 +164,8 @@ void BuildStage(engine::GameObject& root, const nlohmann::json& data) {
 } // namespace
 
 engine::GameObject& AddGarage(engine::GameObject& mainCanvas) {
-    const float unitsPerPixel = WORLD_HEIGHT / static_cast<float>(engine::Screen::Get().Height());
-    mainCanvas.GetTransform().SetLocalScale({unitsPerPixel, unitsPerPixel, 1});
+    const float unitsPerCanvasUnit = WORLD_HEIGHT / mainCanvas.GetComponent<engine::RectTransform>()->Size().y;
+    mainCanvas.GetTransform().SetLocalScale({unitsPerCanvasUnit, unitsPerCanvasUnit, 1});
     auto& templates = engine::Templates::Get();
     auto* screen = templates.Instantiate(GARAGE_SCREEN_TEMPLATE, &mainCanvas);
     auto* stage = templates.Instantiate(GARAGE_STAGE_TEMPLATE);

@@ -82,6 +82,8 @@ App::Utils::Characteristic& AddNumber(const std::string& name, engine::GameObjec
     return *object.AddComponent<App::Utils::Characteristic>();
 }
 
+} // namespace
+
 // The card widget on `root`: the body takes the touches, the face shows the card.
 Card& BuildCard(engine::GameObject& root, const nlohmann::json& data) {
     Size size;
@@ -155,6 +157,8 @@ Card& BuildCard(engine::GameObject& root, const nlohmann::json& data) {
     card->handler = numbers;
     return *card;
 }
+
+namespace {
 
 // The root of an item of a vertical list, anchored at the top edge that the list places it from.
 engine::RectTransform* AddListItemRect(engine::GameObject& root) {

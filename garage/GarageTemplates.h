@@ -1,9 +1,13 @@
 #pragma once
 #include "engine/Math.h"
 
+#include <nlohmann/json_fwd.hpp>
+
+class Card;
 namespace engine {
+class GameObject;
 class Templates;
-}
+} // namespace engine
 
 namespace App::Garage {
 
@@ -26,5 +30,9 @@ inline constexpr engine::Vector2 VERTICAL_LIST_ITEM_ANCHOR{0.5f, 1};
 inline constexpr engine::Vector2 HORIZONTAL_LIST_ITEM_ANCHOR{0, 0.5f};
 
 void RegisterCardTemplates(engine::Templates& templates);
+
+// Builds a card widget without a drag on `root` from the "Card" template's editor data (for the screens
+// that add a drag of their own).
+::Card& BuildCard(engine::GameObject& root, const nlohmann::json& data);
 
 } // namespace App::Garage

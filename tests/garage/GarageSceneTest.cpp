@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/RectTransform.h"
 #include "garage/merge/MergeDialog.h"
+#include "garage/merge/MergeTotalView.h"
 #include "tests/garage/GarageGame.h"
 
 using App::Cards::BattleCardInfo;
@@ -53,11 +56,21 @@ TEST_F(GarageScene, AReturningPlayerSeesTheGarageAndMovesCardsAsAPersonWould) {
     ExpectStoredApart(9);
 
     // A clone dragged from the strip onto the deck brings one in.
+    // The strip card nearest below the deck, so that the finger moves up onto it (a sideways move
+    // scrolls the strip instead).
+    const float deckX = engine::PointerDriver::CenterOf(*engine::GameObject::Find("Deck")).x;
     Card* stripCard = nullptr;
+    auto offDeck = [&](Card* card) { return std::abs(engine::PointerDriver::CenterOf(card->Owner()).x - deckX); };
+    auto reachable = [](Card* card) {
+        for (auto* hit = engine::EventSystem::Current().Raycast(engine::PointerDriver::CenterOf(card->Owner())).gameObject.Get();
+             hit; hit = hit->Parent())
+            if (hit == &card->Owner()) return true;
+        return false;
+    };
     for (auto* card : engine::GameObject::FindObjectsOfType<Card>())
         if (card->GetCardInfo() && card->Owner().Parent() && card->Owner().Parent()->Parent()->Name() == "DragStrip" &&
-            (!stripCard || card->GetTransform().Position().x < stripCard->GetTransform().Position().x))
-            stripCard = card; // the first one, in view
+            reachable(card) && (!stripCard || offDeck(card) < offDeck(stripCard)))
+            stripCard = card;
     ASSERT_NE(stripCard, nullptr) << "the strip shows the collection";
     stripCard->Owner().SetName("StripCard");
     const int dragged = stripCard->GetCardInfo()->GetId();
