@@ -115,7 +115,7 @@ void DragBathCard::Equip() {
     const auto type = static_cast<SetupsScript::BathType>(_bathData->GetCardType());
     const int level = _bathData->GetLevel();
     {
-        const CodeBase::Infrastructure::WriteBatch batch(*_dataService); // the swap is stored whole
+        CodeBase::Infrastructure::WriteBatch batch(*_dataService); // the swap is stored whole
         equipped->SetData(DAO::BathData(*_bathData));
         baths.List().erase(dragged);
         baths.push_back(std::make_shared<DAO::BathInCollectionData>(static_cast<const ICardInfo&>(old)));

@@ -164,7 +164,7 @@ void Merge::CompleteMerge() {
     }
     const CardPtr result = _cardInfo;
     {
-        const CodeBase::Infrastructure::WriteBatch batch(*_dataService); // stored whole or not at all
+        CodeBase::Infrastructure::WriteBatch batch(*_dataService); // stored whole or not at all
         for (const auto& source : sources) RemoveStored(source);
         // The result is numbered while the sources' rows are still stored, so it never takes one
         // of their IDs.

@@ -4,7 +4,9 @@
 #include <map>
 
 #include "MergeWorld.h"
+#include "engine/ui/PointerDriver.h"
 #include "garage/merge/MergeButtonNotification.h"
+#include "garage/merge/MergeResultView.h"
 
 using namespace MergeTest;
 using CodeBase::Infrastructure::CounterType;
@@ -214,6 +216,48 @@ TEST_F(Merging, TheMergeMarkLightsForAnyTwoCardsOfOneKindAndLevel) {
     world.Store();
     world.bus.Fire<App::Signals::MergeAvailableSignal>();
     EXPECT_EQ(icon->Sprite(), "can");
+}
+
+// A list card dragged as a person would, its copy released at a distance from the free left slot.
+TEST_F(Merging, ACopyReleasedUnderOneUnitFromAFreeSlotLiesInIt) {
+    auto card = world.AddCard(world.Collection(), WeaponType::PADDLE, 1);
+    world.Store();
+    auto* cell = world.Panel("Cell", world.Panel("Content", world.Panel("List", dialog)));
+    auto* item = world.container.Instantiate(App::Garage::MERGE_CARD_TEMPLATE, cell);
+    item->GetComponent<engine::RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}); // centred in its cell
+    auto* widget = item->GetComponentInChildren<Card>();
+    world.engine.Step();
+    widget->Setup(card);
+    widget->SetMergeDrag(left, right);
+    right->GetTransform().SetPosition({100, 0, 0}); // out of reach
+    engine::PointerDriver finger(world.engine);
+    const engine::Vector2 centre = engine::PointerDriver::CenterOf(widget->Owner());
+    for (auto [slotAt, fills] : std::vector<std::pair<float, bool>>{{2.0f, false}, {1.99f, true}}) {
+        SCOPED_TRACE(slotAt);
+        left->GetTransform().SetPosition(widget->GetTransform().Position() + engine::Vector3{slotAt, 0, 0});
+        finger.Drag(centre, centre + engine::Vector2{World::PIXELS_PER_UNIT, 0}, 4); // one unit to the right
+        world.engine.Step();
+        EXPECT_EQ(!left->IsFree(), fills);
+        EXPECT_EQ(left->GetCardInfo() == card, fills);
+    }
+}
+
+TEST_F(Merging, TheResultFrameFollowsTheTab) {
+    auto* view = world.Panel("ResultView")->AddComponent<App::Dialogs::Merge::MergeResultView>();
+    view->_view = total;
+    view->mergeResultSmall = world.Panel("Small", &view->Owner())->AddComponent<engine::Image>();
+    view->mergeResultNormal = world.Panel("Normal", &view->Owner())->AddComponent<engine::Image>();
+    view->mergeResultBath = world.Panel("Bath", &view->Owner())->AddComponent<engine::Image>();
+    using App::Dialogs::Merge::FilterType;
+    for (auto [tab, frame] : std::vector<std::pair<FilterType, engine::Image*>>{
+             {FilterType::ONE_ACTION, view->mergeResultSmall}, {FilterType::BATH, view->mergeResultBath},
+             {FilterType::ALL, view->mergeResultNormal}, {FilterType::LONG_DISTANCE, view->mergeResultNormal},
+             {FilterType::DEFENCE, view->mergeResultNormal}}) {
+        view->Setup(tab);
+        EXPECT_EQ(total->CurrentResultView(), frame) << engine::EnumName(tab);
+        for (auto* each : {view->mergeResultSmall, view->mergeResultNormal, view->mergeResultBath})
+            EXPECT_EQ(each->Owner().ActiveSelf(), each == frame) << engine::EnumName(tab);
+    }
 }
 
 } // namespace
