@@ -72,6 +72,15 @@ TrackEntry* SkeletonAnimation::AddAnimation(int track, const std::string& name, 
     return raw;
 }
 
+void SkeletonAnimation::ClearTracks() {
+    for (auto& track : _tracks) {
+        track.queue.clear();
+        // A listener may be told of the entry being cleared: it stays readable until the next frame.
+        if (track.current) _retired.push_back(std::move(track.current));
+        track.previousTime = 0;
+    }
+}
+
 TrackEntry* SkeletonAnimation::GetCurrent(int track) {
     if (track < 0 || static_cast<size_t>(track) >= _tracks.size()) return nullptr;
     return _tracks[track].current.get();
@@ -79,14 +88,7 @@ TrackEntry* SkeletonAnimation::GetCurrent(int track) {
 
 void SkeletonAnimation::ChangeSkeletonData(std::string data) {
     _skeletonData = std::move(data);
-    // The tracks stay (a listener may be changing it while they play); entries a listener may still
-    // hold stay readable until the next frame.
-    for (auto& track : _tracks) {
-        if (track.current) _retired.push_back(std::move(track.current));
-        for (auto& queued : track.queue) _retired.push_back(std::move(queued));
-        track.queue.clear();
-        track.previousTime = 0;
-    }
+    ClearTracks();
 }
 
 std::string SkeletonAnimation::CurrentAnimation(int track) {

@@ -56,7 +56,9 @@ public:
     // Queues the animation after the track's last entry (see TrackEntry::delay); on an empty track it plays
     // as SetAnimation with that delay.
     TrackEntry* AddAnimation(int track, const std::string& name, bool loop, float delay);
-    // The skeleton's data by name (which creature it is). Changing it clears every track, so nothing of
+    // Stops every track: nothing plays and nothing is queued.
+    void ClearTracks();
+    // The skeleton's data by name (which creature it is). Changing it clears the tracks, so nothing of
     // the previous skeleton plays on.
     const std::string& SkeletonData() const { return _skeletonData; }
     void ChangeSkeletonData(std::string data);
