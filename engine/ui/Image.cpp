@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
