@@ -61,4 +61,13 @@ void TaskSetup::Validate() const {
     if (daily < 3) throw engine::DataError("", "tasks", "the catalogue needs at least three DAY tasks");
 }
 
+const TaskPrizeInformation& DailyTaskPrizeSetup::PrizeOfSet(int64_t index) const {
+    const auto count = static_cast<int64_t>(taskPrizes.size());
+    return taskPrizes.at(index < 0 || index >= count ? count - 1 : index);
+}
+
+void DailyTaskPrizeSetup::Validate() const {
+    if (taskPrizes.empty()) throw engine::DataError("", "taskPrizes", "the daily streak needs at least one prize");
+}
+
 } // namespace App::Achievements

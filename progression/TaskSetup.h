@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,12 @@ struct DailyTaskPrizeSetup {
 
     std::vector<TaskPrizeInformation> taskPrizes;
     const std::vector<TaskPrizeInformation>& GetTaskPrizes() const { return taskPrizes; }
+    // Entry `index`, held inside the list: an index below 0 (the final prize restarted the streak
+    // after the set's third task was collected) or past the end (sets completed while the final
+    // prize waits) means the streak's last set, whose entry is the last.
+    const TaskPrizeInformation& PrizeOfSet(int64_t index) const;
+    // The list needs at least one entry.
+    void Validate() const;
 
     static constexpr auto Fields() {
         return engine::JsonFields(engine::Field("taskPrizes", &DailyTaskPrizeSetup::taskPrizes));

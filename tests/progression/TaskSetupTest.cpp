@@ -73,3 +73,19 @@ TEST(TaskSetupTest, TheDailyDrawFollowsTheWeightsAndNeverRepeatsAKind) {
     EXPECT_EQ(weightlessDrawn, 0); // three weighted rows always come first
 
 }
+
+TEST(TaskSetupTest, TheStreakPrizeOfASetOutsideTheListIsTheLastOne) {
+    DailyTaskPrizeSetup streak;
+    engine::ReadValue({{"taskPrizes",
+                        {{{"prizeType", "MONEY"}, {"prizeAmount", 100}, {"prizeIcon", "a"}},
+                         {{"prizeType", "SMALL_CHEST"}, {"prizeAmount", 1}, {"prizeIcon", "b"}},
+                         {{"prizeType", "GIGA_CHEST"}, {"prizeAmount", 2}, {"prizeIcon", "c"}}}}},
+                      streak);
+    // -1: the final prize restarted the streak after the set was completed; 3 and more: sets
+    // completed while the final prize waited.
+    const std::pair<int64_t, const char*> cases[] = {{-1, "c"}, {0, "a"}, {1, "b"}, {2, "c"}, {3, "c"}, {9, "c"}};
+    for (const auto& [index, icon] : cases) EXPECT_EQ(streak.PrizeOfSet(index).GetPrizeIcon(), icon) << index;
+
+    DailyTaskPrizeSetup empty;
+    EXPECT_THROW(engine::ReadValue({{"taskPrizes", nlohmann::json::array()}}, empty), engine::DataError);
+}
