@@ -1,13 +1,10 @@
 #include "battle/weapons/Bomb.h"
 
-#include "battle/BathFastenersHandler.h"
 #include "battle/IDamagable.h"
 #include "battle/VorrelController.h"
 #include "battle/weapons/Umbrella.h"
 #include "core/Signals.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/animation/SkeletonAnimation.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
@@ -18,14 +15,10 @@ namespace App::Battle {
 
 void Bomb::Setup(const SetupsScript::WeaponView& view, int level, Fastener* weaponFastener) {
     OneActionEquipmentBase::Setup(view, level, weaponFastener);
-    auto* hub = OwnHub();
-    _skeleton = hub ? hub->GetSkeletonAnimations() : nullptr;
     Owner().SetLayer(engine::LayerMask::NameToLayer(isPlayer ? "BombPlayer" : "BombEnemy"));
-    if (hub) hub->TakeBombAnim();
+    TakeIntoHand();
     _takeBombTween = engine::TweenLocalPosition(GetTransform(), HAND_POSITION, TAKE_SECONDS);
-    if (auto* skeleton = _skeleton.Get())
-        _throwListener = skeleton->AddEventListener(
-            [this](engine::TrackEntry& entry, const std::string& name) { ThrowBomb(entry, name); });
+    ListenForThrow();
 }
 
 void Bomb::StartAction() {
@@ -35,41 +28,14 @@ void Bomb::StartAction() {
     Shoot();
 }
 
-void Bomb::Shoot() {
-    auto* skeleton = _skeleton.Get();
-    if (!skeleton) { // no creature to throw it: it leaves the hand at once
-        engine::TrackEntry none;
-        ThrowBomb(none, "throw");
-        return;
-    }
-    skeleton->SetAnimation(0, "throw_bomb", false);
-    skeleton->AddAnimation(0, "idle", false, 0);
-}
-
-void Bomb::ThrowBomb(engine::TrackEntry&, const std::string& eventName) {
-    if (eventName != "throw" || _thrown) return;
-    _thrown = true;
+void Bomb::OnThrow() {
     if (_takeBombTween) _takeBombTween->Kill(false);
     Owner().SetParent(nullptr);
-    if (rb) {
-        rb->SetSimulated(true);
-        rb->AddForce({isPlayer ? THROW_X : -THROW_X, THROW_Y});
-    }
-    if (trail) trail->SetActive(true);
-    Unsubscribe();
+    Launch(rb, {THROW_X, THROW_Y}, trail);
 }
-
-void Bomb::Unsubscribe() {
-    if (auto* skeleton = _skeleton.Get(); skeleton && _throwListener) skeleton->RemoveEventListener(_throwListener);
-    _throwListener = 0;
-}
-
-void Bomb::OnDestroy() { Unsubscribe(); }
 
 void Bomb::Update() {
-    if (!_thrown) return;
-    _flying += engine::Time::Get().DeltaTime();
-    if (_flying >= lifeTime) engine::GameObject::Destroy(GetGameObject()); // it met nothing
+    if (FlewLongerThan(lifeTime)) engine::GameObject::Destroy(GetGameObject()); // it met nothing
 }
 
 void Bomb::BombCollision() {

@@ -11,8 +11,6 @@ namespace engine {
 class CircleCollider2D;
 class ParticleSystem;
 class Rigidbody2D;
-class SkeletonAnimation;
-struct TrackEntry;
 } // namespace engine
 
 namespace App::Battle {
@@ -42,28 +40,22 @@ public:
     void Setup(const SetupsScript::WeaponView& view, int level, Fastener* weaponFastener) override;
     // The one-action start; the bomb shows and the creature throws it.
     void StartAction() override;
-    void Shoot();
-    // On the skeleton's "throw" event: the bomb leaves the hand and flies at the other bath.
-    void ThrowBomb(engine::TrackEntry& entry, const std::string& eventName);
+    void Shoot() { PlayThrow(); }
     // The burst: no more contacts, out of the simulation, the burst effect and the bath effect on the hit side.
     void BombCollision();
 
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 protected:
+    // The bomb leaves the hand and flies at the other bath.
+    void OnThrow() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
-    void Unsubscribe();
     // The burst, the damage and the debuff on the receiver, unless its fighter is immune to such hits.
     void Burst(IDamagable& target, engine::GameObject& hit, bool debuffFirst, float volume);
 
     engine::TweenPtr _takeBombTween;
-    engine::Ref<engine::SkeletonAnimation> _skeleton;
-    uint64_t _throwListener = 0;
-    bool _thrown = false;
-    float _flying = 0;
 };
 
 } // namespace App::Battle

@@ -1,11 +1,8 @@
 #include "battle/weapons/MinaBomb.h"
 
-#include "battle/BathFastenersHandler.h"
 #include "battle/IDamagable.h"
 #include "battle/effects/TimedEffect.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/animation/SkeletonAnimation.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -22,57 +19,31 @@ constexpr float EXPLOSION_ROTATION = 90; // about x in the editor; the headless 
 
 void MinaBomb::Setup(const SetupsScript::WeaponView& view, int level, Fastener* weaponFastener) {
     OneActionEquipmentBase::Setup(view, level, weaponFastener);
-    auto* hub = OwnHub();
-    _skeleton = hub ? hub->GetSkeletonAnimations() : nullptr;
-    if (hub) hub->TakeBombAnim();
+    TakeIntoHand();
     GetTransform().SetLocalPosition(HAND_POSITION);
 }
 
 void MinaBomb::StartAction() {
     OneActionEquipmentBase::StartAction();
     if (IsDestroyed()) return;
-    auto* skeleton = _skeleton.Get();
-    if (skeleton && !_throwListener)
-        _throwListener = skeleton->AddEventListener(
-            [this](engine::TrackEntry& entry, const std::string& name) { ThrowBomb(entry, name); });
+    ListenForThrow();
     Owner().SetActive(true);
     Owner().SetParent(nullptr); // it stays where it is in the world
     Owner().SetLayer(engine::LayerMask::NameToLayer(isPlayer ? "BombPlayer" : "BombEnemy"));
-    if (!skeleton) { // no creature to throw it: it leaves the hand at once
-        engine::TrackEntry none;
-        ThrowBomb(none, "throw");
-        return;
-    }
-    skeleton->SetAnimation(0, "throw_bomb", false);
-    skeleton->AddAnimation(0, "idle", false, 0);
+    PlayThrow();
 }
 
-void MinaBomb::ThrowBomb(engine::TrackEntry&, const std::string& eventName) {
-    if (eventName != "throw" || _thrown) return;
-    _thrown = true;
-    if (rb) {
-        rb->SetSimulated(true);
-        rb->AddForce({isPlayer ? THROW_X : -THROW_X, THROW_Y});
-    }
-    if (trail) trail->SetActive(true);
-    Unsubscribe();
-}
-
-void MinaBomb::Unsubscribe() {
-    if (auto* skeleton = _skeleton.Get(); skeleton && _throwListener) skeleton->RemoveEventListener(_throwListener);
-    _throwListener = 0;
-}
+void MinaBomb::OnThrow() { Launch(rb, {THROW_X, THROW_Y}, trail); }
 
 void MinaBomb::OnDestroy() {
-    Unsubscribe();
+    OneActionEquipmentBase::OnDestroy();
     if (_bobbing) _bobbing->Kill(false); // the endless bobbing goes with the mine
     _bobbing.reset();
 }
 
 void MinaBomb::Update() {
-    if (!_thrown || _floating || isEffectShown) return;
-    _flying += engine::Time::Get().DeltaTime();
-    if (_flying >= lifeTime) engine::GameObject::Destroy(GetGameObject()); // it never reached the water
+    if (_floating || isEffectShown) return;
+    if (FlewLongerThan(lifeTime)) engine::GameObject::Destroy(GetGameObject()); // it never reached the water
 }
 
 void MinaBomb::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -10,9 +10,7 @@
 namespace engine {
 class PolygonCollider2D;
 class Rigidbody2D;
-class SkeletonAnimation;
 class SpriteRenderer;
-struct TrackEntry;
 } // namespace engine
 
 namespace App::Battle {
@@ -49,7 +47,6 @@ public:
     void StartAction() override;
     // The mine's object stays until it explodes.
     void StopAction() override {}
-    void ThrowBomb(engine::TrackEntry& entry, const std::string& eventName);
     // The explosion sound and effect; no more contacts.
     void Explosion();
 
@@ -59,18 +56,13 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 protected:
+    void OnThrow() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
-    void Unsubscribe();
-
-    engine::Ref<engine::SkeletonAnimation> _skeleton;
     engine::TweenPtr _bobbing;
-    uint64_t _throwListener = 0;
-    bool _thrown = false;
     bool _floating = false;
-    float _flying = 0;
 };
 
 } // namespace App::Battle

@@ -211,7 +211,10 @@ void BuildBobber(engine::GameObject& root, const nlohmann::json& data) {
     floatRoot->GetTransform().SetLocalPosition({at.x, at.y, 0});
     auto* floatObject = engine::GameObject::Create("Bobber", floatRoot);
     bobber.bobber = floatObject;
-    floatObject->AddComponent<engine::Rigidbody2D>();
+    // Weightless, so that it hangs on its spring without dragging the bath (which floats at gravity 0) down.
+    float gravityScale = 0;
+    engine::ReadOptionalField(data, "floatGravityScale", gravityScale);
+    floatObject->AddComponent<engine::Rigidbody2D>()->SetGravityScale(gravityScale);
     auto* changer = floatObject->AddComponent<BobberMassChanger>();
     engine::ReadOptionalField(data, "massOnMainScene", changer->massOnMainScene);
     engine::ReadOptionalField(data, "massOnBattleScene", changer->massOnBattleScene);

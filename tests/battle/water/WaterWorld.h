@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/IDamagable.h"
+#include "tests/battle/HitLog.h"
 #include "battle/effects/EffectPool.h"
 #include "battle/water/MetaballParticleClass.h"
 #include "battle/water/Pluvik2D_Spawner.h"
@@ -26,25 +27,7 @@ namespace water_test {
 using namespace App::Battle;
 using App::SetupsScript::WeaponType;
 
-// A damage receiver that notes every hit.
-struct HitLog : engine::Component, IDamagable {
-    struct Hit {
-        float damage;
-        bool needShake;
-        bool closeDamage;
-    };
-    std::vector<Hit> hits;
-    bool IsBombDebufActive() const override { return false; }
-    void IsBombDebufActive(bool) override {}
-    void ApplyDamage(float damage, bool needShake, bool closeDamage) override {
-        hits.push_back({damage, needShake, closeDamage});
-    }
-    float Total() const {
-        float sum = 0;
-        for (const auto& hit : hits) sum += hit.damage;
-        return sum;
-    }
-};
+using BattleTest::HitLog;
 
 // An engine with the water templates, a signal bus in the project scope and helpers to place guns, a bath
 // that takes hits and a water surface.

@@ -2,6 +2,9 @@
 
 #include "tests/battle/weapons/LoadoutBattle.h"
 
+#include "battle/BathFastenersHandler.h"
+#include "engine/physics/Rigidbody2D.h"
+
 namespace loadout_test {
 namespace {
 
@@ -48,6 +51,14 @@ TEST(LoadoutBattleTest, EachKindAloneDealsItsDamageInAFight) {
                       WeaponType::BOMB_ILLNESS})
         EXPECT_GT(dealt[kind], 0) << engine::EnumName(kind);
     EXPECT_EQ(dealt[WeaponType::BOMB_ILLNESS], 10) << "the burst, whatever the level";
+}
+
+TEST(LoadoutBattleTest, TheBobbersFloatDoesNotDragItsBathDown) {
+    LoadoutBattle battle(1717);
+    battle.Play(1, [&](int) { battle.Equip(battle.world.Player(), {WeaponType::BOBBER}, 1); });
+    auto* bath = battle.world.Player().GetVorrelInfo().BathFastenersHandler->BathRigidbody();
+    battle.world.engine.RunSeconds(5);
+    EXPECT_NEAR(bath->Position().y, 0, 0.05f);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/IDamagable.h"
+#include "tests/battle/HitLog.h"
 #include "battle/VorrelController.h"
 #include "battle/VorrelMoverHandler.h"
 #include "battle/effects/EffectPool.h"
@@ -30,26 +31,7 @@ namespace weapons_test {
 using namespace App::Battle;
 using App::SetupsScript::WeaponType;
 
-// A damage receiver that notes every hit and the bomb debuff.
-struct HitLog : engine::Component, IDamagable {
-    struct Hit {
-        float damage;
-        bool needShake;
-        bool closeDamage;
-    };
-    std::vector<Hit> hits;
-    bool debuff = false;
-    bool IsBombDebufActive() const override { return debuff; }
-    void IsBombDebufActive(bool active) override { debuff = active; }
-    void ApplyDamage(float damage, bool needShake, bool closeDamage) override {
-        hits.push_back({damage, needShake, closeDamage});
-    }
-    float Total() const {
-        float sum = 0;
-        for (const auto& hit : hits) sum += hit.damage;
-        return sum;
-    }
-};
+using BattleTest::HitLog;
 
 // A fighter as the weapons meet it: the fighter's root with its controller and mover, and under it the bath:
 // a weightless dynamic box on the side's layer that takes hits.
