@@ -1,6 +1,7 @@
 #include "app/WindowRunner.h"
 
 #include "engine/Log.h"
+#include "engine/ScreenCapture.h"
 #include "engine/render/OffscreenFrame.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Screen.h"
@@ -10,6 +11,9 @@ namespace app {
 WindowRunner::WindowRunner(engine::Engine& engine, Settings settings)
     : _engine(engine), _settings(std::move(settings)) {
     engine::Screen::Get().SetSize(_settings.width, _settings.height);
+    engine::ScreenCapture::SetCapturer([](const std::string& path, int superSize) {
+        engine::SaveScreenshot(path, superSize);
+    });
     if (_settings.window) _engine.Module<engine::Window>().Open(TITLE, _settings.width, _settings.height);
 }
 

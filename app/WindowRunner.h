@@ -21,7 +21,8 @@ public:
         std::string screenshot; // empty: none
     };
 
-    // Sets the screen's size and opens the window when asked; without a display that throws
+    // Sets the screen's size, becomes the game's screen capturer (engine::ScreenCapture: the frame
+    // drawn off-screen) and opens the window when asked; without a display that throws
     // std::runtime_error saying so.
     WindowRunner(engine::Engine& engine, Settings settings);
 

@@ -10,14 +10,17 @@
 #include "battle/hud/HudTemplate.h"
 #include "battle/result/ResultTemplates.h"
 #include "engine/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/Transform.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/screen/CanvasResizer.h"
 
 namespace App::Battle {
 namespace {
@@ -35,11 +38,19 @@ struct Point {
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
+    std::string sprite; // of a button; none: a plain image
+    std::string text;   // of a label, or of the label on a button
+    int fontSize = 14;
 
     static constexpr auto Fields() {
-        return engine::JsonFields(engine::Field("x", &Rect::x), engine::Field("y", &Rect::y),
-                                  engine::Field("width", &Rect::width), engine::Field("height", &Rect::height));
+        return engine::JsonFields(
+            engine::Field("x", &Rect::x), engine::Field("y", &Rect::y), engine::Field("width", &Rect::width),
+            engine::Field("height", &Rect::height), engine::OptionalField("sprite", &Rect::sprite),
+            engine::OptionalField("text", &Rect::text), engine::OptionalField("fontSize", &Rect::fontSize));
     }
+
+    // The label covering a button, with the button's text.
+    Rect Label() const { return {0, 0, width, height, "", text, fontSize}; }
 };
 
 struct Layout {
@@ -49,6 +60,7 @@ struct Layout {
     int canvasSortOrder = 0;
     Rect readyButton, backButton, adsButton, roundLabel;
     std::string resultDescriptionTerm;
+    Rect waterSurface; // world units, centred on x, y; none when its width is 0
 
     static constexpr auto Fields() {
         return engine::JsonFields(
@@ -59,7 +71,8 @@ struct Layout {
             engine::Field("canvasSortOrder", &Layout::canvasSortOrder),
             engine::Field("readyButton", &Layout::readyButton), engine::Field("backButton", &Layout::backButton),
             engine::Field("adsButton", &Layout::adsButton), engine::Field("roundLabel", &Layout::roundLabel),
-            engine::Field("resultDescriptionTerm", &Layout::resultDescriptionTerm));
+            engine::Field("resultDescriptionTerm", &Layout::resultDescriptionTerm),
+            engine::OptionalField("waterSurface", &Layout::waterSurface));
     }
 };
 
@@ -73,13 +86,15 @@ engine::GameObject* Place(const std::string& name, engine::GameObject& parent, c
 
 engine::Button* MakeButton(const std::string& name, engine::GameObject& parent, const Rect& rect) {
     auto* object = Place(name, parent, rect);
-    object->AddComponent<engine::Image>();
+    object->AddComponent<engine::Image>()->SetSprite(rect.sprite);
     return object->AddComponent<engine::Button>();
 }
 
 engine::Text* MakeLabel(const std::string& name, engine::GameObject& parent, const Rect& rect) {
     auto* text = Place(name, parent, rect)->AddComponent<engine::Text>();
     text->SetRaycastTarget(false);
+    text->SetText(rect.text);
+    text->SetFontSize(rect.fontSize);
     return text;
 }
 
@@ -93,6 +108,16 @@ void Build(engine::GameObject& root, const nlohmann::json& data, const MovingAni
         points->battlePointsList.push_back({point.type, object});
     }
 
+    if (layout.waterSurface.width > 0) { // a trigger strip the floats, mines, splashes and shots meet
+        const auto& water = layout.waterSurface;
+        auto* surface = engine::GameObject::Create("WaterSurface", &root);
+        surface->SetTag("WaterSurface");
+        surface->GetTransform().SetPosition({water.x, water.y, 0});
+        auto* strip = surface->AddComponent<engine::BoxCollider2D>();
+        strip->SetSize({water.width, water.height});
+        strip->SetIsTrigger(true);
+    }
+
     auto* scene = root.AddComponent<BattleScene>();
     scene->_firstNonBossArena = layout.firstNonBossArena;
     scene->_secondNonBossArena = layout.secondNonBossArena;
@@ -102,14 +127,17 @@ void Build(engine::GameObject& root, const nlohmann::json& data, const MovingAni
 
     auto* canvasObject = engine::RectTransform::Create("BattleCanvas", &root);
     canvasObject->AddComponent<engine::Canvas>()->SetSortOrder(layout.canvasSortOrder);
+    // Laid out for the 1280 by 720 design, scaled to the screen.
+    canvasObject->AddComponent<engine::CanvasScaler>();
+    canvasObject->AddComponent<Library::Fitting::CanvasResizer>();
     auto* view = canvasObject->AddComponent<BattleViewController>();
     view->moverCurveContainer = &curves;
     view->round = MakeLabel("RoundLabel", *canvasObject, layout.roundLabel);
     view->readyButton = MakeButton("ReadyButton", *canvasObject, layout.readyButton);
-    view->StartBattle = MakeLabel("StartText", view->readyButton->Owner(), {0, 0, layout.readyButton.width, layout.readyButton.height});
+    view->StartBattle = MakeLabel("StartText", view->readyButton->Owner(), layout.readyButton.Label());
     scene->Back = MakeButton("BackButton", *canvasObject, layout.backButton);
     scene->Ads = MakeButton("AdsButton", *canvasObject, layout.adsButton);
-    scene->AdsText = &MakeLabel("AdsText", scene->Ads->Owner(), {0, 0, layout.adsButton.width, layout.adsButton.height})->Owner();
+    scene->AdsText = &MakeLabel("AdsText", scene->Ads->Owner(), layout.adsButton.Label())->Owner();
     auto* blocker = engine::RectTransform::Create("EnemyBlocker", canvasObject);
     blocker->SetActive(false);
     scene->enemyBlocker = blocker;

@@ -15,6 +15,9 @@ VorrelStatsHandler::VorrelStatsHandler(int64_t attack, float health, int mana, f
     _switchArmor = signalBus.Subscribe<Signals::SwitchArmorSignal>(
         [this](const Signals::SwitchArmorSignal& signal) { SwitchArmor(signal.IsPlayer, signal.IsActive, signal.MaxArmor); });
     if (!isPlayer) signalBus.Fire(Signals::NameChangedSignal{false, name});
+    // The starting health is the side's live figure until a hit: a side never hit must not be read
+    // at the end with a figure left from an earlier battle.
+    _dataService.SetLong(isPlayer ? PLAYER_HEALTH : ENEMY_HEALTH, static_cast<int64_t>(CurrentHealthAmount));
     signalBus.Fire(Signals::HealthPointsChangeSignal{isPlayer, CurrentHealthAmount, hpChangedPercent});
     signalBus.Fire(Signals::AttackChangedSignal{isPlayer, CurrentAttackAmount});
     signalBus.Fire(Signals::ManaChangedSignal{isPlayer, _currentManaAmount});

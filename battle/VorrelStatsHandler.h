@@ -23,7 +23,7 @@ public:
     static constexpr const char* PLAYER_MANA = "PlayerMana";
     static constexpr const char* ENEMY_MANA = "EnemyMana";
 
-    // Reports the start figures (the enemy's name first); stores nothing yet.
+    // Stores the starting health and reports the start figures (the enemy's name first).
     VorrelStatsHandler(int64_t attack, float health, int mana, float armor, bool isPlayer,
                        engine::SignalBus& signalBus, const std::string& name,
                        CodeBase::Infrastructure::IDataService& dataService);

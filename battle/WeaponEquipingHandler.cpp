@@ -52,6 +52,11 @@ VorrelStatsHandler* WeaponEquipingHandler::Stats() const {
     return info.Vorrel ? info.Vorrel->GetStatsHandler() : nullptr;
 }
 
+int WeaponEquipingHandler::CurrentMana() const {
+    auto* stats = Stats();
+    return stats ? stats->CurrentManaPoint() : 0;
+}
+
 BathFastenersHandler* WeaponEquipingHandler::GetBathFastenerHandler() const {
     auto* controller = Controller();
     return controller ? controller->GetVorrelInfo().BathFastenersHandler.Get() : nullptr;

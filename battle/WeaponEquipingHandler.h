@@ -49,6 +49,8 @@ public:
     // Where a bath item is dropped: the other bath's body for bombs, the own bath body otherwise.
     engine::Vector3 GetFastenerByWeaponActionType(SetupsScript::WeaponActionType actionType) const;
     BathFastenersHandler* GetBathFastenerHandler() const;
+    // The fighter's mana now (0 before its stats exist).
+    int CurrentMana() const;
 
 protected:
     void Start() override;

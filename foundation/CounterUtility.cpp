@@ -55,6 +55,16 @@ float CounterUtility::GetMoney(CounterType counterType) const {
 }
 
 void CounterUtility::AppendMoney(CounterType type, float money) {
+    if (type == CounterType::POINTS) Data().SetLong(KeyOf(type), Truncate(GetMoney(type) + money));
+    Append(type, Truncate(money));
+}
+
+void CounterUtility::AppendExactMoney(CounterType type, int64_t money) {
+    if (type == CounterType::POINTS) Data().SetLong(KeyOf(type), SaturatingAdd(Data().GetLong(KeyOf(type)), money));
+    Append(type, money);
+}
+
+void CounterUtility::Append(CounterType type, int64_t money) {
     auto& data = Data();
     int64_t* field = nullptr;
     switch (type) {
@@ -63,11 +73,10 @@ void CounterUtility::AppendMoney(CounterType type, float money) {
     case CounterType::BATTLES_WIN: field = &data.GetVorrelData()->BattlesCountWin; break;
     case CounterType::BATTLES_LOOSE: field = &data.GetVorrelData()->BattlesCountLoose; break;
     case CounterType::BOSS_BATTLES_WIN: field = &data.GetVorrelData()->BossBattlesWinCount; break;
-    case CounterType::POINTS: data.SetLong(KeyOf(type), Truncate(GetMoney(type) + money)); break;
     default: break;
     }
     if (field) {
-        *field = SaturatingAdd(*field, Truncate(money));
+        *field = SaturatingAdd(*field, money);
         data.UpdateVorrelData();
     }
     if (_signalBus) _signalBus->Fire<App::Signals::ChangeMoneySignal>();

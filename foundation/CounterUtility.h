@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "core/CounterType.h"
 #include "core/ChestTypes.h"
 
@@ -28,6 +30,9 @@ public:
     // Adds the amount (spending is negative; no floor), truncated toward zero: integers for the
     // player row's counters, the float sum for POINTS. Fires ChangeMoneySignal.
     void AppendMoney(CounterType type, float money);
+    // The same with a whole amount that never passes through a float, so large amounts arrive
+    // exact; the sum saturates at the 64-bit bounds.
+    void AppendExactMoney(CounterType type, int64_t money);
     // Stores 0 under the counter's key; no signal.
     void ClearExactMoney(CounterType type);
 
@@ -40,6 +45,8 @@ public:
 
 private:
     IDataService& Data() const;
+    // Adds to a player-row counter (POINTS is stored by the callers) and fires the signal.
+    void Append(CounterType type, int64_t money);
 
     IDataService* _dataService = nullptr;
     engine::SignalBus* _signalBus = nullptr;

@@ -12,12 +12,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "garage/IncreaseRewardHandler.h"
 #include "garage/UiLayout.h"
 #include "garage/entrance/LogoScreen.h"
 #include "garage/entrance/MovePlayerMainScene.h"
+#include "garage/merge/MergeButtonNotification.h"
 #include "garage/panels/BottomPanelController.h"
 #include "garage/panels/GarageController.h"
 #include "garage/panels/TopPanelController.h"
@@ -54,6 +54,10 @@ void BuildScreen(engine::GameObject& root, const nlohmann::json& data) {
     auto& merge = layout.PlaceButton("MergeButton", root);
     garage->mergeButton = &merge;
     garage->mergeForTutorial = &merge.Owner();
+    auto* mergeMark = merge.Owner().AddComponent<Dialogs::Merge::MergeButtonNotification>();
+    mergeMark->mergeButtonIcon = layout.Place("MergeIcon", merge.Owner()).GetComponent<engine::Image>();
+    engine::ReadField(data, "canMergeSprite", mergeMark->canMergeSprite);
+    engine::ReadField(data, "noMergeSprite", mergeMark->noMergeSprite);
     // The chest slots and the boss button belong to the progression; here are their places.
     auto& chestSlots = layout.Place("ChestSlots", root);
     garage->takeChestTutorTarget = &chestSlots;
@@ -160,8 +164,8 @@ void BuildStage(engine::GameObject& root, const nlohmann::json& data) {
 } // namespace
 
 engine::GameObject& AddGarage(engine::GameObject& mainCanvas) {
-    const float unitsPerPixel = WORLD_HEIGHT / static_cast<float>(engine::Screen::Get().Height());
-    mainCanvas.GetTransform().SetLocalScale({unitsPerPixel, unitsPerPixel, 1});
+    const float unitsPerCanvasUnit = WORLD_HEIGHT / mainCanvas.GetComponent<engine::RectTransform>()->Size().y;
+    mainCanvas.GetTransform().SetLocalScale({unitsPerCanvasUnit, unitsPerCanvasUnit, 1});
     auto& templates = engine::Templates::Get();
     auto* screen = templates.Instantiate(GARAGE_SCREEN_TEMPLATE, &mainCanvas);
     auto* stage = templates.Instantiate(GARAGE_STAGE_TEMPLATE);

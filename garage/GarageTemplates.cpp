@@ -19,6 +19,8 @@
 #include "garage/card/FastenerOnCardViewHandler.h"
 #include "garage/deck/DeckCard.h"
 #include "garage/deck/DragCardsBeforeBattle.h"
+#include "garage/bath/DragBathCard.h"
+#include "garage/merge/DragMerge.h"
 
 namespace App::Garage {
 namespace {
@@ -79,6 +81,8 @@ App::Utils::Characteristic& AddNumber(const std::string& name, engine::GameObjec
     text->SetRaycastTarget(false);
     return *object.AddComponent<App::Utils::Characteristic>();
 }
+
+} // namespace
 
 // The card widget on `root`: the body takes the touches, the face shows the card.
 Card& BuildCard(engine::GameObject& root, const nlohmann::json& data) {
@@ -154,6 +158,30 @@ Card& BuildCard(engine::GameObject& root, const nlohmann::json& data) {
     return *card;
 }
 
+namespace {
+
+// The root of an item of a vertical list, anchored at the top edge that the list places it from.
+engine::RectTransform* AddListItemRect(engine::GameObject& root) {
+    auto* rect = root.AddComponent<engine::RectTransform>();
+    rect->SetAnchors(VERTICAL_LIST_ITEM_ANCHOR, VERTICAL_LIST_ITEM_ANCHOR);
+    return rect;
+}
+
+// A list item whose "Card" child carries the drag D (in place of the deck drag); the drag's copy is a
+// plain "Card".
+template <class D>
+void BuildListItem(engine::GameObject& root) {
+    auto* rect = AddListItemRect(root);
+    root.AddComponent<engine::CanvasGroup>();
+    auto* cardObject = engine::Templates::Get().Instantiate(CARD_TEMPLATE, &root); // the builder's own engine
+    rect->SetSizeDelta(cardObject->GetComponent<engine::RectTransform>()->SizeDelta());
+    auto* card = cardObject->GetComponent<Card>();
+    engine::GameObject::Destroy(card->drag);
+    auto* drag = cardObject->AddComponent<D>();
+    drag->cloneTemplate = CARD_TEMPLATE;
+    card->drag = drag;
+}
+
 } // namespace
 
 void RegisterCardTemplates(engine::Templates& templates) {
@@ -167,7 +195,7 @@ void RegisterCardTemplates(engine::Templates& templates) {
     templates.Register(DECK_CARD_TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
         std::string back;
         engine::ReadField(data, "back", back);
-        auto* rect = root.AddComponent<engine::RectTransform>();
+        auto* rect = AddListItemRect(root);
         root.AddComponent<engine::CanvasGroup>();
         auto* deckCard = root.AddComponent<DeckCard>();
         auto* card = engine::Templates::Get().Instantiate(CARD_TEMPLATE, &root); // the builder's own engine
@@ -176,6 +204,11 @@ void RegisterCardTemplates(engine::Templates& templates) {
         auto& backObject = UiLayout::Stretched("Back", root);
         deckCard->back = &AddImage(backObject, back);
         backObject.SetActive(false);
+    });
+    templates.Register(MERGE_CARD_TEMPLATE,
+                       [](engine::GameObject& root, const nlohmann::json&) { BuildListItem<Dialogs::Merge::DragMerge>(root); });
+    templates.Register(BATH_CARD_TEMPLATE, [](engine::GameObject& root, const nlohmann::json&) {
+        BuildListItem<Dialogs::BathCollection::DragBathCard>(root);
     });
 }
 

@@ -2,8 +2,10 @@
 
 #include "battle/BathTemplates.h"
 #include "battle/BattleSceneTemplate.h"
+#include "battle/cards/CardBarTemplates.h"
 #include "battle/MovingAnimationCurvesContainer.h"
 #include "battle/effects/EffectPool.h"
+#include "battle/weapons/WeaponTemplates.h"
 #include "battle/water/WaterTemplates.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/Settings.h"
@@ -17,11 +19,14 @@
 #include "foundation/scenes/LoadingCurtainTemplate.h"
 #include "garage/BathSetup.h"
 #include "garage/GarageScreenTemplate.h"
+#include "cheats/CheatsTemplates.h"
 #include "garage/GarageTemplates.h"
+#include "garage/bath/BathCollectionDialogTemplate.h"
 #include "garage/deck/WeaponCollectionDialogTemplate.h"
-#include "progression/tasks/TaskTemplates.h"
+#include "garage/merge/MergeDialogTemplate.h"
 #include "progression/battlepass/BattlePassTemplates.h"
 #include "progression/boosters/BoosterTemplates.h"
+#include "progression/tasks/TaskTemplates.h"
 #include "services/gdpr/View/GdprViewTemplate.h"
 #include "core/ChestSetup.h"
 #include "progression/chests/ChestTemplates.h"
@@ -37,13 +42,16 @@ void StartGame() {
     // The chest dialogs before the UI toolkit's frame-only stand-ins of their names.
     App::Chests::RegisterChestTemplates(templates, engine::Settings::Load<App::Chests::ChestSetup>());
     Library::RegisterUiTemplates(templates);
+    Core::Cheats::RegisterCheatsTemplates(templates);
     Vantrel::GDPR::Logic::View::GdprViewTemplate::EnsureRegistered(templates);
     App::Garage::RegisterCardTemplates(templates);
     App::Dialogs::CardCollections::RegisterWeaponCollectionDialogTemplate(templates);
+    App::Dialogs::Merge::RegisterMergeDialogTemplate(templates);
+    App::Dialogs::BathCollection::RegisterBathCollectionDialogTemplate(templates);
     App::Garage::RegisterGarageScreenTemplates(templates);
-    App::Achievements::RegisterTaskTemplates(templates);
     App::Boosters::RegisterBoosterTemplates(templates);
     App::Dialogs::BattlePass::RegisterBattlePassTemplates(templates);
+    App::Achievements::RegisterTaskTemplates(templates);
     RegisterGameScenes();
 
     auto& project = engine::Scopes::Project();
@@ -53,6 +61,8 @@ void StartGame() {
                                              engine::Settings::Load<App::Battle::MovingAnimationCurvesContainer>());
     App::Battle::RegisterEffectTemplates(templates);
     App::Battle::RegisterWaterTemplates(templates);
+    App::Battle::RegisterCardBarTemplates(templates);
+    App::Battle::RegisterWeaponTemplates(templates);
     engine::Settings::Load<Installers::ProjectInstaller>().InstallBindings(project);
     engine::SceneManager::Get().LoadScene(BOOT_SCENE);
 }

@@ -3,7 +3,11 @@
 #include <functional>
 
 #include "battle/BattleSceneTemplate.h"
+#include "battle/cards/CardBarTemplates.h"
 #include "core/IDataService.h"
+#include "battle/effects/EffectPool.h"
+#include "cheats/CheatsSettings.h"
+#include "engine/assets/Settings.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -12,6 +16,7 @@
 #include "engine/container/Scopes.h"
 #include "engine/graphics/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/cloud/SavingHelper.h"
 #include "foundation/runtime/RoutineRunner.h"
@@ -24,6 +29,7 @@
 #include "progression/chests/ChestTemplates.h"
 #include "ui/dialogs/DialogsContainer.h"
 #include "ui/screen/CameraResizer.h"
+#include "ui/screen/CanvasResizer.h"
 
 namespace CodeBase::Infrastructure {
 namespace {
@@ -32,9 +38,15 @@ void AddRunner() {
     engine::GameObject::Create("GameRunner")->AddComponent<GameRunner>()->GameBootstrapper = GAME_BOOTSTRAPPER_TEMPLATE;
 }
 
-engine::GameObject& AddCanvasAndDialogs() {
+constexpr int BATTLE_DIALOGS_SORT_ORDER = 20; // the top view's canvas is at 10, the curtain at 1000
+
+// The scene's main canvas, which the dialogs open on, drawn at `sortOrder` among the scene's canvases.
+engine::GameObject& AddCanvasAndDialogs(int sortOrder = 0) {
     auto* canvas = engine::RectTransform::Create("MainCanvas");
-    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::Canvas>()->SetSortOrder(sortOrder);
+    // Laid out for the 1280 by 720 design, scaled to the screen.
+    canvas->AddComponent<engine::CanvasScaler>();
+    canvas->AddComponent<Library::Fitting::CanvasResizer>();
     canvas->SetTag("mainCanvas");
     engine::Templates::Get().Instantiate(Library::Dialogs::DialogsContainer::TEMPLATE);
     return *canvas;
@@ -74,15 +86,21 @@ void RegisterGameScenes() {
         // The settings dialog's cloud save and load go through the garage's SavingHelper.
         engine::GameObject::Create("SavingHelper")->AddComponent<App::SavingHelper>();
         App::Dialogs::BattlePass::AddBattlePassWidget(App::Garage::AddGarage(canvas));
+        const auto& cheats = engine::Settings::Load<Core::Cheats::CheatsSettings>();
+        if (cheats.ShowsCheatsButton(Core::Cheats::CheatsSettings::IsReleaseBuild())) Core::Cheats::AddCheatsButton(canvas);
         Installers::InstallMainScene(scene, engine::Scopes::OfScene(scene));
     });
     scenes.Register(BATTLE_SCENE, 2, [](engine::Scene& scene) {
         AddRunner();
         AddMainCamera();
-        AddCanvasAndDialogs();
+        // The battle's dialogs (leave, boss result) open above its top view, whose buttons would
+        // otherwise take the touches meant for them.
+        AddCanvasAndDialogs(BATTLE_DIALOGS_SORT_ORDER);
         AddAddressableManager();
         engine::GameObject::Create("RoutineRunner")->AddComponent<RoutineRunner>();
         engine::Templates::Get().Instantiate(App::Battle::BATTLE_SCENE_TEMPLATE);
+        engine::Templates::Get().Instantiate(App::Battle::CARD_BAR_TEMPLATE);
+        engine::Templates::Get().Instantiate(App::Battle::EffectPool::TEMPLATE);
         Installers::InstallBattleScene(scene, engine::Scopes::OfScene(scene));
     });
 }

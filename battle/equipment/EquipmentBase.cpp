@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/physics/LayerMask.h"
+#include "garage/CardCharactaristicsUtils.h"
+#include "garage/WeaponView.h"
 #include "ui/audio/SoundPlayer.h"
 #include "ui/effects/VorrItemsDOFader.h"
 
@@ -73,6 +75,11 @@ void EquipmentBase::Setup(const SetupsScript::WeaponView& view, int level, Faste
     this->level = level;
     CustomEventManager::PreparingWeaponEvent().AddListener([this] { PreStartAction(); }, this);
     CustomEventManager::ResettingWeaponEvent().AddListener([this] { ResetWeapons(); }, this);
+}
+
+float EquipmentBase::AttackValue() const {
+    const auto kind = _view ? _view->Type : type;
+    return static_cast<float>(SetupsScript::CardCharactaristicsUtils().GetAttackValueByLevel(level, kind));
 }
 
 void EquipmentBase::DoFadeWeapon(float alpha, float duration) {

@@ -75,6 +75,8 @@ public:
     bool IsPlayerWeapon() const { return isPlayer; }
     void SetWeaponFinishedWork() { isWeaponFinishedWork = true; }
     int Level() const { return level; }
+    // The card's attack value at its level, for the kind of the card's view (the template's kind before Setup).
+    float AttackValue() const;
     VorrelController* Controller() const { return _controller; }
 
     bool OnAnimationEvent(const engine::AnimationEvent& event) override;

@@ -67,7 +67,8 @@ StatsChanger::Side StatsChanger::SideOf(bool isPlayer) {
 
 void StatsChanger::Start() {
     if (_gameInfoService->IsBossFight() && healthPointsEnemy && attackPointsEnemy && nameEnemy)
-        for (auto* text : {healthPointsEnemy.Get(), attackPointsEnemy.Get(), nameEnemy.Get()}) text->SetColor(BOSS_COLOR);
+        for (auto* text : {healthPointsEnemy.Get(), attackPointsEnemy.Get(), nameEnemy.Get()})
+            text->SetColor(BOSS_COLOR);
     Subscribe(); // a scene's objects are injected after they are first enabled
 }
 

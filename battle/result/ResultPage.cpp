@@ -39,9 +39,10 @@ bool ResultPage::X2RewardInForce(CodeBase::Infrastructure::IDataService& dataSer
     return dataService.GetX2RewardState() && dataService.GetX2Reward() > engine::DateTime::UtcNow().Ticks();
 }
 
+std::string ResultPage::WholeText(float value) { return std::to_string(static_cast<int64_t>(std::trunc(value))); }
+
 std::string ResultPage::CounterText(float collected, int threshold) {
-    return "<color=#C7A72C>" + std::to_string(static_cast<int64_t>(std::trunc(collected))) + "</color>/" +
-           std::to_string(threshold);
+    return "<color=#C7A72C>" + WholeText(collected) + "</color>/" + std::to_string(threshold);
 }
 
 void ResultPage::SetupBar(float points, float maxPoints, float currentPoints) {

@@ -30,7 +30,6 @@ class ResultPage : public engine::DerivedInjectable<ResultPage, Library::Dialogs
 public:
     static constexpr const char* MAIN = "Main";
     static constexpr const char* BattleScene = "BattleScene";
-    static constexpr const char* COUNTER_FORMAT = "<color=#C7A72C>{0}</color>/{1}";
     static constexpr float BAR_DURATION = 1;
     static constexpr float BUTTON_FADE = 0.5f;
 
@@ -52,7 +51,9 @@ public:
     static bool X2RewardInForce(CodeBase::Infrastructure::IDataService& dataService);
     // value / max, and 0 for a maximum of 0 or less.
     static float Ratio(float value, float max) { return max > 0 ? value / max : 0; }
-    // The counter text for a collected value (truncated) and a threshold.
+    // A value as a whole number, truncated toward zero.
+    static std::string WholeText(float value);
+    // "<color=#C7A72C>{collected}</color>/{threshold}", the collected value truncated.
     static std::string CounterText(float collected, int threshold);
 
     float PointsPercentStart() const { return _pointsPercentStart; }

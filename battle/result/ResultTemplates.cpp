@@ -1,5 +1,6 @@
 #include "battle/result/ResultTemplates.h"
 
+#include "battle/BattleUiParts.h"
 #include "battle/result/BattleEndView.h"
 #include "battle/result/BossBattleEndDialog.h"
 #include "battle/result/ChestNotificationView.h"
@@ -27,25 +28,12 @@ constexpr engine::Vector2 BUTTON_SIZE{240, 90};
 constexpr engine::Vector2 LABEL_SIZE{480, 70};
 constexpr engine::Vector2 CHEST_SIZE{160, 160};
 
-engine::GameObject& Rect(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
-                         engine::Vector2 size) {
-    auto* object = engine::RectTransform::Create(name, &parent);
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return *object;
-}
-
 engine::Text* Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
-    auto* text = Rect(name, parent, position, LABEL_SIZE).AddComponent<engine::Text>();
-    text->SetRaycastTarget(false);
-    return text;
+    return PlaceLabel(name, parent, position, LABEL_SIZE);
 }
 
 engine::Image* Picture(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
-    auto* image = Rect(name, parent, position, CHEST_SIZE).AddComponent<engine::Image>();
-    image->SetRaycastTarget(false);
-    return image;
+    return PlacePicture(name, parent, position, CHEST_SIZE);
 }
 
 // A button that a page fades in: hidden, its image transparent.
@@ -61,7 +49,7 @@ engine::Button* PageButton(const std::string& name, engine::GameObject& parent, 
 }
 
 engine::Slider* Bar(engine::GameObject& parent) {
-    auto& object = Rect("PointsBar", parent, {0, 60}, {520, 40});
+    auto& object = PlaceRect("PointsBar", parent, {0, 60}, {520, 40});
     object.AddComponent<engine::Image>();
     auto* slider = object.AddComponent<engine::Slider>();
     slider->SetInteractable(false);
@@ -70,7 +58,7 @@ engine::Slider* Bar(engine::GameObject& parent) {
 
 template <class Page>
 Page& MakePage(const std::string& name, engine::GameObject& panel) {
-    auto& object = Rect(name, panel, {0, -80}, {900, 640});
+    auto& object = PlaceRect(name, panel, {0, -80}, {900, 640});
     object.SetActive(false);
     auto* page = object.AddComponent<Page>();
     page->_pointsBar = Bar(object);
@@ -80,14 +68,15 @@ Page& MakePage(const std::string& name, engine::GameObject& panel) {
     page->moneyText = Label("Money", object, {0, -40});
     page->_okButton = PageButton("OkButton", object, {-150, -260});
     page->_parentDialog = panel.GetComponent<engine::RectTransform>();
-    page->_finishIcon = Rect("FinishIcon", object, {-520, 460}, {80, 80}).GetComponent<engine::RectTransform>();
+    page->_finishIcon = PlaceRect("FinishIcon", object, {-520, 460}, {80, 80}).GetComponent<engine::RectTransform>();
     return *page;
 }
 
 WinFirstChestView& FirstChestPage(const std::string& name, engine::GameObject& panel) {
     auto& page = MakePage<WinFirstChestView>(name, panel);
     page._battle = PageButton("BattleButton", page.Owner(), {150, -260});
-    page._description = Rect("Description", page.Owner(), {0, -120}, LABEL_SIZE).GetComponent<engine::RectTransform>();
+    page._description =
+        PlaceRect("Description", page.Owner(), {0, -120}, LABEL_SIZE).GetComponent<engine::RectTransform>();
     page.x2BonusMoney = Label("X2BonusMoney", page.Owner(), {200, -40});
     page.x2BonusMoney->SetText("x2 +");
     page.x2BonusMoney->Owner().SetActive(false);
@@ -105,7 +94,7 @@ void BuildWinPage(engine::GameObject& panel) {
 }
 
 void BuildLosePage(engine::GameObject& panel) {
-    auto& object = Rect("LosePage", panel, {0, -80}, {900, 640});
+    auto& object = PlaceRect("LosePage", panel, {0, -80}, {900, 640});
     object.SetActive(false);
     auto* page = object.AddComponent<LoseView>();
     page->_lostChestImage = Picture("LostChest", object, {0, 160});
@@ -116,7 +105,7 @@ void BuildLosePage(engine::GameObject& panel) {
 }
 
 void BuildNotification(engine::GameObject& screen, BattleEndView& view) {
-    auto& object = Rect("ChestNotification", screen, {0, 0}, {700, 600});
+    auto& object = PlaceRect("ChestNotification", screen, {0, 0}, {700, 600});
     object.SetActive(false);
     auto* notification = object.AddComponent<ChestNotificationView>();
     notification->chestImage = Picture("Chest", object, {0, 80});
@@ -137,7 +126,7 @@ void BuildBossBattleEndDialog(engine::GameObject& root, const nlohmann::json& da
     auto view = [&](const std::string& name, engine::Ref<engine::GameObject>& field,
                     engine::Ref<engine::GameObject>& text, engine::Ref<engine::Button>& ok,
                     engine::Ref<engine::Text>& money) {
-        auto& object = Rect(name, panel, {0, 0}, DialogFrame::PANEL_SIZE);
+        auto& object = PlaceRect(name, panel, {0, 0}, DialogFrame::PANEL_SIZE);
         object.SetActive(false);
         field = &object;
         text = &Label("Text", object, {0, 300})->Owner();
@@ -152,14 +141,14 @@ void BuildBossBattleEndDialog(engine::GameObject& root, const nlohmann::json& da
 } // namespace
 
 void BuildResultScreen(engine::GameObject& canvas, const std::string& descriptionTerm) {
-    auto& screen = Rect("ResultScreen", canvas, {0, 0}, SCREEN_SIZE);
+    auto& screen = PlaceRect("ResultScreen", canvas, {0, 0}, SCREEN_SIZE);
     auto* view = screen.AddComponent<BattleEndView>();
     auto* group = screen.AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0);
     view->_canvasGroup = group;
     view->_descriptionTerm = descriptionTerm;
 
-    auto& panel = Rect("Panel", screen, {0, 0}, SCREEN_SIZE);
+    auto& panel = PlaceRect("Panel", screen, {0, 0}, SCREEN_SIZE);
     panel.AddComponent<engine::Image>();
     panel.SetActive(false);
     view->panel = &panel;

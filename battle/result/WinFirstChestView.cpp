@@ -20,10 +20,6 @@ namespace App::Battle {
 using Analytics::AmplitudePlacementProperty;
 using CodeBase::Infrastructure::CounterType;
 
-namespace {
-std::string Whole(float value) { return std::to_string(static_cast<int64_t>(std::trunc(value))); }
-} // namespace
-
 void WinFirstChestView::Bind(engine::Button* button, std::function<void()> action) {
     if (!button) return;
     button->OnClick().RemoveAllListeners();
@@ -68,12 +64,12 @@ void WinFirstChestView::Setup(float points, float maxPoints, float currentPoints
     if (auto* counter = _counterText.Get()) counter->Owner().SetActive(true);
 
     const bool x2 = X2RewardInForce(*_dataService);
-    if (auto* text = moneyText.Get()) text->SetText("+" + Whole(money));
+    if (auto* text = moneyText.Get()) text->SetText("+" + WholeText(money));
     if (payMoney) CreditMoney(money, true);
     if (auto* bonus = x2BonusMoney.Get()) {
         bonus->Owner().SetActive(x2);
         if (!_x2BonusText) _x2BonusText = bonus->GetText();
-        bonus->SetText(*_x2BonusText + Whole(money));
+        bonus->SetText(*_x2BonusText + WholeText(money));
     }
     CountPoints(
         start, currentPoints, COUNT_DELAY, [this](float i) { Setter(i); }, [this] { ActivateButtons(); });
@@ -97,7 +93,7 @@ void WinFirstChestView::Setter(float i) {
 
 void WinFirstChestView::SetupForBeginners(float points, float maxPoints, float, const std::string& nextSprite,
                                           Chests::ChestType nextChest, bool payMoney) {
-    if (auto* text = moneyText.Get()) text->SetText("+" + Whole(BEGINNER_MONEY));
+    if (auto* text = moneyText.Get()) text->SetText("+" + WholeText(BEGINNER_MONEY));
     if (payMoney) CreditMoney(BEGINNER_MONEY, false);
     if (auto* description = _description.Get()) description->Owner().SetActive(false);
     _nextChest = nextChest;

@@ -22,7 +22,6 @@ using Chests::ChestType;
 using CodeBase::Infrastructure::CounterType;
 
 namespace {
-std::string Whole(float value) { return std::to_string(static_cast<int64_t>(std::trunc(value))); }
 
 int Listen(engine::Button* button, std::function<void()> action) {
     return button ? button->OnClick().AddListener(std::move(action)) : -1;
@@ -58,11 +57,11 @@ void WinView::Setup(float points, float maxPoints, float currentPoints, const st
     if (payMoney) CreditMoney(money, true);
     if (auto* bonus = moneyBonusX2.Get()) {
         bonus->Owner().SetActive(x2);
-        bonus->SetText("+" + Whole(money));
+        bonus->SetText("+" + WholeText(money));
     }
     const float start = currentPoints - points;
     WriteCounter(start);
-    if (auto* text = moneyText.Get()) text->SetText("+" + Whole(money));
+    if (auto* text = moneyText.Get()) text->SetText("+" + WholeText(money));
     if (auto* counter = _counterText.Get()) counter->Owner().SetActive(true);
     CountPoints(
         start, currentPoints, COUNT_DELAY, [this](float i) { Setter(i); }, [this] { ActivateButtons(); });

@@ -45,7 +45,7 @@ public:
     // no part in the simulation.
     engine::GameObject* MObject = nullptr;
     float LifeTime = -1;                   // negative: no limit
-    Pluvik2D_Spawner* SpawnerParent = nullptr;
+    engine::Ref<Pluvik2D_Spawner> SpawnerParent; // gone when its gun leaves while the droplet still flies
     float pngSequenceEffectWaterRotation = 0; // the water splash's rotation, degrees
     bool witinTarget = false;
     engine::Vector2 Velocity_Limiter_X{-1000, 1000}; // (min, max)

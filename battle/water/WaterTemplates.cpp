@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/water/Blaster.h"
+#include "battle/water/HealWeaponBase.h"
 #include "battle/water/MetaballParticleClass.h"
 #include "battle/water/Rifle.h"
 #include "engine/GameObject.h"
@@ -66,6 +67,7 @@ void RegisterWaterTemplates(engine::Templates& templates) {
     for (const char* name : {"Weapons/BLASTER", "Weapons/WATER_FOUNTAIN", "Weapons/SHOWER"})
         templates.Register(name, BuildWaterGun<Blaster>);
     templates.Register("Weapons/RIFLE", BuildRifle);
+    templates.Register("Weapons/TUBE", BuildWaterGun<HealWeaponBase>);
 }
 
 } // namespace App::Battle

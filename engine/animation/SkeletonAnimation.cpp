@@ -72,6 +72,15 @@ TrackEntry* SkeletonAnimation::AddAnimation(int track, const std::string& name, 
     return raw;
 }
 
+void SkeletonAnimation::ClearTracks() {
+    for (auto& track : _tracks) {
+        track.queue.clear();
+        // A listener may be told of the entry being cleared: it stays readable until the next frame.
+        if (track.current) _retired.push_back(std::move(track.current));
+        track.previousTime = 0;
+    }
+}
+
 TrackEntry* SkeletonAnimation::GetCurrent(int track) {
     if (track < 0 || static_cast<size_t>(track) >= _tracks.size()) return nullptr;
     return _tracks[track].current.get();

@@ -56,6 +56,8 @@ public:
     // Queues the animation after the track's last entry (see TrackEntry::delay); on an empty track it plays
     // as SetAnimation with that delay.
     TrackEntry* AddAnimation(int track, const std::string& name, bool loop, float delay);
+    // Stops every track: nothing plays and nothing is queued.
+    void ClearTracks();
     // The entry playing on the track, or null.
     TrackEntry* GetCurrent(int track);
     std::string CurrentAnimation(int track);

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/ui/Keyboard.h"
+
 namespace engine {
 namespace {
 
@@ -58,6 +60,16 @@ DriverStep ParseLine(std::istringstream& words, const std::string& verb, int lin
     } else if (verb == "screenshot") {
         step.kind = DriverStep::Kind::Screenshot;
         if (!(words >> step.target)) Fail(line, "screenshot needs a file");
+    } else if (verb == "clock") {
+        step.kind = DriverStep::Kind::Clock;
+        step.seconds = Seconds(words, verb, line);
+    } else if (verb == "key") {
+        step.kind = DriverStep::Kind::Key;
+        if (!(words >> step.target)) Fail(line, "key needs a key's name");
+        if (!TryParseEnum<KeyCode>(step.target)) Fail(line, "'" + step.target + "' is not a key");
+    } else if (verb == "type") {
+        step.kind = DriverStep::Kind::Type;
+        if (!(words >> step.target >> step.text)) Fail(line, "type needs an object and a text");
     } else if (verb == "pause") {
         step.kind = DriverStep::Kind::Pause;
     } else if (verb == "resume") {

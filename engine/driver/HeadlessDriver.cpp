@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Keyboard.h"
 #include "engine/ui/PointerDriver.h"
 
 namespace engine {
@@ -59,6 +61,10 @@ void HeadlessDriver::Run() {
         case DriverStep::Kind::Wait:
             _engine.RunSeconds(step.seconds);
             break;
+        case DriverStep::Kind::Clock:
+            Log::Info("[Driver] clock +" + std::to_string(step.seconds) + " s");
+            _engine.Clock().AdvanceSeconds(step.seconds);
+            break;
         case DriverStep::Kind::Tap: {
             auto& target = AwaitTarget(step, step.target);
             if (_engine.QuitRequested()) return;
@@ -95,6 +101,26 @@ void HeadlessDriver::Run() {
             Log::Info("[Driver] screenshot " + step.target);
             _screenshots(step.target);
             break;
+        case DriverStep::Kind::Key: {
+            const auto key = ParseEnum<KeyCode>(step.target);
+            Log::Info("[Driver] key " + step.target);
+            Keyboard::Get().Press(key);
+            _engine.Step();
+            Keyboard::Get().Release(key);
+            _engine.Step();
+            break;
+        }
+        case DriverStep::Kind::Type: {
+            auto& target = AwaitTarget(step, step.target);
+            if (_engine.QuitRequested()) return;
+            auto* field = target.GetComponentInChildren<InputField>();
+            if (!field)
+                throw std::runtime_error("script line " + std::to_string(step.line) + ": '" + step.target +
+                                         "' holds no text field to type into");
+            Log::Info("[Driver] type '" + step.text + "' into " + target.Path());
+            field->SetText(step.text);
+            break;
+        }
         case DriverStep::Kind::Pause:
             Application::Pause();
             break;

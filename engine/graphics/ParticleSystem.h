@@ -7,6 +7,8 @@ namespace engine {
 // debug level ("[Particles] <object> plays", "[Particles] <object> stops").
 class ParticleSystem : public Component {
 public:
+    bool loop = false; // the main module: plays again at its end until stopped
+
     void Play();
     void Stop();
     bool IsPlaying() const { return _playing; }

@@ -10,6 +10,7 @@
 #include "engine/physics/CollisionLayers.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/SpringJoint2D.h"
 
 namespace engine {
 
@@ -17,11 +18,14 @@ PhysicsWorld::PhysicsWorld(Scene* scene, const CollisionLayers& layers, Vector2 
     : _filter(layers), _world(std::make_unique<b2World>(b2Vec2(gravity.x, gravity.y))), _scene(scene) {
     _world->SetContactFilter(&_filter);
     _world->SetContactListener(&_contacts);
+    _world->SetDestructionListener(&_jointListener);
 }
 
 PhysicsWorld::~PhysicsWorld() {
     for (auto* body : _bodies) body->ForgetWorld();
     for (auto* collider : _colliders) collider->ForgetWorld();
+    for (auto* joint : _joints) joint->ForgetWorld();
+    _joints.clear();
     _bodies.clear();
     _colliders.clear();
     _world->SetContactListener(nullptr);
@@ -65,6 +69,20 @@ void PhysicsWorld::Add(Rigidbody2D* body) { _bodies.push_back(body); }
 void PhysicsWorld::Remove(Rigidbody2D* body) { std::erase(_bodies, body); }
 void PhysicsWorld::Add(Collider2D* collider) { _colliders.push_back(collider); }
 void PhysicsWorld::Remove(Collider2D* collider) { std::erase(_colliders, collider); }
+void PhysicsWorld::Add(SpringJoint2D* joint) { _joints.push_back(joint); }
+void PhysicsWorld::Remove(SpringJoint2D* joint) { std::erase(_joints, joint); }
+
+b2Body* PhysicsWorld::Ground() {
+    if (!_ground) {
+        b2BodyDef def;
+        _ground = _world->CreateBody(&def);
+    }
+    return _ground;
+}
+
+void PhysicsWorld::JointListener::SayGoodbye(b2Joint* joint) {
+    if (auto* owner = reinterpret_cast<SpringJoint2D*>(joint->GetUserData().pointer)) owner->JointGone();
+}
 
 void PhysicsWorld::SyncTransforms() {
     // Syncing may move bodies and colliders to other worlds or bodies: walk copies (kept between syncs, so a
@@ -90,6 +108,7 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::Step(float dt) {
     SyncTransforms();
     for (auto* body : _bodies) body->BeginMove(dt);
+    for (auto* joint : _joints) joint->Link();
     _world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     for (auto* body : _bodies) body->SyncToTransform();
     _contacts.Deliver();

@@ -15,6 +15,7 @@ class CollisionLayers;
 class GameObject;
 class Rigidbody2D;
 class Scene;
+class SpringJoint2D;
 
 // The simulation of one scene: Box2D's world, the bodies and colliders in it, and their contacts.
 class PhysicsWorld {
@@ -43,6 +44,10 @@ public:
     void Remove(Rigidbody2D* body);
     void Add(Collider2D* collider);
     void Remove(Collider2D* collider);
+    void Add(SpringJoint2D* joint);
+    void Remove(SpringJoint2D* joint);
+    // A static body at the origin, the other end of joints fixed to the world.
+    b2Body* Ground();
 
     // Calls `visit` once per collider on a layer of `layerMask` that overlaps `shape`; false stops.
     void Overlap(const b2Shape& shape, const b2Transform& at, int layerMask,
@@ -73,12 +78,22 @@ private:
         const CollisionLayers& _layers;
     };
 
+    // Tells a joint that Box2D destroyed it with one of its bodies.
+    class JointListener : public b2DestructionListener {
+    public:
+        void SayGoodbye(b2Joint* joint) override;
+        void SayGoodbye(b2Fixture*) override {}
+    };
+
     LayerFilter _filter;
     ContactTracker _contacts;
+    JointListener _jointListener;
     std::unique_ptr<b2World> _world; // after the filter and listener it calls
     std::vector<Rigidbody2D*> _bodies;
     Scene* _scene;
     std::vector<Collider2D*> _colliders;
+    std::vector<SpringJoint2D*> _joints;
+    b2Body* _ground = nullptr;
     bool _syncing = false;
     std::vector<Rigidbody2D*> _syncBodies; // SyncTransforms' copies
     std::vector<Collider2D*> _syncColliders;

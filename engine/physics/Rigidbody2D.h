@@ -72,6 +72,7 @@ protected:
 private:
     friend class Collider2D;
     friend class PhysicsWorld;
+    friend class SpringJoint2D;
 
     b2Body* EnsureBody(); // made in the world of the object's scene; null when there is none
     void DestroyBody();

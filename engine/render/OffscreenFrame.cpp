@@ -46,9 +46,9 @@ void OffscreenFrame::SavePng(const std::string& path) const {
         throw std::runtime_error("cannot write the screenshot '" + path + "': " + IMG_GetError());
 }
 
-void SaveScreenshot(const std::string& path) {
+void SaveScreenshot(const std::string& path, int superSize) {
     const auto& screen = Screen::Get();
-    OffscreenFrame frame(screen.Width(), screen.Height());
+    OffscreenFrame frame(screen.Width() * superSize, screen.Height() * superSize);
     FrameDrawer(frame.Renderer()).Draw();
     frame.SavePng(path);
 }

@@ -30,7 +30,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
 };
 
-// Draws the running engine's frame, at the screen's size, and writes it as a PNG.
-void SaveScreenshot(const std::string& path);
+// Draws the running engine's frame, at `superSize` times the screen's size, and writes it as a PNG.
+void SaveScreenshot(const std::string& path, int superSize = 1);
 
 } // namespace engine

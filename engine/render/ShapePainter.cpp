@@ -68,6 +68,7 @@ void ShapePainter::Fill(SpriteShape shape, const std::array<SDL_FPoint, 4>& quad
         // Upright rectangles (most of a screen) take the renderer's fast path.
         const SDL_FRect rect{std::min(quad[0].x, quad[2].x), std::min(quad[0].y, quad[2].y),
                              std::fabs(quad[2].x - quad[0].x), std::fabs(quad[2].y - quad[0].y)};
+        BlendFor(color.a);
         SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(_renderer, &rect);
         return;
@@ -134,7 +135,16 @@ void ShapePainter::Band(const std::vector<SDL_FPoint>& points, const std::vector
     Geometry();
 }
 
+void ShapePainter::BlendFor(Uint8 alpha) {
+    // Opaque shapes need no blending, which is most of the cost of filling in software.
+    SDL_SetRenderDrawBlendMode(_renderer, alpha == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 void ShapePainter::Geometry() {
+    BlendFor(std::all_of(_vertices.begin(), _vertices.end(),
+                         [](const SDL_Vertex& v) { return v.color.a == SDL_ALPHA_OPAQUE; })
+                 ? SDL_ALPHA_OPAQUE
+                 : 0);
     SDL_RenderGeometry(_renderer, nullptr, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
                        static_cast<int>(_indices.size()));
 }

@@ -31,6 +31,7 @@ public:
 
 private:
     void Rim(Vector2 origin, Vector2 across, Vector2 up, SDL_Color color);
+    void BlendFor(Uint8 alpha);
     void Geometry();
 
     SDL_Renderer* _renderer;

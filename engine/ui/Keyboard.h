@@ -6,9 +6,9 @@
 
 namespace engine {
 
-VORREL_ENUM(KeyCode, int, Escape, Return, Space)
+VORREL_ENUM(KeyCode, int, Escape, Return, Space, BackQuote)
 
-// The device's keys (Escape is the phone's back key). Presses and releases are taken in at the
+// The device's keys (Escape is the phone's back key; BackQuote is the ` key). Presses and releases are taken in at the
 // next frame, as a device samples them.
 class Keyboard final : public IEngineModule {
 public:

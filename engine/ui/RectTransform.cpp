@@ -11,14 +11,9 @@ namespace engine {
 
 namespace {
 
-Rect ScreenCoveringRect() {
-    Vector2 size = Screen::Get().Size();
-    return {-size.x / 2, -size.y / 2, size.x, size.y};
-}
-
 Rect LocalRectOf(const GameObject* object) {
     if (!object) return {};
-    if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) return ScreenCoveringRect();
+    if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) return canvas->RootRect();
     if (auto* rect = object->GetComponent<RectTransform>()) return rect->LocalRect();
     return {};
 }
@@ -70,7 +65,7 @@ void RectTransform::SetPivot(Vector2 pivot) {
     KeepAnchoredPositions({&Owner()}, [&] { _pivot = pivot; });
 }
 
-Vector2 RectTransform::SizeDelta() const { return CoversScreen() ? Screen::Get().Size() : _sizeDelta; }
+Vector2 RectTransform::SizeDelta() const { return CoversScreen() ? LocalRect().Size() : _sizeDelta; }
 
 void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
     KeepAnchoredPositions({&Owner()}, [&] { _sizeDelta = sizeDelta; });
@@ -98,21 +93,22 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 }
 
 Vector2 RectTransform::Size() const {
-    if (CoversScreen()) return Screen::Get().Size();
+    if (CoversScreen()) return LocalRect().Size();
     Rect parent = LocalRectOf(Owner().Parent());
     return {(_anchorMax.x - _anchorMin.x) * parent.width + _sizeDelta.x,
             (_anchorMax.y - _anchorMin.y) * parent.height + _sizeDelta.y};
 }
 
 Rect RectTransform::LocalRect() const {
-    if (CoversScreen()) return ScreenCoveringRect();
+    if (CoversScreen()) return GetComponent<Canvas>()->RootRect();
     Vector2 size = Size();
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
 std::array<Vector2, 4> RectTransform::ScreenCorners() const {
     Rect local = LocalRect();
-    const Vector2 corners[4] = {local.Min(), {local.x, local.y + local.height}, local.Max(), {local.x + local.width, local.y}};
+    const Vector2 corners[4] = {
+        local.Min(), {local.x, local.y + local.height}, local.Max(), {local.x + local.width, local.y}};
     std::array<Vector2, 4> out;
     for (int i = 0; i < 4; ++i) out[i] = WorldToScreen(Owner(), GetTransform().TransformPoint(corners[i]));
     return out;

@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "core/Signals.h"
+#include "garage/GarageTemplates.h"
 #include "garage/card/Card.h"
 #include "garage/deck/CardGrouping.h"
 #include "garage/deck/DeckCard.h"
@@ -86,7 +87,9 @@ void WeaponCollectionDialog::SetupView(int position, int, engine::GameObject& it
         deckCard->Setup(*_weaponSetup, shown, deckTarget, false, [this] { UpdateItems(); });
         deckCard->ActivateNewCardIcon();
     } else if (auto* card = item.GetComponent<Card>()) {
-        // A plain card: dragged as a copy onto the deck.
+        // A plain card in the strip: dragged as a copy onto the deck.
+        if (auto* rect = item.GetComponent<engine::RectTransform>())
+            rect->SetAnchors(Garage::HORIZONTAL_LIST_ITEM_ANCHOR, Garage::HORIZONTAL_LIST_ITEM_ANCHOR);
         card->Setup(shown);
         card->SetDrag(true, deckTarget, [this] { UpdateItems(); });
         card->ActivateNewCardIcon();

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "garage/CardListLayout.h"
 #include "garage/GarageTemplates.h"
 #include "garage/UiLayout.h"
 #include "garage/deck/AutoBuildController.h"
@@ -22,22 +23,6 @@ namespace App::Dialogs::CardCollections {
 namespace {
 
 using App::Garage::UiLayout;
-using Library::Lists::RecycleListView;
-
-Merge::FilterButtonHandler& AddTab(const UiLayout& layout, const std::string& name, engine::GameObject& parent,
-                                   Merge::FilterType filter, const nlohmann::json& looks) {
-    auto& button = layout.PlaceButton(name, parent);
-    auto* tab = button.Owner().AddComponent<Merge::FilterButtonHandler>();
-    tab->filterButton = &button;
-    tab->icon = button.GetComponent<engine::Image>();
-    tab->_filterType = filter;
-    engine::ReadField(looks, "active", tab->active);
-    engine::ReadField(looks, "nonActive", tab->nonActive);
-    auto& mark = layout.Place(name + "NewCards", button.Owner());
-    tab->newCardsIcon = mark.GetComponent<engine::Image>();
-    mark.SetActive(false);
-    return *tab;
-}
 
 void Build(engine::GameObject& root, const nlohmann::json& data) {
     auto& dialog = Library::Dialogs::DialogFrame::Build<WeaponCollectionDialog>(root, data);
@@ -45,22 +30,19 @@ void Build(engine::GameObject& root, const nlohmann::json& data) {
     const UiLayout layout(data);
     UiLayout::ListLook collection, strip, deck;
     nlohmann::json tabs;
-    std::vector<float> spacing;
     engine::ReadField(data, "collectionList", collection);
     engine::ReadField(data, "stripList", strip);
     engine::ReadField(data, "deckList", deck);
     engine::ReadField(data, "tabs", tabs);
-    engine::ReadField(data, "spasingGridCards", spacing);
-    if (spacing.size() != 2) throw engine::DataError("", "spasingGridCards", "expected [x, y]");
-    dialog.spasingGridCards = {spacing[0], spacing[1]};
+    dialog.spasingGridCards = Garage::ReadSpacing(data, "spasingGridCards");
 
     layout.Place("Title", panel);
     dialog.cardCounText = &UiLayout::Label(layout.Place("CollectionCount", panel));
-    dialog.allCards = &AddTab(layout, "TabAll", panel, Merge::FilterType::ALL, tabs);
-    dialog.attackLong = &AddTab(layout, "TabLong", panel, Merge::FilterType::LONG_DISTANCE, tabs);
-    dialog.attackClose = &AddTab(layout, "TabClose", panel, Merge::FilterType::CLOSE_DISTANCE, tabs);
-    dialog.defence = &AddTab(layout, "TabDefence", panel, Merge::FilterType::DEFENCE, tabs);
-    dialog.special = &AddTab(layout, "TabSpecial", panel, Merge::FilterType::ONE_ACTION, tabs);
+    dialog.allCards = &Garage::AddFilterTab(layout, "TabAll", panel, Merge::FilterType::ALL, tabs);
+    dialog.attackLong = &Garage::AddFilterTab(layout, "TabLong", panel, Merge::FilterType::LONG_DISTANCE, tabs);
+    dialog.attackClose = &Garage::AddFilterTab(layout, "TabClose", panel, Merge::FilterType::CLOSE_DISTANCE, tabs);
+    dialog.defence = &Garage::AddFilterTab(layout, "TabDefence", panel, Merge::FilterType::DEFENCE, tabs);
+    dialog.special = &Garage::AddFilterTab(layout, "TabSpecial", panel, Merge::FilterType::ONE_ACTION, tabs);
 
     auto& collectionArea = layout.Place("CollectionArea", panel);
     dialog.listViewCollection = &layout.PlaceList("Collection", collectionArea, collection);

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "garage/bath/BathCollectionDialog.h"
 #include "garage/deck/DeckUtils.h"
 #include "garage/deck/WeaponCollectionDialog.h"
 
@@ -66,7 +67,9 @@ void GarageController::ShowWeaponCollectionDialog() {
     _dialogsContainer->ShowWeaponCollectionDialog<Dialogs::CardCollections::WeaponCollectionDialog>();
 }
 
-void GarageController::ShowBathCollectionDialog() { _dialogsContainer->ShowBathCollectionDialog(); }
+void GarageController::ShowBathCollectionDialog() {
+    _dialogsContainer->ShowBathCollectionDialog<Dialogs::BathCollection::BathCollectionDialog>();
+}
 
 void GarageController::NewCards() {
     if (bathNewIcon) bathNewIcon->SetActive(!_gameInfoService->GetNewBathsCardInfo().empty());

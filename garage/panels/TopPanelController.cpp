@@ -20,12 +20,22 @@ void TopPanelController::Awake() {
     SetupButton(AchievementButton, [this] { ShowAchievements(); });
 }
 
-void TopPanelController::OnEnable() {
-    if (_signalBus) _signalBus->Subscribe<App::Signals::AchieveSignal>(*this, [this] { CheckNotify(); });
+void TopPanelController::OnEnable() { Subscribe(); }
+
+void TopPanelController::Start() {
+    Subscribe(); // a screen built before it was injected woke without its bus
+    CheckNotify();
 }
 
 void TopPanelController::OnDisable() {
-    if (_signalBus) _signalBus->Unsubscribe<App::Signals::AchieveSignal>(*this);
+    if (_subscribed) _signalBus->Unsubscribe<App::Signals::AchieveSignal>(*this);
+    _subscribed = false;
+}
+
+void TopPanelController::Subscribe() {
+    if (_subscribed || !_signalBus) return;
+    _signalBus->Subscribe<App::Signals::AchieveSignal>(*this, [this] { CheckNotify(); });
+    _subscribed = true;
 }
 
 void TopPanelController::ShowSettings() {

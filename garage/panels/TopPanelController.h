@@ -34,9 +34,12 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Start() override { CheckNotify(); }
+    void Start() override;
 
 private:
+    void Subscribe();
+
+    bool _subscribed = false;
     Dialogs::DialogsContainer* _dialogHelper = nullptr;
     App::Analytics::IAnalytics* _analytics = nullptr;
     engine::SignalBus* _signalBus = nullptr;

@@ -9,8 +9,12 @@ void ChestCollection::Construct(const ChestSetup& chestSetup, CodeBase::Infrastr
 
 void ChestCollection::Start() {
     if (!_dataService) return; // a scene that was never injected
-    if (!_dataService->GetChestCollectionData()->ChestCollection.empty()) return;
-    for (ChestType type : {ChestType::MINI, ChestType::MEDIUM, ChestType::MEGA, ChestType::GIGA}) AddChestData(type);
+    const auto& chests = _dataService->GetChestCollectionData()->ChestCollection;
+    for (ChestType type : {ChestType::MINI, ChestType::MEDIUM, ChestType::MEGA, ChestType::GIGA}) {
+        bool stored = false;
+        for (const auto& row : chests) stored = stored || row->type == type;
+        if (!stored) AddChestData(type);
+    }
 }
 
 void ChestCollection::AddChestData(ChestType type) {

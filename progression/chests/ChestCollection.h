@@ -9,7 +9,8 @@ namespace App::Chests {
 
 // Seeds the stored chest kinds when the main scene starts: an empty ChestInfo table gets the rows
 // MINI, MEDIUM, MEGA and GIGA, in this order, each with no stored chests and the kind's unlock
-// minutes and card count. A table with rows is left alone.
+// minutes and card count. Rows already stored are kept as they are; a kind missing from a table
+// that has rows (a chest granted before the first seeding writes only its own row) is appended.
 class ChestCollection : public engine::Component, public engine::Injectable<ChestCollection> {
 public:
     void Construct(const ChestSetup& chestSetup, CodeBase::Infrastructure::IDataService& dataService);

@@ -110,15 +110,14 @@ void ChestsContainerDialog::PlaceChest(ChestType type, int countAtSetup) {
         Hide();
         return;
     }
-    {
-        CodeBase::Infrastructure::WriteBatch batch(*_dataService);
+    _dataService->WriteTogether([&] {
         stored->chestAmount -= 1;
         stored->onLocation = true;
         _dataService->UpdateChestCollectionData();
         slot->Empty = false;
         slot->ChestType = type;
         _dataService->UpdateChestSlotsData();
-    }
+    });
     _signalBus->Fire(Signals::ActivateChestSignal{static_cast<int32_t>(slot->ChestSlot), type});
     _analytics->SendEvent("chest_start", {{"type", type}});
     Hide();

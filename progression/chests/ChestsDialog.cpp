@@ -145,18 +145,18 @@ void ChestsDialog::AreaClick() {
 void ChestsDialog::OpenByPremMoney() {
     const int cost = TrophyCost();
     if (!CanPayPremium(_utility->GetMoney(CounterType::PREMIUM_MONEY), cost)) return;
-    CodeBase::Infrastructure::WriteBatch batch(*_dataService);
-    _utility->AppendMoney(CounterType::PREMIUM_MONEY, static_cast<float>(-cost));
-    OpenChest();
+    _dataService->WriteTogether([&] {
+        _utility->AppendMoney(CounterType::PREMIUM_MONEY, static_cast<float>(-cost));
+        OpenChest();
+    });
 }
 
 void ChestsDialog::OpenChest() {
     if (_opened || !_chestHandler) return;
     _opened = true;
     ChestHandler& chest = *_chestHandler;
-    {
-        // The chest's new wait, the emptied slot, the generated cards and the opened count land together.
-        CodeBase::Infrastructure::WriteBatch batch(*_dataService);
+    // The chest's new wait, the emptied slot, the generated cards and the opened count land together.
+    _dataService->WriteTogether([&] {
         if (_dataService->GetTutorialCurrentStep() != Tutorial::TutorialStepType::OPEN_CHEST) {
             chest.SetOpened();
             if (!chest.IsDaily()) {
@@ -170,7 +170,7 @@ void ChestsDialog::OpenChest() {
         if (openView) openView->SetActive(false);
         auto* takeCards = _dialogsContainer->ShowTakeCardsDialog<TakeCardsDialog>();
         takeCards->Setup(chest.ChestType(), isTutorial);
-    }
+    });
     Hide();
 }
 

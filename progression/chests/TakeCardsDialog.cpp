@@ -194,10 +194,12 @@ engine::Routine TakeCardsDialog::CreateCards() {
             ShowButtonTake();
             co_return;
         }
-        auto appear = AppearAnim(*card);
-        co_await engine::WaitUntil([this, appear] {
-            return _timeOut || (!appear->IsActive() && engine::Input::Get().PointerPressedThisFrame());
+        _appeared = false;
+        AppearAnim(*card)->OnComplete([self = engine::Ref<TakeCardsDialog>(this)] {
+            if (self) self->_appeared = true;
         });
+        co_await engine::WaitUntil(
+            [this] { return _timeOut || (_appeared && engine::Input::Get().PointerPressedThisFrame()); });
         if (card->cardView) card->cardView->EnableIconBack(false);
         if (card->cardView) card->cardView->ChangeStateOfParticles(false);
         card->Rotate();

@@ -103,6 +103,7 @@ private:
     std::vector<engine::Ref<::Card>> _cardObjects;
     int index = 0;
     bool _timeOut = false;
+    bool _appeared = false; // the card in flight has reached the path's end
     bool skip = false;
     bool _isTutorial = false;
     bool _laidOut = false;

@@ -37,6 +37,14 @@ TEST(BattleSceneTest, BackLeavesAtOnceBeforeTheFirstFightAndReportsTheBossOnlyOn
         std::vector<std::string> expected = {"game_end result=leave"};
         if (boss) expected.push_back("game_boss_end result=leave");
         EXPECT_EQ(analytics.events, expected);
+
+        // Once the battle has ended (its result reported), back only leaves.
+        world.bus.Fire(App::Achievements::BattleEndSignal{true, boss});
+        BattleViewController::roundIndex() = 4;
+        scene->Back->OnClick().Invoke();
+        EXPECT_EQ(cleared, 1);
+        EXPECT_EQ(analytics.events, expected);
+        EXPECT_EQ(BattleViewController::roundIndex(), 1);
     }
 }
 

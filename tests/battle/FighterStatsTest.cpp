@@ -57,6 +57,22 @@ TEST_F(FighterStatsTest, StartFiguresComeFromTheBathFormulaAndTheBattleSettings)
     EXPECT_EQ(Stats(_world.Enemy()).CurrentAttackPointProperty(), 0);
 }
 
+TEST_F(FighterStatsTest, TheStartingHealthIsStoredAndARatioWithoutAMaximumIsZero) {
+    // A side never hit is read at the end with its own starting health, not an earlier battle's.
+    EXPECT_EQ(_world.data.GetLong("PlayerHealth"),
+              static_cast<int64_t>(Stats(_world.Player()).CurrentHealthPointProperty()));
+    EXPECT_EQ(_world.data.GetLong("EnemyHealth"),
+              static_cast<int64_t>(Stats(_world.Enemy()).CurrentHealthPointProperty()));
+
+    std::vector<Signals::ArmorPointsChangedSignal> armour;
+    auto heard = _world.bus.Subscribe<Signals::ArmorPointsChangedSignal>(
+        [&](const Signals::ArmorPointsChangedSignal& signal) { armour.push_back(signal); });
+    Stats(_world.Enemy()).CurrentArmorProperty(3); // no armour item: no maximum
+    ASSERT_EQ(armour.size(), 1u);
+    EXPECT_EQ(armour[0].ArmorChangedPercent, 0);
+    _world.bus.Unsubscribe(heard);
+}
+
 TEST_F(FighterStatsTest, HealthBelowOneIsZeroStoredAndEndsTheBattleOnce) {
     auto& stats = Stats(_world.Enemy());
     stats.CurrentHealthPointProperty(0.6f);

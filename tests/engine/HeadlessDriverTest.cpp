@@ -76,6 +76,14 @@ TEST_F(DriverFixture, QuitStopsTheScript) {
     EXPECT_LT(Time::Get().GameTime(), 1.0f);
 }
 
+TEST_F(DriverFixture, AClockStepMovesTheWallClockWithoutAFrame) {
+    const int64_t before = eng.Clock().UtcNowTicks();
+    const int frames = Time::Get().FrameCount();
+    Play("clock 960\n");
+    EXPECT_EQ(eng.Clock().UtcNowTicks() - before, 960 * IUtcClock::TICKS_PER_SECOND);
+    EXPECT_EQ(Time::Get().FrameCount(), frames);
+}
+
 TEST_F(DriverFixture, AScreenshotStepGoesToTheDisplayAndWithoutOneIsAnError) {
     std::vector<std::pair<std::string, float>> shots;
     HeadlessDriver(eng, ParseDriverScript("wait 0.5\nscreenshot a.png\nwait 0.5\nscreenshot b.png\n"),

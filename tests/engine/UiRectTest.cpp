@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
@@ -166,4 +167,51 @@ TEST_F(UiRectTest, ScreenToLocalPoint) {
     auto& rect = Make(canvas, {{0, 0}, {0, 0}, {0, 0}, {200, 100}, {100, 100}});
     rect.GetTransform().SetLocalScale({2, 2, 1});
     EXPECT_EQ(rect.ScreenToLocalPoint({300, 200}), (Vector2{100, 50}));
+}
+
+TEST_F(UiRectTest, AScaledCanvasIsLaidOutInReferenceUnitsThatFitTheScreen) {
+    auto* scaler = canvas->AddComponent<CanvasScaler>();
+    scaler->SetReferenceResolution({1280, 720});
+    auto& bottomLeft = Make(canvas, {{0, 0}, {0, 0}, {0, 0}, {100, 50}, {20, 10}});
+    auto& middle = Make(canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0}});
+    struct Case {
+        int width, height;
+        Vector2 canvasSize; // in reference units
+        float scale;        // pixels per unit
+    };
+    const Case cases[] = {
+        {1280, 720, {1280, 720}, 1},
+        {1920, 1080, {1280, 720}, 1.5f},
+        {1440, 1080, {1280, 960}, 1.125f}, // narrower: the width fits, more height
+        {2340, 1080, {1560, 720}, 1.5f},   // wider: the height fits, more width
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::Get().SetSize(c.width, c.height);
+        const auto* rect = canvas->GetComponent<RectTransform>();
+        EXPECT_NEAR(rect->Size().x, c.canvasSize.x, 1e-2f);
+        EXPECT_NEAR(rect->Size().y, c.canvasSize.y, 1e-2f);
+        ExpectRect(rect->ScreenRect(), {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)});
+        ExpectRect(bottomLeft.ScreenRect(), {20 * c.scale, 10 * c.scale, 100 * c.scale, 50 * c.scale});
+        const Vector2 centre{c.width / 2.0f, c.height / 2.0f};
+        ExpectRect(middle.ScreenRect(),
+                   {centre.x - 100 * c.scale, centre.y - 50 * c.scale, 200 * c.scale, 100 * c.scale});
+        EXPECT_TRUE(middle.ContainsScreenPoint(centre + Vector2{99 * c.scale, 0})) << "hits follow the drawing";
+        EXPECT_FALSE(middle.ContainsScreenPoint(centre + Vector2{101 * c.scale, 0}));
+        const Vector2 local = middle.ScreenToLocalPoint(centre + Vector2{30 * c.scale, 0});
+        EXPECT_NEAR(local.x, 30, 1e-3f);
+    }
+    scaler->SetReferenceResolution({640, 360}); // twice the scale, the layout kept on its anchors
+    ExpectRect(bottomLeft.ScreenRect(), {60, 30, 300, 150});
+    EXPECT_THROW(scaler->SetReferenceResolution({0, 720}), std::invalid_argument);
+    EXPECT_EQ(scaler->ReferenceResolution(), (Vector2{640, 360}));
+}
+
+TEST_F(UiRectTest, OnlyARootCanvasIsScaledByItsScaler) {
+    Screen::Get().SetSize(1920, 1080);
+    auto* nested = RectTransform::Create("Nested", canvas);
+    nested->AddComponent<Canvas>();
+    nested->AddComponent<CanvasScaler>()->SetReferenceResolution({1280, 720});
+    auto& rect = Make(nested, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {0, 0}});
+    ExpectRect(rect.ScreenRect(), {910, 490, 100, 100});
 }

@@ -42,6 +42,7 @@ struct Gestures : ::testing::Test {
 
     DeckCard& CollectionItem(int index = 0) {
         auto* item = world.container.Instantiate<DeckCard>(App::Garage::DECK_CARD_TEMPLATE, cell);
+        item->GetComponent<engine::RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}); // centred in its cell
         item->Setup(world.Weapons(), std::make_shared<BattleCardInfo>(static_cast<const ICardInfo&>(*world.Collection()[index])),
                     &deckTarget->GetTransform(), false, [this] { ++completed; });
         world.engine.Step();

@@ -35,6 +35,7 @@
 #include "services/gdpr/Service/GdprService.h"
 #include "startup/Game.h"
 #include "startup/states/GameLoopState.h"
+#include "tests/garage/ReturningPlayer.h"
 
 namespace garage_test {
 
@@ -52,6 +53,12 @@ protected:
         _folder = std::filesystem::temp_directory_path() / ("vorrel-garage-" + std::to_string(device()));
     }
     ~GarageGame() override { Stop(); }
+
+    // Ends the game as a player leaving it (the store written) and starts it again on the same folder.
+    void Restart() {
+        _engine.reset();
+        Start();
+    }
 
     // Ends the game and forgets its data folder, for the next case.
     void Stop() {
@@ -72,38 +79,7 @@ protected:
     void Prepare(int deck, int collection, TutorialStepType doneUpTo = TutorialStepType::END_BOSS_TUTOR, int wins = 0,
                  TutorialStepType current = TutorialStepType::END_BOSS_TUTOR,
                  const std::function<void(CodeBase::Infrastructure::SqlDataService&)>& more = {}) {
-        engine::Engine engine(Settings());
-        engine::SignalBus bus;
-        App::Signals::DeclareAllSignals(bus);
-        auto* store = engine::GameObject::Create("Store");
-        store->AddComponent<Library::Data::SqlManager>();
-        CodeBase::Infrastructure::SqlDataService data;
-        data.Initialize(*store->AddComponent<Library::Data::VorrDataHelper>(), bus);
-        for (auto step : engine::EnumValues<TutorialStepType>())
-            if (step != TutorialStepType::NONE && step <= doneUpTo) data.SetTutorialStepComplete(step);
-        data.SetTutorialCurrentStep(current);
-        data.GetVorrelData()->BattlesCountWin = wins;
-        data.UpdateVorrelData();
-        data.GetBathData()->VorrelBathType = App::SetupsScript::BathType::BATH_TYPE_1;
-        data.GetBathData()->Level = 1;
-        data.UpdateBathData();
-        const WeaponType kinds[] = {WeaponType::BRUSH, WeaponType::PADDLE, WeaponType::BLASTER, WeaponType::UMBRELLA};
-        for (int i = 0; i < deck; ++i) {
-            auto card = std::make_shared<BattleCardInfo>();
-            card->WeaponType = kinds[i % 4];
-            card->Level = 1;
-            data.GetBattleCardInfoData()->CardInfos.push_back(card);
-        }
-        for (int i = 0; i < collection; ++i) {
-            auto card = std::make_shared<CardInfo>();
-            card->WeaponType = kinds[(i + 1) % 4];
-            card->Level = 2;
-            data.GetCardCollectionData()->Collection.push_back(card);
-        }
-        data.UpdateCardCollectionData();
-        data.UpdateBattleCardInfoData();
-        if (more) more(data);
-        engine::PlayerPrefs::SetInt(Vantrel::GDPR::Logic::Service::GdprService::PreferenceKey(), 1);
+        GarageTest::PrepareReturningPlayer(Settings(), deck, collection, doneUpTo, wins, current, more);
     }
 
     void Start() {

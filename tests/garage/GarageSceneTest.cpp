@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerDriver.h"
+#include "engine/ui/RectTransform.h"
+#include "garage/merge/MergeDialog.h"
+#include "garage/merge/MergeTotalView.h"
 #include "tests/garage/GarageGame.h"
 
 using App::Cards::BattleCardInfo;
@@ -49,11 +56,21 @@ TEST_F(GarageScene, AReturningPlayerSeesTheGarageAndMovesCardsAsAPersonWould) {
     ExpectStoredApart(9);
 
     // A clone dragged from the strip onto the deck brings one in.
+    // The strip card nearest below the deck, so that the finger moves up onto it (a sideways move
+    // scrolls the strip instead).
+    const float deckX = engine::PointerDriver::CenterOf(*engine::GameObject::Find("Deck")).x;
     Card* stripCard = nullptr;
+    auto offDeck = [&](Card* card) { return std::abs(engine::PointerDriver::CenterOf(card->Owner()).x - deckX); };
+    auto reachable = [](Card* card) {
+        for (auto* hit = engine::EventSystem::Current().Raycast(engine::PointerDriver::CenterOf(card->Owner())).gameObject.Get();
+             hit; hit = hit->Parent())
+            if (hit == &card->Owner()) return true;
+        return false;
+    };
     for (auto* card : engine::GameObject::FindObjectsOfType<Card>())
         if (card->GetCardInfo() && card->Owner().Parent() && card->Owner().Parent()->Parent()->Name() == "DragStrip" &&
-            (!stripCard || card->GetTransform().Position().x < stripCard->GetTransform().Position().x))
-            stripCard = card; // the first one, in view
+            reachable(card) && (!stripCard || offDeck(card) < offDeck(stripCard)))
+            stripCard = card;
     ASSERT_NE(stripCard, nullptr) << "the strip shows the collection";
     stripCard->Owner().SetName("StripCard");
     const int dragged = stripCard->GetCardInfo()->GetId();
@@ -115,6 +132,93 @@ TEST_F(GarageScene, ADialogHeldByTheTutorialCanBeLeftWhenItsStepCannotBeDone) {
         EXPECT_EQ(open, cards > 0) << cards << " cards to build from";
         Stop();
     }
+}
+
+// Two equal level-3 cards, one of the collection and one of the deck, dragged into the slots and
+// merged, as a person would.
+TEST_F(GarageScene, TwoEqualCardsDraggedIntoTheSlotsBecomeOneOfTheNextLevel) {
+    Prepare(4, 0); // four kinds in the deck: nothing to merge
+    Start();
+    auto* mark = engine::GameObject::Find("MergeIcon")->GetComponent<engine::Image>();
+    EXPECT_EQ(mark->Sprite(), "Marks/NoMerge");
+    auto add = [](auto& list, auto card) {
+        card->WeaponType = WeaponType::PADDLE;
+        card->Level = 3;
+        list.push_back(card);
+        return card;
+    };
+    auto fromCollection = add(Data().GetCardCollectionData()->Collection, std::make_shared<CardInfo>());
+    auto fromDeck = add(Data().GetBattleCardInfoData()->CardInfos, std::make_shared<BattleCardInfo>());
+    Data().UpdateCardCollectionData();
+    Data().UpdateBattleCardInfoData();
+    Data().GetVorrelData()->DefaultMoney = 100;
+    Data().UpdateVorrelData();
+    Bus().Fire<App::Signals::MergeAvailableSignal>();
+    EXPECT_EQ(mark->Sprite(), "Marks/CanMerge");
+
+    Play("tap MergeButton\nwait 0.5\n");
+    auto* dialog = engine::GameObject::FindObjectOfType<App::Dialogs::Merge::MergeDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->CurrentFilter(), App::Dialogs::Merge::FilterType::CLOSE_DISTANCE);
+    auto name = [](const std::shared_ptr<ICardInfo>& record, const std::string& as) {
+        for (auto* card : engine::GameObject::FindObjectsOfType<Card>())
+            if (card->GetCardInfo() == record && card->Owner().Parent()->Name() == "MergeCard(Clone)") {
+                card->Owner().SetName(as);
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(name(fromCollection, "FromCollection"));
+    Play("drag FromCollection LeftPlace\nwait 0.5\n");
+    ASSERT_EQ(dialog->Shown().size(), 1u) << "only the partner is left in the list";
+    ASSERT_TRUE(name(fromDeck, "FromDeck"));
+    Play("drag FromDeck RightPlace\nwait 0.5\ntap MergeCardsButton\nwait 0.5\n");
+
+    Data().GetData(); // as the store holds it
+    const auto& collection = Data().GetCardCollectionData()->Collection;
+    ASSERT_EQ(collection.size(), 1u);
+    EXPECT_EQ(collection[0]->WeaponType, WeaponType::PADDLE);
+    EXPECT_EQ(collection[0]->Level, 4);
+    EXPECT_NE(collection[0]->ID, fromCollection->ID);
+    EXPECT_NE(collection[0]->ID, fromDeck->ID);
+    EXPECT_EQ(Data().GetBattleCardInfoData()->CardInfos.size(), 4u);
+    EXPECT_EQ(Data().GetVorrelData()->DefaultMoney, 100 - 80) << "the level-4 price, once";
+    bool sent = false;
+    for (const auto& event : sdk::AnalyticsSdk::Instance().Delivered())
+        if (event["event"] == "equipment_merge") {
+            sent = true;
+            EXPECT_EQ(event["properties"]["id"], 2);
+            EXPECT_EQ(event["properties"]["lvl"], 4);
+        }
+    EXPECT_TRUE(sent);
+
+    Play("wait 1\ntap ResultPanel\nwait 1.5\ntap CloseButton\nwait 0.5\n");
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<App::Dialogs::Merge::MergeDialog>(), nullptr);
+    EXPECT_EQ(mark->Sprite(), "Marks/NoMerge") << "the garage's mark follows";
+}
+
+// Lists longer than their views start at their views' top (or left) edge: the first cards are in
+// view and a finger reaches them.
+TEST_F(GarageScene, LongListsShowTheirFirstCardsInView) {
+    Prepare(15, 15);
+    Start();
+    auto firstCardsInView = [](const char* listName) {
+        auto* view = engine::GameObject::Find(listName);
+        if (!view) return ADD_FAILURE() << listName;
+        const auto area = view->GetComponent<engine::RectTransform>()->ScreenRect();
+        int inView = 0;
+        for (auto* card : engine::GameObject::FindObjectsOfType<Card>()) {
+            if (!card->GetCardInfo()) continue;
+            bool under = false;
+            for (auto* parent = card->Owner().Parent(); parent && !under; parent = parent->Parent()) under = parent == view;
+            if (under && area.Contains(engine::PointerDriver::CenterOf(card->Owner()))) ++inView;
+        }
+        EXPECT_GE(inView, 3) << listName << ": the first cards are in view";
+    };
+    Play("tap WeaponsButton\nwait 0.5\n");
+    for (const char* listName : {"Collection", "DragStrip", "DeckList"}) firstCardsInView(listName);
+    Play("tap CloseButton\nwait 0.5\ntap MergeButton\nwait 0.5\ntap TabAll\nwait 0.5\n");
+    firstCardsInView("MergeList");
 }
 
 } // namespace

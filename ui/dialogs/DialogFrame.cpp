@@ -35,7 +35,7 @@ engine::Button& DialogFrame::MakeButton(const std::string& name, engine::GameObj
     auto* rect = object->GetComponent<engine::RectTransform>();
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
-    object->AddComponent<engine::Image>();
+    object->AddComponent<engine::Image>()->SetSprite(BUTTON_SPRITE);
     return *object->AddComponent<engine::Button>();
 }
 

@@ -28,11 +28,6 @@ namespace Library::Dialogs {
 
 namespace {
 
-// Dialogs whose screens are still to be built: their templates hold only the frame.
-constexpr const char* FRAME_ONLY[] = {
-    "ChestsContainerDialog", "MergeDialog", "ChestsDialog", "BathCollectionDialog", "TakeCardsDialog",
-};
-
 // The container's template fields, by their names in the template data.
 constexpr std::pair<const char*, std::string DialogsContainer::*> TEMPLATE_FIELDS[] = {
     {"SettingsDialog", &DialogsContainer::SettingsDialog},
@@ -170,7 +165,6 @@ void RegisterDialogTemplates(engine::Templates& templates) {
     Register(templates, "TaxDialogs", BuildTaxDialogs);
     Register(templates, "ChooseCountDialog", BuildChooseCountDialog);
     Register(templates, "Toast", BuildToast);
-    for (const char* name : FRAME_ONLY) DialogFrame::RegisterFrameOnly(templates, name);
 }
 
 } // namespace Library::Dialogs

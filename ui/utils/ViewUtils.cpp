@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text/Utf8.h"
 #include "engine/ui/Screen.h"
 
 namespace Library::Utils {
@@ -18,10 +19,7 @@ Color32 ViewUtils::NewColor(uint32_t aCol) {
 }
 
 float ViewUtils::GetOneLineTextWidth(const engine::Text& label) {
-    const std::string& text = label.GetText();
-    // One advance per character: every byte that does not continue a UTF-8 sequence.
-    const auto characters = std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
-    return static_cast<float>(characters * label.CharacterAdvance());
+    return static_cast<float>(engine::Utf8Length(label.GetText()) * static_cast<size_t>(label.CharacterAdvance()));
 }
 
 engine::GameObject* ViewUtils::FindInChildren(engine::Transform& parent, const std::string& name) {

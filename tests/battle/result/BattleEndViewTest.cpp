@@ -7,6 +7,7 @@
 #include "battle/BattleViewController.h"
 #include "battle/result/BattleEndView.h"
 #include "battle/result/ChestNotificationView.h"
+#include "battle/result/ResultPage.h"
 #include "battle/result/WinFirstChestView.h"
 #include "battle/result/WinView.h"
 #include "core/CounterType.h"
@@ -301,3 +302,10 @@ TEST_F(BattleEndViewTest, ASecondResultSignalOfTheBattleShowsAndPaysNothing) {
 }
 
 } // namespace
+
+TEST(ResultPageTest, TheCounterShowsWholeNumbersAndABarWithoutAMaximumReadsEmpty) {
+    EXPECT_EQ(ResultPage::CounterText(299.9f, 300), "<color=#C7A72C>299</color>/300");
+    EXPECT_EQ(ResultPage::CounterText(-12.5f, 600), "<color=#C7A72C>-12</color>/600");
+    EXPECT_EQ(ResultPage::Ratio(150, 600), 0.25f);
+    EXPECT_EQ(ResultPage::Ratio(150, 0), 0);
+}

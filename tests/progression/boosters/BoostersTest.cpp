@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleScene.h"
 #include "core/CounterType.h"
 #include "core/DataCollections.h"
 #include "core/Signals.h"
@@ -19,6 +20,7 @@
 #include "progression/boosters/BoostersDialog.h"
 #include "progression/boosters/BuyBoosterDialog.h"
 #include "services/analytics/IAnalytics.h"
+#include "tests/garage/GarageGame.h"
 #include "tests/ui/dialogs/DialogTestScene.h"
 
 using App::Boosters::BoostersDialog;
@@ -26,6 +28,7 @@ using App::Boosters::BoosterState;
 using App::Boosters::BoosterType;
 using App::Boosters::BoosterView;
 using App::Boosters::BuyBoosterDialog;
+using App::Tutorial::TutorialStepType;
 using CodeBase::Infrastructure::CounterType;
 
 namespace {
@@ -200,4 +203,64 @@ TEST_F(BoostersTest, BuyingTakesExactlyThePriceTurnsTheRowInHandAndRefusesWhenSh
     EXPECT_EQ(freeze.boostersAmount->GetText(), "1");
     EXPECT_EQ(doubleDamage.State(), BoosterState::BUSTER_IN_HAND) << "other rows only refresh their amounts";
     EXPECT_TRUE(buy->Visible()) << "the buy dialog stays open for another purchase";
+}
+
+namespace {
+
+// The garage's road to a fight through the boosters, played as a person would.
+class BoostersRoadTest : public garage_test::GarageGame {
+protected:
+    // The row of the kind, named so that the script can tap its icon ("FREEZEIcon").
+    BoosterView& NamedRow(BoosterType type) {
+        for (auto* row : engine::GameObject::FindObjectsOfType<BoosterView>())
+            if (row->Kind() == type) {
+                row->boosterIcon->Owner().SetName(std::string(engine::EnumName(type)) + "Icon");
+                return *row;
+            }
+        throw std::logic_error("no row of " + std::string(engine::EnumName(type)));
+    }
+    int StoredFreeze() { return Data().GetBoosterCollectionData()->BoosterCollection[1]->BoosterAmount; }
+    // Fights from the garage, recording the boosters the first pre-battle phase puts in force.
+    std::vector<BoosterType> FightAndWatch(const std::string& beforeFight) {
+        std::vector<BoosterType> inForce;
+        Bus().Subscribe<App::Signals::ActivateBoosterSignal>([&](const App::Signals::ActivateBoosterSignal& signal) {
+            if (!signal.IsUsed) inForce.push_back(signal.BoosterType);
+        });
+        Play("tap FightButton\nwait 1\n");
+        NamedRow(BoosterType::FREEZE);
+        Play(beforeFight + "tap BoostersFight\n");
+        EXPECT_TRUE(_engine->RunUntil([&] { return Scene() == "BattleScene"; }, 600));
+        _engine->RunSeconds(4); // the first pre-battle phase
+        return inForce;
+    }
+};
+
+} // namespace
+
+TEST_F(BoostersRoadTest, ABoughtAndChosenFreezeHoldsTheEnemyForOneBattleAndIsNotAppliedAgainAfterARestart) {
+    Prepare(6, 0, TutorialStepType::END_BOSS_TUTOR, 6, TutorialStepType::END_BOSS_TUTOR,
+            [](CodeBase::Infrastructure::SqlDataService& data) {
+                data.GetVorrelData()->DefaultMoney = 60; // the price of one FREEZE
+                data.UpdateVorrelData();
+            });
+    Start();
+    Play("tap FightButton\nwait 1\n");
+    NamedRow(BoosterType::FREEZE);
+    Play("tap FREEZEIcon\nwait 0.5\ntap BuyButton\nwait 0.2\n");
+    EXPECT_EQ(StoredFreeze(), 1);
+    EXPECT_EQ(CodeBase::Infrastructure::CounterUtility(Data(), Bus()).GetMoney(CounterType::DEFAULT_MONEY), 0);
+    Play("tap MainCanvas/BuyBoosterDialog(Clone)/Panel/CloseButton\nwait 0.5\n");
+    EXPECT_EQ(NamedRow(BoosterType::FREEZE).State(), BoosterState::BUSTER_IN_HAND);
+    Play("tap MainCanvas/BoostersDialog(Clone)/Panel/CloseButton\nwait 0.5\n");
+
+    auto inForce = FightAndWatch("tap FREEZEIcon\nwait 0.2\n");
+    EXPECT_EQ(inForce, std::vector<BoosterType>{BoosterType::FREEZE});
+    auto* scene = engine::GameObject::FindObjectOfType<App::Battle::BattleScene>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->enemyBlocker->ActiveSelf()) << "the enemy's side is frozen for the round";
+    EXPECT_EQ(StoredFreeze(), 0);
+
+    Restart();
+    EXPECT_EQ(StoredFreeze(), 0) << "one bought, one spent";
+    EXPECT_TRUE(FightAndWatch("").empty()) << "a spent booster is not applied again";
 }

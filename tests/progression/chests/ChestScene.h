@@ -21,6 +21,7 @@
 #include "garage/GarageTemplates.h"
 #include "garage/WeaponSetup.h"
 #include "core/ChestSetup.h"
+#include "core/Signals.h"
 #include "progression/chests/ChestHandler.h"
 #include "progression/chests/ChestLocationController.h"
 #include "progression/chests/ChestTemplates.h"
@@ -90,7 +91,7 @@ public:
     App::Chests::ChestHandler& Chest(int slot, App::Chests::ChestType type) { return *Slot(slot).HandlerOf(type); }
     App::Chests::ChestHandler& Daily() {
         for (auto* chest : slots->GetComponentsInChildren<App::Chests::ChestHandler>(true))
-            if (chest->IsDaily()) return *chest;
+            if (chest->ChestType() == App::Chests::ChestType::DAILY) return *chest;
         throw std::logic_error("no daily chest");
     }
     // Stores chests of a kind waiting to be placed.

@@ -1,0 +1,108 @@
+#include "battle/weapons/CloseDistanceWeaponBase.h"
+
+#include <nlohmann/json.hpp>
+
+#include "battle/IDamagable.h"
+#include "battle/VorrelController.h"
+#include "battle/VorrelMoverHandler.h"
+#include "core/IGameInfoService.h"
+#include "engine/GameObject.h"
+#include "engine/assets/JsonFields.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
+
+namespace App::Battle {
+
+void CloseDistanceWeaponBase::Construct(CodeBase::Infrastructure::IGameInfoService* gameInfoService) {
+    _gameInfoService = gameInfoService;
+}
+
+bool CloseDistanceWeaponBase::IsWaterSurface(const engine::GameObject& object) { return object.Tag() == "WaterSurface"; }
+
+void CloseDistanceWeaponBase::SetupCollision(bool isPlayer) {
+    this->isPlayer = isPlayer;
+    const int layer = engine::LayerMask::NameToLayer(isPlayer ? "CloseWeaponPlayer" : "CloseWeaponEnemy");
+    Owner().SetLayer(layer);
+    for (auto* collider : Owner().GetComponentsInChildren<engine::Collider2D>(true)) collider->Owner().SetLayer(layer);
+    const bool bossFight = _gameInfoService && _gameInfoService->IsBossFight();
+    if (!isPlayer && !bossFight && closeWeaponEffect) {
+        auto& effect = closeWeaponEffect->GetTransform();
+        auto scale = effect.LocalScale();
+        scale.x = -scale.x;
+        effect.SetLocalScale(scale);
+    }
+}
+
+void CloseDistanceWeaponBase::StartCloseAction() {
+    EquipmentBase::StartAction();
+    PlayClip(closeAnim);
+}
+
+void CloseDistanceWeaponBase::StartAction() { StartCloseAction(); }
+
+void CloseDistanceWeaponBase::StopAction() {
+    EquipmentBase::StopAction();
+    isAnimAndEffectPlayed = false;
+}
+
+void CloseDistanceWeaponBase::ResetWeapons() {
+    EquipmentBase::ResetWeapons();
+    isAnimAndEffectPlayed = false;
+}
+
+void CloseDistanceWeaponBase::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    if (!collision.otherObject || !collision.otherCollider) return;
+    OnSolidContact(*collision.otherObject, *collision.otherCollider);
+}
+
+void CloseDistanceWeaponBase::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!other.GetGameObject()) return;
+    OnTriggerContact(other.Owner(), other);
+}
+
+void CloseDistanceWeaponBase::OnSolidContact(engine::GameObject& other, engine::Collider2D&) { ContactDamage(other); }
+void CloseDistanceWeaponBase::OnTriggerContact(engine::GameObject& other, engine::Collider2D&) { ContactDamage(other); }
+
+void CloseDistanceWeaponBase::ContactDamage(engine::GameObject& other) {
+    if (isAnimAndEffectPlayed || IsWaterSurface(other)) return;
+    auto* damagable = other.GetComponent<IDamagable>();
+    if (!damagable) return;
+    damagable->ApplyDamage(AttackValue(), true, true);
+}
+
+void CloseDistanceWeaponBase::PlayHit() {
+    PlayClip(closeAnim);
+    if (closeWeaponEffect) closeWeaponEffect->Play();
+}
+
+void CloseDistanceWeaponBase::KnockBack(engine::GameObject& other, int force, float delay) {
+    auto* fighter = other.GetComponentInParent<VorrelController>();
+    if (!fighter) return;
+    if (auto& mover = fighter->GetVorrelInfo().MoverHandler) mover->StopMoveRoutine(force, delay);
+}
+
+void ReadCloseWeaponData(const nlohmann::json& data, CloseDistanceWeaponBase& weapon) {
+    ReadEquipmentData(data, weapon);
+    engine::ReadOptionalField(data, "closeAnim", weapon.closeAnim);
+    engine::ReadOptionalField(data, "closeWeaponEffectTemplate", weapon.closeWeaponEffectTemplate);
+    auto& root = weapon.Owner();
+    int index = 0;
+    for (const auto& entry : data.value("colliders", nlohmann::json::array())) {
+        std::vector<float> size, position{0, 0};
+        bool trigger = true;
+        engine::ReadField(entry, "size", size);
+        engine::ReadOptionalField(entry, "position", position);
+        engine::ReadOptionalField(entry, "trigger", trigger);
+        if (size.size() != 2 || position.size() != 2)
+            throw engine::DataError("", "colliders[" + std::to_string(index) + "]", "expected size and position as [x, y]");
+        ++index;
+        auto* box = root.AddComponent<engine::BoxCollider2D>();
+        box->SetOffset({position[0], position[1]});
+        box->SetSize({size[0], size[1]});
+        box->SetIsTrigger(trigger);
+    }
+    weapon.closeWeaponEffect = engine::GameObject::Create("Effect", &root)->AddComponent<engine::ParticleSystem>();
+}
+
+} // namespace App::Battle

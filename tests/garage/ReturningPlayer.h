@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "core/IDataService.h"
+#include "core/SignalDeclarations.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/container/SignalBus.h"
+#include "foundation/SqlDataService.h"
+#include "foundation/VorrDataHelper.h"
+#include "foundation/data/SqlManager.h"
+#include "services/gdpr/Service/GdprService.h"
+
+namespace GarageTest {
+
+// Stores, in the data folder of `settings`, a player past the consent with `deck` cards in the deck
+// and `collection` in the collection, so that the game opens on the garage. `doneUpTo`: the
+// tutorial steps up to that one are done (all of them by default); `wins`: the battles won; `more`
+// stores whatever else a case needs.
+inline void
+PrepareReturningPlayer(const engine::Engine::Settings& settings, int deck, int collection,
+                       App::Tutorial::TutorialStepType doneUpTo = App::Tutorial::TutorialStepType::END_BOSS_TUTOR,
+                       int wins = 0,
+                       App::Tutorial::TutorialStepType current = App::Tutorial::TutorialStepType::END_BOSS_TUTOR,
+                       const std::function<void(CodeBase::Infrastructure::SqlDataService&)>& more = {}) {
+    using App::Cards::BattleCardInfo;
+    using App::Cards::CardInfo;
+    using App::SetupsScript::WeaponType;
+    using App::Tutorial::TutorialStepType;
+    engine::Engine engine(settings);
+    engine::SignalBus bus;
+    App::Signals::DeclareAllSignals(bus);
+    auto* store = engine::GameObject::Create("Store");
+    store->AddComponent<Library::Data::SqlManager>();
+    CodeBase::Infrastructure::SqlDataService data;
+    data.Initialize(*store->AddComponent<Library::Data::VorrDataHelper>(), bus);
+    for (auto step : engine::EnumValues<TutorialStepType>())
+        if (step != TutorialStepType::NONE && step <= doneUpTo) data.SetTutorialStepComplete(step);
+    data.SetTutorialCurrentStep(current);
+    data.GetVorrelData()->BattlesCountWin = wins;
+    data.UpdateVorrelData();
+    data.GetBathData()->VorrelBathType = App::SetupsScript::BathType::BATH_TYPE_1;
+    data.GetBathData()->Level = 1;
+    data.UpdateBathData();
+    const WeaponType kinds[] = {WeaponType::BRUSH, WeaponType::PADDLE, WeaponType::BLASTER, WeaponType::UMBRELLA};
+    for (int i = 0; i < deck; ++i) {
+        auto card = std::make_shared<BattleCardInfo>();
+        card->WeaponType = kinds[i % 4];
+        card->Level = 1;
+        data.GetBattleCardInfoData()->CardInfos.push_back(card);
+    }
+    for (int i = 0; i < collection; ++i) {
+        auto card = std::make_shared<CardInfo>();
+        card->WeaponType = kinds[(i + 1) % 4];
+        card->Level = 2;
+        data.GetCardCollectionData()->Collection.push_back(card);
+    }
+    data.UpdateCardCollectionData();
+    data.UpdateBattleCardInfoData();
+    if (more) more(data);
+    engine::PlayerPrefs::SetInt(Vantrel::GDPR::Logic::Service::GdprService::PreferenceKey(), 1);
+}
+
+} // namespace GarageTest
