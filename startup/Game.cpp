@@ -24,6 +24,7 @@
 #include "garage/bath/BathCollectionDialogTemplate.h"
 #include "garage/deck/WeaponCollectionDialogTemplate.h"
 #include "garage/merge/MergeDialogTemplate.h"
+#include "progression/BossFightButtonController.h"
 #include "progression/battlepass/BattlePassTemplates.h"
 #include "progression/boosters/BoosterTemplates.h"
 #include "progression/tasks/TaskTemplates.h"
@@ -51,6 +52,7 @@ void StartGame() {
     App::Garage::RegisterGarageScreenTemplates(templates);
     App::Boosters::RegisterBoosterTemplates(templates);
     App::Dialogs::BattlePass::RegisterBattlePassTemplates(templates);
+    Library::CanvasNamespace::RegisterBossFightButtonTemplate(templates);
     App::Achievements::RegisterTaskTemplates(templates);
     RegisterGameScenes();
 

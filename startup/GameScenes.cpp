@@ -25,6 +25,7 @@
 #include "startup/bootstrap/GameBootstrapperTemplate.h"
 #include "startup/bootstrap/GameRunner.h"
 #include "startup/installers/SceneInstallers.h"
+#include "progression/BossFightButtonController.h"
 #include "progression/battlepass/BattlePassTemplates.h"
 #include "progression/chests/ChestTemplates.h"
 #include "ui/dialogs/DialogsContainer.h"
@@ -85,7 +86,9 @@ void RegisterGameScenes() {
         engine::Templates::Get().Instantiate(App::Chests::CHEST_SLOTS_TEMPLATE);
         // The settings dialog's cloud save and load go through the garage's SavingHelper.
         engine::GameObject::Create("SavingHelper")->AddComponent<App::SavingHelper>();
-        App::Dialogs::BattlePass::AddBattlePassWidget(App::Garage::AddGarage(canvas));
+        auto& garageScreen = App::Garage::AddGarage(canvas);
+        App::Dialogs::BattlePass::AddBattlePassWidget(garageScreen);
+        Library::CanvasNamespace::AddBossFightButton(garageScreen);
         const auto& cheats = engine::Settings::Load<Core::Cheats::CheatsSettings>();
         if (cheats.ShowsCheatsButton(Core::Cheats::CheatsSettings::IsReleaseBuild())) Core::Cheats::AddCheatsButton(canvas);
         Installers::InstallMainScene(scene, engine::Scopes::OfScene(scene));
