@@ -30,6 +30,7 @@
 #include "services/gdpr/View/GdprViewTemplate.h"
 #include "core/ChestSetup.h"
 #include "progression/chests/ChestTemplates.h"
+#include "progression/tutorial/TutorialTemplates.h"
 #include "ui/UiTemplates.h"
 
 namespace CodeBase::Infrastructure {
@@ -52,6 +53,7 @@ void StartGame() {
     App::Boosters::RegisterBoosterTemplates(templates);
     App::Dialogs::BattlePass::RegisterBattlePassTemplates(templates);
     App::Achievements::RegisterTaskTemplates(templates);
+    App::Tutorial::RegisterTutorialTemplates(templates);
     RegisterGameScenes();
 
     auto& project = engine::Scopes::Project();
