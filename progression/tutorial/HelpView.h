@@ -33,7 +33,7 @@ public:
 
     // The cloud with the step's text over the whole darkened screen, then Show.
     void Setup(TutorialStepType step);
-    // No cloud, the darkening with the hole, then Show.
+    // No cloud, the darkening with the hole, then Show. The view then takes no taps.
     void SetupWhole();
     // Moves the hole over the target, then darkens at once to HOLE_ALPHA.
     void SetBlackOutProperties(engine::GameObject& target);
