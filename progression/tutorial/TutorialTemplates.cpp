@@ -16,6 +16,7 @@
 #include "progression/tutorial/HelpView.h"
 #include "progression/tutorial/Hider.h"
 #include "progression/tutorial/Pointer.h"
+#include "progression/tutorial/TutorialPointerTargetHandler.h"
 
 namespace App::Tutorial {
 namespace {
@@ -117,6 +118,7 @@ void BuildPointer(engine::GameObject& root, const nlohmann::json&) {
 void RegisterTutorialTemplates(engine::Templates& templates) {
     templates.Register(HELP_VIEW_TEMPLATE, BuildHelpView);
     templates.Register(POINTER_TEMPLATE, BuildPointer);
+    RegisterTutorialPointerTargets(templates);
 }
 
 } // namespace App::Tutorial

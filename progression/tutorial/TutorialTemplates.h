@@ -12,6 +12,7 @@ constexpr const char* HELP_VIEW_TEMPLATE = "TutorialHelpView";
 // The pointer object with its two looks, the hand and the arrow, both hidden at first.
 constexpr const char* POINTER_TEMPLATE = "TutorialPointer";
 
+// With the scenes' pointer target lists (TutorialPointerTargetHandler).
 void RegisterTutorialTemplates(engine::Templates& templates);
 
 } // namespace App::Tutorial
