@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "sdk/localization/LocalizationManager.h"
+
 #include "core/Signals.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -106,8 +108,9 @@ TEST_F(TutorialControllerTest, TheBattleTutorialStartsOnceAtTheNextStepWithoutSt
     _world.bus.Fire<App::Signals::ShowTutorialSignal>(); // SHOOT_HIM speaks
     EXPECT_EQ(_world.analytics.events, (Strings{"tutor_game_start", "tutor_game_dialog-1_start"}));
     ASSERT_NE(controller.View(), nullptr);
-    // No translation in the test's terms: the default text.
-    EXPECT_EQ(controller.View()->_helpText->message->GetText(), "Стреляй в него!");
+    // The step's term in the current language.
+    EXPECT_EQ(controller.View()->_helpText->message->GetText(), sdk::LocalizationManager::GetTranslation("SHOOT_HIM"));
+    EXPECT_FALSE(controller.View()->_helpText->message->GetText().empty());
 }
 
 TEST_F(TutorialControllerTest, CompletingAStepStoresItAndMakesItsNextStepCurrent) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "sdk/localization/LocalizationManager.h"
+
 #include <string>
 
 #include "battle/ICardsHandler.h"
@@ -56,7 +58,8 @@ protected:
 TEST_F(BattleTutorialTest, TheCreatureSpeaksThenTheHandPointsFromTheOnlyDraggableCardToTheBath) {
     auto* speech = Speech();
     ASSERT_NE(speech, nullptr);
-    EXPECT_EQ(speech->_helpText->message->GetText(), "Стреляй в него!");
+    EXPECT_EQ(speech->_helpText->message->GetText(), sdk::LocalizationManager::GetTranslation("SHOOT_HIM"));
+    EXPECT_FALSE(speech->_helpText->message->GetText().empty());
     _finger.Tap(speech->Owner());
     _engine.RunSeconds(1);
     EXPECT_EQ(Data().GetTutorialCurrentStep(), TutorialStepType::SHOOT_POINTER);
