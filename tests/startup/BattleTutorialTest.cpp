@@ -2,11 +2,16 @@
 
 #include "sdk/localization/LocalizationManager.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/ICardsHandler.h"
 #include "core/ICardInfo.h"
 #include "core/IDataService.h"
+#include "core/Signals.h"
+#include "engine/container/SignalBus.h"
 #include "core/WeaponType.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -78,4 +83,33 @@ TEST_F(BattleTutorialTest, TheCreatureSpeaksThenTheHandPointsFromTheOnlyDraggabl
         EXPECT_EQ(card->GetCardInfo()->GetCardType(), static_cast<int>(App::SetupsScript::WeaponType::BOTTLE_GUN));
     }
     EXPECT_EQ(draggable, 1);
+}
+
+TEST_F(BattleTutorialTest, AStepWhoseCardIsNotInTheHandPointsAtNothingAndLocksNoCard) {
+    auto* cards = App::Battle::FindCardsHandler("PlayerCardsHandler");
+    ASSERT_NE(cards, nullptr);
+    const auto holds = [&](App::SetupsScript::WeaponType kind) {
+        for (auto* card : cards->GetCards())
+            if (card->GetCardInfo()->GetCardType() == static_cast<int>(kind)) return true;
+        return false;
+    };
+    const std::pair<TutorialStepType, App::SetupsScript::WeaponType> steps[] = {
+        {TutorialStepType::MINA_HELP_POINTER, App::SetupsScript::WeaponType::MINA_BOMB},
+        {TutorialStepType::HEALING_HELP_POINTER, App::SetupsScript::WeaponType::LIFEBUOY},
+        {TutorialStepType::UMBRELLA_HELP_POINTER, App::SetupsScript::WeaponType::UMBRELLA},
+        {TutorialStepType::BRUSH_HELP_POINTER, App::SetupsScript::WeaponType::BRUSH},
+    };
+    auto missing = std::find_if(std::begin(steps), std::end(steps), [&](const auto& s) { return !holds(s.second); });
+    if (missing == std::end(steps)) GTEST_SKIP() << "the first hand holds every kind";
+    std::vector<bool> before;
+    for (auto* card : cards->GetCards()) before.push_back(card->drag && card->drag->Enabled());
+
+    auto& bus = engine::Scopes::Project().Resolve<engine::SignalBus>();
+    bus.Fire(App::Signals::SetTutorialStepSignal{missing->first});
+    bus.Fire<App::Signals::BattleTutorialSignal>();
+    _engine.RunSeconds(0.5);
+    EXPECT_EQ(engine::GameObject::FindObjectOfType<App::Tutorial::HandPointer>(), nullptr);
+    std::vector<bool> after;
+    for (auto* card : cards->GetCards()) after.push_back(card->drag && card->drag->Enabled());
+    EXPECT_EQ(after, before);
 }
