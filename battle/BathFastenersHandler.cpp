@@ -1,6 +1,5 @@
 #include "battle/BathFastenersHandler.h"
 
-#include "battle/IVorrel.h"
 #include "battle/VorrelController.h"
 #include "battle/IEquipment.h"
 #include "battle/fasteners/Fastener.h"
@@ -58,6 +57,8 @@ engine::Transform* BathFastenersHandler::BathFastener::GetParent() const {
 void BathFastenersHandler::Construct(engine::SignalBus& signalBus, Library::Audio::SoundPlayer* soundPlayer) {
     _signalBus = &signalBus;
     _soundPlayer = soundPlayer;
+    // The factory injects the bath after making it, enabled: the hub listens from here then.
+    if (Owner().ActiveInHierarchy() && Enabled()) ListenToBoosters();
 }
 
 void BathFastenersHandler::Awake() {
@@ -65,14 +66,19 @@ void BathFastenersHandler::Awake() {
     vorrelController = Owner().GetComponentInParent<VorrelController>();
 }
 
-void BathFastenersHandler::OnEnable() {
-    if (_signalBus)
-        _signalBus->Subscribe<Signals::ActivateBoosterSignal>(
-            *this, [this](const Signals::ActivateBoosterSignal& signal) { ThrowFastenerBlocker(signal); });
+void BathFastenersHandler::OnEnable() { ListenToBoosters(); }
+
+void BathFastenersHandler::ListenToBoosters() {
+    if (!_signalBus || _boostersHeard) return;
+    _boostersHeard = true;
+    _signalBus->Subscribe<Signals::ActivateBoosterSignal>(
+        *this, [this](const Signals::ActivateBoosterSignal& signal) { ThrowFastenerBlocker(signal); });
 }
 
 void BathFastenersHandler::OnDisable() {
-    if (_signalBus) _signalBus->Unsubscribe<Signals::ActivateBoosterSignal>(*this);
+    if (!_boostersHeard) return;
+    _boostersHeard = false;
+    _signalBus->Unsubscribe<Signals::ActivateBoosterSignal>(*this);
 }
 
 bool BathFastenersHandler::IsPlayerSide() const { return Owner().Layer() == engine::LayerMask::NameToLayer("Player"); }
@@ -103,10 +109,7 @@ engine::Transform* BathFastenersHandler::GetFastenerTransformByWeaponActionType(
 }
 
 VorrelStatsHandler* BathFastenersHandler::Stats() const {
-    if (!vorrelController) return nullptr;
-    auto& info = vorrelController->GetVorrelInfo();
-    if (info.StatsHandler) return info.StatsHandler;
-    return info.Vorrel ? info.Vorrel->GetStatsHandler() : nullptr;
+    return vorrelController ? vorrelController->GetVorrelInfo().Stats() : nullptr;
 }
 
 IEquipment* BathFastenersHandler::PendingItem() const { return _pendingObject.Get() ? oneActionWeapons : nullptr; }

@@ -133,6 +133,7 @@ protected:
 private:
     bool IsPlayerSide() const;
     VorrelStatsHandler* Stats() const;
+    void ListenToBoosters();
 
     Library::Effects::VorrItemsDOFader* _fader = nullptr;
     VorrelController* vorrelController = nullptr;
@@ -147,6 +148,7 @@ private:
     std::function<void()> callbackEndBattle;
     std::string _currentAnimation;
     uint64_t _glueListener = 0;
+    bool _boostersHeard = false;
     uint64_t _hitListener = 0;
 };
 

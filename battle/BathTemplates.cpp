@@ -6,8 +6,9 @@
 #include "battle/BathEffectController.h"
 #include "battle/BathFastenersHandler.h"
 #include "battle/DamageHandler.h"
+#include "battle/VorrelSkin.h"
 #include "battle/fasteners/Fastener.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/GameObject.h"
 #include "engine/assets/DataFile.h"
 #include "engine/assets/JsonFields.h"
@@ -130,6 +131,9 @@ void Build(engine::GameObject& root, const BathShape& shape, const std::string& 
     mould->SetColor({1, 1, 1, 0});
     mould->SetRaycastTarget(false);
     effect->plesen = mould;
+    // The creature in the bath, wearing its skin.
+    engine::GameObject::Create("Vorr", &root)->AddComponent<engine::SkeletonAnimation>();
+    root.AddComponent<VorrelSkin>();
 }
 
 } // namespace

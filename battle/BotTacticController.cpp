@@ -11,6 +11,7 @@
 #include "battle/VorrelController.h"
 #include "core/WeaponData.h"
 #include "battle/WeaponEquipingHandler.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "core/IDataService.h"
 #include "core/IGameInfoService.h"
@@ -162,7 +163,13 @@ void BotTacticController::EquipCard() {
     const bool open = _gameInfoService.IsEnemyCardsOpenByAds();
     for (size_t i = 0; i < chosenInThatRound.size(); ++i) {
         const auto& card = chosenInThatRound[i];
-        if (equipping) equipping->EquipWeapon(card, chosenInThatRoundCardObjects[i], _fasteners[i], card->GetLevel());
+        // One card that cannot be made (a weapon template missing) costs that card only, not the round.
+        try {
+            if (equipping) equipping->EquipWeapon(card, chosenInThatRoundCardObjects[i], _fasteners[i], card->GetLevel());
+        } catch (const std::exception& error) {
+            engine::Log::Error("The enemy's " + engine::EnumName(static_cast<WeaponType>(card->GetCardType())) +
+                               " card could not be equipped: " + error.what());
+        }
         _chosenSlots[i]->ShowCard(card);
         if (!open) _handler.SetCardUsedGraphic(static_cast<WeaponType>(card->GetCardType()));
     }

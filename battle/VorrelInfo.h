@@ -25,6 +25,9 @@ struct VorrelInfo {
     bool LongDistanceImmun = false;
     // While set, close-distance hits are ignored.
     bool CloseDistanceImmun = false;
+
+    // The fighter's stats: the reference taken at StartVorrel, or before it the creature logic's own.
+    VorrelStatsHandler* Stats() const;
 };
 
 } // namespace App::Battle

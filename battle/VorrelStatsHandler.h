@@ -63,7 +63,7 @@ private:
     bool _isArmorActive = false;
     float _currentArmorAmount;
     float _maxArmorAmount = 0;
-    float _armorChangedPercent = 100;
+    float _armorChangedPercent = 1; // of the maximum, 0 to 1
     engine::SignalSubscription _switchArmor;
 };
 

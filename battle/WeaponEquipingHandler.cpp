@@ -4,7 +4,6 @@
 #include "battle/BattleViewController.h"
 #include "battle/IEquipment.h"
 #include "battle/IFastener.h"
-#include "battle/IVorrel.h"
 #include "battle/VorrelController.h"
 #include "battle/VorrelStatsHandler.h"
 #include "core/ICardInfo.h"
@@ -46,10 +45,7 @@ VorrelController* WeaponEquipingHandler::Controller() const {
 
 VorrelStatsHandler* WeaponEquipingHandler::Stats() const {
     auto* controller = Controller();
-    if (!controller) return nullptr;
-    auto& info = controller->GetVorrelInfo();
-    if (info.StatsHandler) return info.StatsHandler;
-    return info.Vorrel ? info.Vorrel->GetStatsHandler() : nullptr;
+    return controller ? controller->GetVorrelInfo().Stats() : nullptr;
 }
 
 int WeaponEquipingHandler::CurrentMana() const {

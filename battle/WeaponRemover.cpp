@@ -4,7 +4,6 @@
 
 #include "battle/BathFastenersHandler.h"
 #include "battle/IEquipment.h"
-#include "battle/IVorrel.h"
 #include "battle/IVorrelController.h"
 #include "battle/VorrelInfo.h"
 #include "battle/VorrelStatsHandler.h"
@@ -23,12 +22,6 @@ using SetupsScript::WeaponData;
 using SetupsScript::WeaponType;
 
 namespace {
-
-VorrelStatsHandler* StatsOf(IVorrelController& fighter) {
-    auto& info = fighter.GetVorrelInfo();
-    if (info.StatsHandler) return info.StatsHandler;
-    return info.Vorrel ? info.Vorrel->GetStatsHandler() : nullptr;
-}
 
 bool HoldsArmor(const Fastener& mount) {
     auto card = mount.GetCard();
@@ -67,7 +60,7 @@ void WeaponRemover::RemoveSpentWeapons(IVorrelController& fighter, bool destroy)
 }
 
 void WeaponRemover::RemoveUsedArmor(IVorrelController& fighter, bool destroy) {
-    auto* stats = StatsOf(fighter);
+    auto* stats = fighter.GetVorrelInfo().Stats();
     if (!stats || stats->IsArmorActive()) return;
     for (auto* mount : MountsWhere(fighter, HoldsArmor)) RemoveWeapon(*mount, fighter, destroy);
 }
@@ -77,7 +70,7 @@ void WeaponRemover::RemoveWeapon(Fastener& mount, IVorrelController& fighter, bo
     if (!cardObject) return;
     auto card = mount.GetCard();
     const auto kind = static_cast<WeaponType>(card->GetCardType());
-    if (auto* stats = StatsOf(fighter))
+    if (auto* stats = fighter.GetVorrelInfo().Stats())
         stats->CurrentAttackPointProperty(stats->CurrentAttackPointProperty() -
                                           utils.GetAttackValueByLevel(card->GetLevel(), kind));
     if (kind == WeaponType::SNAKE_TUBE) fighter.GetVorrelInfo().CloseDistanceImmun = false;

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/battle/BattleTestWorld.h"
+#include "tests/battle/weapons/LoadoutBattle.h"
 
 namespace {
 
@@ -65,5 +66,40 @@ void BM_BattleBodiesRawBox2DStep(benchmark::State& state) {
         raw.Step(0.02f, engine::PhysicsWorld::VELOCITY_ITERATIONS, engine::PhysicsWorld::POSITION_ITERATIONS);
 }
 BENCHMARK(BM_BattleBodiesRawBox2DStep)->Unit(benchmark::kMicrosecond);
+
+// Whole battles with a mixed loadout: for five rounds both sides play every weapon kind of the catalogue (three
+// long guns, a close weapon, a defence item and a bomb a round), then the scripted player's hits end the battle
+// with the weapons still mounted. Reports game seconds per wall second.
+void BM_MixedLoadoutBattle(benchmark::State& state) {
+    double gameSeconds = 0;
+    int battles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto battle = std::make_unique<loadout_test::LoadoutBattle>(4242 + battles);
+        App::Battle::BattleViewController::roundIndex() = 1;
+        state.ResumeTiming();
+        const float from = battle->world.Now();
+        battle->Play(static_cast<int>(loadout_test::DEFENCE.size()), [&](int round) { battle->EquipRound(round); });
+        benchmark::DoNotOptimize(battle->world.PlayToTheEnd());
+        gameSeconds += battle->world.Now() - from;
+        ++battles;
+        state.PauseTiming();
+        battle.reset();
+        state.ResumeTiming();
+    }
+    state.counters["game_s_per_battle"] = gameSeconds / battles;
+    state.counters["game_x_realtime"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MixedLoadoutBattle)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The battle scene's physics step in a fight with the mixed loadout mounted on both sides and the shots in the air.
+void BM_MixedLoadoutPhysicsStep(benchmark::State& state) {
+    loadout_test::LoadoutBattle battle(4242);
+    battle.Play(1, [&](int round) { battle.EquipRound(round); });
+    battle.world.engine.RunSeconds(0.8f); // the guns have fired
+    auto& physics = engine::PhysicsModule::Get();
+    for (auto _ : state) physics.FixedStep();
+}
+BENCHMARK(BM_MixedLoadoutPhysicsStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -65,6 +65,9 @@ public:
     static void AddConcreateChest(App::Chests::ChestType chestType, int32_t amount);
     static void AddMoney(CodeBase::Infrastructure::CounterType counterType, int32_t amount);
     static void CompleteAchieves();
+    // Marks the free and premium prizes of the battle pass's 40 steps as not claimed; the steps'
+    // progress and the current step stay.
+    static void ResetBattlePassPrizes();
 
 private:
     friend class CheatsWindow; // clears the window when it is destroyed

@@ -62,7 +62,7 @@ void Cheats::InitDemo() {
         .AddValueChangeShortcut("Long", int64_t{100}, {}, std::vector<int64_t>{1, 100, 1000000, 1000000000})
         .AddValueChangeShortcut("Float", 0.0f, {}, std::vector<float>{0.001f, 0.05f, 0.25f, 0.5f, 1.5f});
     std::vector<int32_t> powers;
-    for (int32_t step = 1; powers.size() < 10; step *= 10) powers.push_back(step);
+    for (int64_t step = 1; powers.size() < 10; step *= 10) powers.push_back(static_cast<int32_t>(step));
     GetSection("Many options", "Demo Value Change Shortcut").AddValueChangeShortcut("Integer", int32_t{0}, {}, powers);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/container/SignalBus.h"
 #include "engine/Log.h"
 #include "foundation/CounterUtility.h"
+#include "progression/BattlePassUtility.h"
 
 namespace Core::Cheats {
 
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int MAX_WEAPON_LEVEL = 10;
 constexpr int MAX_BATH_LEVEL = 9;
+constexpr int BATTLE_PASS_STEPS = 40;
 
 // The weapon kinds with a button of their own, in the panel's order.
 constexpr std::pair<const char*, WeaponType> WEAPON_BUTTONS[] = {
@@ -112,6 +114,7 @@ void Cheats::InitVorrCheats(CodeBase::Infrastructure::IDataService& dataService,
         .AddLineBreaker()
         .AddButtonInt("AdWins", [](int32_t amount) { AddMoney(CounterType::BATTLES_WIN, amount); });
     GetSection("AchievesCheats", "Achieves").AddButton("CompleteDailyAchieves", [] { CompleteAchieves(); });
+    GetSection("Other", "Other").AddButton("ResetBattlePassPrizes", [] { ResetBattlePassPrizes(); });
 }
 
 void Cheats::OpenAllWeapons() {
@@ -156,11 +159,24 @@ void Cheats::AddConcreateChest(ChestType chestType, int32_t amount) {
 void Cheats::AddMoney(CounterType counterType, int32_t amount) {
     if (!_counterUtility) throw std::logic_error("the game cheats need their services: call Cheats::InitVorrCheats first");
     _counterUtility->AppendExactMoney(counterType, amount);
+    // Won battles also fill the current step of the battle pass, as that many wins there would.
+    if (counterType == CounterType::BATTLES_WIN) {
+        const auto step = static_cast<int>(_battlePassUtility->GetBattlePassCurrentStep());
+        _battlePassUtility->AppendBattlePassStepProgress(step, amount);
+    }
 }
 
 void Cheats::CompleteAchieves() {
     _signalBus->Fire(App::Achievements::BattleEndSignal{true, false});
     _signalBus->Fire<App::Achievements::ChestTakenSignal>();
+}
+
+void Cheats::ResetBattlePassPrizes() {
+    if (!_battlePassUtility) throw std::logic_error("the game cheats need their services: call Cheats::InitVorrCheats first");
+    for (int step = 0; step < BATTLE_PASS_STEPS; ++step) {
+        _battlePassUtility->SetPrizeClaimed(step, false);
+        _battlePassUtility->SetPremPrizeClaimed(step, false);
+    }
 }
 
 } // namespace Core::Cheats

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -97,15 +96,28 @@ public:
     virtual int64_t GetLong(const std::string& key) = 0;
     // Empties the store; the collections keep their records until the next reload.
     virtual void Clear() = 0;
-    // Runs `writes`; what they write reaches the store together or not at all (groups nest). For a
-    // change that must never be found half stored after a crash.
-    virtual void WriteTogether(const std::function<void()>& writes) = 0;
     virtual void UpdateBoosterCollectionData() = 0;
     virtual std::shared_ptr<App::DAO::BoosterCollectionData> GetBoosterCollectionData() = 0;
     // The date and time stored as "MM/dd/yyyy HH:mm:ss"; the minimum when absent. Other text throws
     // engine::FormatError.
     virtual engine::DateTime GetDateTime(const std::string& prefName) = 0;
     virtual void SetDateTime(const std::string& prefName, engine::DateTime value) = 0;
+    // Writes made between the two calls reach the database together or not at all; groups nest.
+    // Use WriteBatch rather than calling them by hand.
+    virtual void BeginWriteGroup() = 0;
+    virtual void EndWriteGroup() = 0;
+};
+
+// Holds a write group of the data service open for its lifetime.
+class WriteBatch {
+public:
+    explicit WriteBatch(IDataService& dataService) : _dataService(dataService) { _dataService.BeginWriteGroup(); }
+    ~WriteBatch() { _dataService.EndWriteGroup(); }
+    WriteBatch(const WriteBatch&) = delete;
+    WriteBatch& operator=(const WriteBatch&) = delete;
+
+private:
+    IDataService& _dataService;
 };
 
 } // namespace CodeBase::Infrastructure

@@ -260,10 +260,9 @@ int64_t SqlDataService::GetLong(const std::string& key) { return Store().GetLong
 
 void SqlDataService::Clear() { Store().Clear(); }
 
-void SqlDataService::WriteTogether(const std::function<void()>& writes) {
-    auto group = Store().Group();
-    writes();
-}
+void SqlDataService::BeginWriteGroup() { Store().BeginGroup(); }
+
+void SqlDataService::EndWriteGroup() { Store().EndGroup(); }
 
 engine::DateTime SqlDataService::GetDateTime(const std::string& prefName) {
     const std::string text = GetString(prefName);

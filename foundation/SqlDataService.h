@@ -71,13 +71,14 @@ public:
     void SetLong(const std::string& key, int64_t value) override;
     int64_t GetLong(const std::string& key) override;
     void Clear() override;
-    void WriteTogether(const std::function<void()>& writes) override;
     void UpdateBoosterCollectionData() override;
     std::shared_ptr<App::DAO::BoosterCollectionData> GetBoosterCollectionData() override {
         return _boosterCollectionData;
     }
     engine::DateTime GetDateTime(const std::string& prefName) override;
     void SetDateTime(const std::string& prefName, engine::DateTime value) override;
+    void BeginWriteGroup() override;
+    void EndWriteGroup() override;
 
 private:
     Library::Data::VorrDataHelper& Store();

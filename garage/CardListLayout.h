@@ -17,8 +17,7 @@ namespace App::Garage {
 
 class UiLayout;
 
-// The pieces the garage's card dialogs are laid out of, from their template data, beside the lists
-// (UiLayout::PlaceList).
+// What the garage's card dialogs' templates share beside their lists (UiLayout::PlaceList).
 
 // A filter tab placed as `name`, with its new-cards mark (the element "<name>NewCards"); `looks`
 // holds its "active" and "nonActive" icons.

@@ -1,6 +1,7 @@
 #include "garage/UiLayout.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/assets/JsonFields.h"
@@ -97,6 +98,17 @@ Library::Lists::RecycleListView& UiLayout::PlaceList(const std::string& name, en
     list->_lineSize = look.lineSize;
     contentObject->AddComponent<engine::CanvasGroup>();
     return *list;
+}
+
+engine::RectTransform& UiLayout::ListItemRoot(engine::GameObject& root, const nlohmann::json& data) {
+    std::vector<float> size;
+    engine::ReadField(data, "size", size);
+    if (size.size() != 2) throw engine::DataError("", "size", "expected [width, height]");
+    auto* rect = root.GetComponent<engine::RectTransform>();
+    if (!rect) rect = root.AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({size[0], size[1]});
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    return *rect;
 }
 
 void from_json(const nlohmann::json& json, UiLayout::ListLook& look) {

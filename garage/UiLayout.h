@@ -10,6 +10,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 } // namespace engine
 
@@ -56,6 +57,9 @@ public:
     // the top, or at the left when horizontal).
     Library::Lists::RecycleListView& PlaceList(const std::string& name, engine::GameObject& parent,
                                                const ListLook& look) const;
+    // The root of a list item's template: its rectangle sized by the data's "size" ([width, height])
+    // and anchored at the top middle, as rows go downward from the top of a list's content.
+    static engine::RectTransform& ListItemRoot(engine::GameObject& root, const nlohmann::json& data);
     // The label of a placed element (its "Label" child).
     static engine::Text& Label(engine::GameObject& element);
     // A rectangle covering its parent.

@@ -1,5 +1,7 @@
 #include "progression/BattlePassUtility.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
@@ -10,6 +12,7 @@
 #include "core/WeaponData.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/container/SignalBus.h"
+#include "foundation/BoosterGrant.h"
 #include "foundation/ChestGrant.h"
 #include "foundation/CounterUtility.h"
 #include "services/analytics/AmplitudeEvent.h"
@@ -44,9 +47,13 @@ CodeBase::Infrastructure::IDataService& BattlePassUtility::Data() const {
 int64_t BattlePassUtility::GetBattlePassCurrentStep() { return Data().GetLong(KEY_CURRENT_STEP); }
 void BattlePassUtility::SetBattlePassCurrentStep(int index) { Data().SetLong(KEY_CURRENT_STEP, index); }
 
-void BattlePassUtility::AppendBattlePassStepProgress(int index) {
+void BattlePassUtility::AppendBattlePassStepProgress(int index) { AppendBattlePassStepProgress(index, 1); }
+
+void BattlePassUtility::AppendBattlePassStepProgress(int index, int64_t amount) {
     const auto key = Key(KEY_PROGRESS, index);
-    Data().SetLong(key, Data().GetLong(key) + 1);
+    int64_t progress = 0;
+    if (__builtin_add_overflow(Data().GetLong(key), amount, &progress)) progress = amount > 0 ? INT64_MAX : 0;
+    Data().SetLong(key, std::max<int64_t>(progress, 0));
 }
 
 int64_t BattlePassUtility::GetBattlePassStepProgress(int index) { return Data().GetLong(Key(KEY_PROGRESS, index)); }
@@ -85,7 +92,9 @@ void BattlePassUtility::ApplyPrize(const PrizeItem& prizeItem, int prizeIndex, b
         break;
     case BattlePassPrizeType::BATH_CARDS: ApplyBathCards(prizeItem, infoService, signalBus); break;
     case BattlePassPrizeType::WEAPON_CARDS: ApplyWeaponCards(prizeItem, infoService, signalBus); break;
-    case BattlePassPrizeType::BOOSTER: ApplyBoosters(prizeItem); break;
+    case BattlePassPrizeType::BOOSTER:
+        Boosters::GrantBoosters(Data(), prizeItem.boosterPrizeItem.boosterType, prizeItem.boosterPrizeItem.amount);
+        break;
     case BattlePassPrizeType::NONE: break;
     }
     if (prem) SetPremPrizeClaimed(prizeIndex, true);
@@ -126,25 +135,6 @@ void BattlePassUtility::ApplyWeaponCards(const PrizeItem& prizeItem,
     }
     infoService.SetNewCardsInfo(signalBus, cards);
     Data().UpdateCardCollectionData();
-}
-
-void BattlePassUtility::ApplyBoosters(const PrizeItem& prizeItem) {
-    const auto& prize = prizeItem.boosterPrizeItem;
-    auto& boosters = Data().GetBoosterCollectionData()->BoosterCollection;
-    if (!boosters.HasList()) boosters = DAO::RecordList<DAO::BoosterInfo>();
-    std::shared_ptr<DAO::BoosterInfo> row;
-    for (auto& booster : boosters)
-        if (booster->BoosterType == prize.boosterType) {
-            row = booster;
-            break;
-        }
-    if (!row) {
-        row = std::make_shared<DAO::BoosterInfo>();
-        row->BoosterType = prize.boosterType;
-        boosters.push_back(row);
-    }
-    row->BoosterAmount += prize.amount;
-    Data().UpdateBoosterCollectionData();
 }
 
 } // namespace App::Dialogs::BattlePass

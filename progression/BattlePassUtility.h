@@ -36,6 +36,9 @@ public:
     int64_t GetBattlePassCurrentStep() override;
     void SetBattlePassCurrentStep(int index) override;
     void AppendBattlePassStepProgress(int index) override;
+    // Adds an amount of won battles to the step's progress at once (a negative amount takes them
+    // away, never below 0).
+    void AppendBattlePassStepProgress(int index, int64_t amount);
     int64_t GetBattlePassStepProgress(int index) override;
     void SetBattlePassStepComplete(int index) override;
     bool GetBattlePassStepComplete(int index) override;
@@ -59,7 +62,6 @@ private:
                         engine::SignalBus& signalBus);
     void ApplyWeaponCards(const PrizeItem& prizeItem, CodeBase::Infrastructure::IGameInfoService& infoService,
                           engine::SignalBus& signalBus);
-    void ApplyBoosters(const PrizeItem& prizeItem);
 
     CodeBase::Infrastructure::IDataService* _dataService = nullptr;
     CodeBase::Infrastructure::CounterUtility* _counterUtility = nullptr;

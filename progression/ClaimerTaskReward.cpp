@@ -10,6 +10,7 @@
 #include "core/WeaponData.h"
 #include "core/utils/ReflectionUtils.h"
 #include "engine/container/SignalBus.h"
+#include "foundation/BoosterGrant.h"
 #include "foundation/ChestGrant.h"
 #include "foundation/CounterUtility.h"
 #include "ui/utils/CollectionUtils.h"
@@ -46,21 +47,7 @@ void ClaimerTaskReward::ClaimChest(ChestType chestType, int amount) {
 }
 
 void ClaimerTaskReward::ClaimBooster(BoosterType boosterType, int amount) {
-    auto& boosters = _dataService.GetBoosterCollectionData()->BoosterCollection;
-    if (!boosters.HasList()) boosters = DAO::RecordList<DAO::BoosterInfo>();
-    std::shared_ptr<DAO::BoosterInfo> row;
-    for (auto& booster : boosters)
-        if (booster->BoosterType == boosterType) {
-            row = booster;
-            break;
-        }
-    if (!row) { // the store seeds one row per kind; a missing one is made rather than losing the prize
-        row = std::make_shared<DAO::BoosterInfo>();
-        row->BoosterType = boosterType;
-        boosters.push_back(row);
-    }
-    row->BoosterAmount += amount;
-    _dataService.UpdateBoosterCollectionData();
+    Boosters::GrantBoosters(_dataService, boosterType, amount);
 }
 
 void ClaimerTaskReward::ClaimCards(int amount) {

@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/assets/JsonFields.h"
+#include "engine/assets/Settings.h"
 #include "engine/assets/Templates.h"
 #include "engine/container/Scopes.h"
 #include "engine/graphics/Camera.h"

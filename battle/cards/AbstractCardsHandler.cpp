@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/GameObject.h"
+#include "garage/card/Card.h"
 #include "engine/container/DiContainer.h"
 #include "engine/container/Scopes.h"
 
@@ -21,6 +22,13 @@ void AbstractCardsHandler::Construct(const SetupsScript::WeaponSetup& weaponSetu
 
 engine::GameObject* AbstractCardsHandler::MakeFromTemplate(const std::string& name, engine::GameObject* parent) const {
     return engine::Scopes::OfScene(*Owner().GetScene()).Instantiate(name, parent);
+}
+
+std::vector<::Card*> AbstractCardsHandler::LiveCards() const {
+    std::vector<::Card*> live;
+    for (const auto& card : Cards)
+        if (auto* widget = card.Get()) live.push_back(widget);
+    return live;
 }
 
 const SetupsScript::WeaponSetup& AbstractCardsHandler::GetWeaponSetup() const {

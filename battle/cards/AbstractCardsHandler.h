@@ -7,6 +7,7 @@
 #include "core/IDataService.h"
 #include "core/IGameInfoService.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/container/Injectable.h"
 #include "foundation/CounterUtility.h"
 #include "garage/WeaponSetup.h"
@@ -34,7 +35,8 @@ public:
                    CodeBase::Infrastructure::IGameInfoService& gameInfoService,
                    CodeBase::Infrastructure::CounterUtility& utility);
 
-    std::vector<::Card*> GetCards() override { return Cards; }
+    // The hand's card widgets that still exist, in order.
+    std::vector<::Card*> GetCards() override { return LiveCards(); }
     CardList& GetChoosedCards() override { return CardsInfo; }
     CardList& GetDiscardedCards() override { return DiscardedCards; }
     const SetupsScript::WeaponSetup& GetWeaponSetup() const override;
@@ -52,6 +54,7 @@ public:
     bool IsPlayer() const { return isPlayer; }
 
 protected:
+    std::vector<::Card*> LiveCards() const;
     // A copy of the template under the parent, injected by the scene's scope.
     engine::GameObject* MakeFromTemplate(const std::string& name, engine::GameObject* parent) const;
 
@@ -59,7 +62,7 @@ protected:
     CodeBase::Infrastructure::IDataService* _dataService = nullptr;
     CodeBase::Infrastructure::IGameInfoService* _gameInfoService = nullptr;
     CodeBase::Infrastructure::CounterUtility* _utility = nullptr;
-    std::vector<::Card*> Cards;
+    std::vector<engine::Ref<::Card>> Cards;
     CardList CardsInfo;
     CardList DiscardedCards;
     bool isPlayer = false;

@@ -12,6 +12,7 @@
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Templates.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -80,6 +81,10 @@ void BuildBattleCard(engine::GameObject& root, const nlohmann::json& cardData) {
     backRect->SetSizeDelta(pictureRect->SizeDelta());
     auto* back = backObject->AddComponent<engine::Image>();
     back->SetRaycastTarget(false);
+    // The picture is what the finger takes: the rest of the card lets touches through to it.
+    for (auto* graphic : root.GetComponentsInChildren<engine::Graphic>(true))
+        if (&graphic->Owner() != &picture) graphic->SetRaycastTarget(false);
+    card.cardView->cardIcon->SetRaycastTarget(true);
     auto* stater = picture.AddComponent<WeaponStater>();
     stater->PreviewBack = back;
     stater->card = root.GetComponent<engine::RectTransform>();

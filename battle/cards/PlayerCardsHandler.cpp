@@ -36,10 +36,17 @@ bool Holds(const ICardsHandler::CardList& list, const std::shared_ptr<ICardInfo>
 }
 } // namespace
 
-void PlayerCardsHandler::Construct(engine::SignalBus& signalBus) { _signalBus = &signalBus; }
+void PlayerCardsHandler::Construct(engine::SignalBus& signalBus) {
+    _signalBus = &signalBus;
+    // A scene's objects are injected after they were enabled: the hand listens from here then.
+    if (Owner().ActiveInHierarchy() && Enabled()) Subscribe();
+}
 
-void PlayerCardsHandler::OnEnable() {
-    if (!_signalBus) return;
+void PlayerCardsHandler::OnEnable() { Subscribe(); }
+
+void PlayerCardsHandler::Subscribe() {
+    if (!_signalBus || _subscribed) return;
+    _subscribed = true;
     _signalBus->Subscribe<Signals::ManaChangedSignal>(*this, [this](const Signals::ManaChangedSignal& s) { UpdateCardsUsing(s); });
     _signalBus->Subscribe<Signals::RemoveCardFromListSignal>(
         *this, [this](const Signals::RemoveCardFromListSignal& s) { RemoveCardFromList(s); });
@@ -47,7 +54,8 @@ void PlayerCardsHandler::OnEnable() {
 }
 
 void PlayerCardsHandler::OnDisable() {
-    if (!_signalBus) return;
+    if (!_subscribed) return;
+    _subscribed = false;
     _signalBus->Unsubscribe<Signals::ManaChangedSignal>(*this);
     _signalBus->Unsubscribe<Signals::RemoveCardFromListSignal>(*this);
     _signalBus->Unsubscribe<Signals::FoldCardSignal>(*this);
@@ -67,8 +75,7 @@ void PlayerCardsHandler::Start() {
 // Only the hand's own tweens end with it: a tween of another object (the curtain's fade) runs on.
 void PlayerCardsHandler::OnDestroy() {
     CustomEventManager::ActivateCardsEvent().RemoveListener(_dragListener);
-    for (auto* card : Cards) {
-        if (!engine::IsAlive(card)) continue;
+    for (auto* card : GetCards()) {
         engine::KillTweens(card);
         if (card->canvasGroup) engine::KillTweens(card->canvasGroup);
     }
@@ -97,7 +104,7 @@ void PlayerCardsHandler::InitializeCards() {
     if (maxCardCount) maxCardCount->SetText("/" + std::to_string(FIRST_DEAL_DECK_SIZE));
     CustomEventManager::ActivateCardsEvent().RemoveListener(_dragListener);
     _dragListener = CustomEventManager::ActivateCardsEvent().AddListener([this](bool state) { SetDraggingEnabled(state); }, this);
-    for (auto* card : Cards) card->Show(0);
+    for (auto* card : GetCards()) card->Show(0);
 }
 
 ICardsHandler::CardList& PlayerCardsHandler::Shuffle(CardList& list) {
@@ -113,6 +120,15 @@ ICardsHandler::CardList& PlayerCardsHandler::Shuffle(CardList& list) {
     auto* widget = object->GetComponent<::Card>();
     if (!widget) throw std::logic_error("the card template '" + CardView + "' has no Card");
     object->SetActive(true);
+    // Before the played cards' hidden widgets: the hand's shown cards stay first in its row.
+    if (CardParent) {
+        int firstHidden = 0;
+        for (auto* child : CardParent->Children()) {
+            if (child == object || !child->ActiveSelf()) break;
+            ++firstHidden;
+        }
+        object->SetSiblingIndex(firstHidden);
+    }
     if (widget->canvasGroup) engine::TweenAlpha(*widget->canvasGroup, 1, DEAL_FADE_SECONDS);
     widget->Setup(card);
     const auto kind = static_cast<SetupsScript::WeaponType>(card->GetCardType());
@@ -137,8 +153,9 @@ void PlayerCardsHandler::ChooseFromDeck() {
 }
 
 int PlayerCardsHandler::UnplayedCount() const {
-    return static_cast<int>(std::count_if(Cards.begin(), Cards.end(), [](::Card* card) {
-        return engine::IsAlive(card) && !card->CardStateHandlerProperty()->IsUsed();
+    const auto cards = LiveCards();
+    return static_cast<int>(std::count_if(cards.begin(), cards.end(), [](::Card* card) {
+        return !card->CardStateHandlerProperty()->IsUsed();
     }));
 }
 
@@ -161,8 +178,9 @@ void PlayerCardsHandler::TakeCard() {
 }
 
 bool PlayerCardsHandler::HeldUnplayed(const std::shared_ptr<ICardInfo>& card) const {
-    return std::any_of(Cards.begin(), Cards.end(), [&](::Card* widget) {
-        return engine::IsAlive(widget) && widget->GetCardInfo() == card && !widget->CardStateHandlerProperty()->IsUsed();
+    const auto cards = LiveCards();
+    return std::any_of(cards.begin(), cards.end(), [&](::Card* widget) {
+        return widget->GetCardInfo() == card && !widget->CardStateHandlerProperty()->IsUsed();
     });
 }
 
@@ -187,25 +205,23 @@ void PlayerCardsHandler::FoldCard(const Signals::FoldCardSignal& signal) {
 
 void PlayerCardsHandler::RemoveCardFromList(const Signals::RemoveCardFromListSignal& signal) {
     auto* card = signal.Card.Get();
-    std::erase(Cards, card);
+    std::erase_if(Cards, [card](const engine::Ref<::Card>& held) { return !held || held.Get() == card; });
 }
 
 void PlayerCardsHandler::UpdateCardsUsing(const Signals::ManaChangedSignal& signal) {
     if (!signal.isPlayer) return;
     mana = signal.Mana;
     _manaHeard = true;
-    for (auto* card : Cards)
-        if (engine::IsAlive(card)) card->CardStateHandlerProperty()->UpdateCardUsing(mana);
+    for (auto* card : GetCards()) card->CardStateHandlerProperty()->UpdateCardUsing(mana);
 }
 
 void PlayerCardsHandler::SetDraggingEnabled(bool state) {
-    for (auto* card : Cards)
-        if (engine::IsAlive(card)) card->ChangeDragState(state);
+    for (auto* card : GetCards()) card->ChangeDragState(state);
 }
 
 void PlayerCardsHandler::SetCardUsedGraphic(SetupsScript::WeaponType kind) {
-    for (auto* card : Cards)
-        if (engine::IsAlive(card) && card->GetCardInfo()->GetCardType() == static_cast<int>(kind)) {
+    for (auto* card : GetCards())
+        if (card->GetCardInfo()->GetCardType() == static_cast<int>(kind)) {
             card->Owner().SetActive(false);
             card->CardStateHandlerProperty()->SetCardUsed(true);
             CardsWasUsed();

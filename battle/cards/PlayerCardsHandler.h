@@ -64,6 +64,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Subscribe();
     void ChooseFromDeck();
     void TakeCard();
     // A card widget in the hand for the record, playable by the last mana heard.
@@ -83,6 +84,7 @@ private:
     engine::SignalBus* _signalBus = nullptr;
     CardList _cardsInFold;
     bool _manaHeard = false;
+    bool _subscribed = false;
     uint64_t _dragListener = 0;
 };
 

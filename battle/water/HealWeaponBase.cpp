@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/IVorrel.h"
 #include "battle/VorrelController.h"
 #include "battle/VorrelStatsHandler.h"
 #include "battle/water/Pluvik2D_Spawner.h"
@@ -22,8 +21,7 @@ void HealWeaponBase::StartAction() {
 }
 
 void HealWeaponBase::Heal() {
-    auto* stats = _controller ? _controller->GetVorrelInfo().StatsHandler : nullptr;
-    if (!stats && _controller && _controller->GetVorrelInfo().Vorrel) stats = _controller->GetVorrelInfo().Vorrel->GetStatsHandler();
+    auto* stats = _controller ? _controller->GetVorrelInfo().Stats() : nullptr;
     if (!stats || !_view) {
         engine::Log::Error("The heal item '" + Owner().Name() + "' has no fighter or card to heal by");
         return;

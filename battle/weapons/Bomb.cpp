@@ -37,7 +37,11 @@ void Bomb::StartAction() {
 
 void Bomb::Shoot() {
     auto* skeleton = _skeleton.Get();
-    if (!skeleton) return;
+    if (!skeleton) { // no creature to throw it: it leaves the hand at once
+        engine::TrackEntry none;
+        ThrowBomb(none, "throw");
+        return;
+    }
     skeleton->SetAnimation(0, "throw_bomb", false);
     skeleton->AddAnimation(0, "idle", false, 0);
 }

@@ -22,7 +22,8 @@ class IDamagable;
 // The illness bomb: the creature takes it in its hand, throws it on the skeleton's "throw" event, and it
 // bursts on the other bath for a fixed 10 damage and the bomb debuff (10 more at every later fight). An
 // umbrella stops it without harm; anything else that neither takes damage nor is a bath lets it fly on. One
-// that meets nothing ends after its lifetime in the air.
+// that meets nothing ends after its lifetime in the air. Without a creature skeleton to throw it, it is thrown
+// as it starts.
 class Bomb final : public OneActionEquipmentBase, public engine::ITriggerEnter2DHandler {
 public:
     static constexpr float DAMAGE = 10;

@@ -38,10 +38,13 @@ void MinaBomb::StartAction() {
     Owner().SetActive(true);
     Owner().SetParent(nullptr); // it stays where it is in the world
     Owner().SetLayer(engine::LayerMask::NameToLayer(isPlayer ? "BombPlayer" : "BombEnemy"));
-    if (skeleton) {
-        skeleton->SetAnimation(0, "throw_bomb", false);
-        skeleton->AddAnimation(0, "idle", false, 0);
+    if (!skeleton) { // no creature to throw it: it leaves the hand at once
+        engine::TrackEntry none;
+        ThrowBomb(none, "throw");
+        return;
     }
+    skeleton->SetAnimation(0, "throw_bomb", false);
+    skeleton->AddAnimation(0, "idle", false, 0);
 }
 
 void MinaBomb::ThrowBomb(engine::TrackEntry&, const std::string& eventName) {

@@ -20,7 +20,8 @@ namespace App::Battle {
 // The sea mine: thrown on the skeleton's "throw" event, it lands on the water surface and floats there
 // bobbing (a static body), and explodes once, at its first solid contact: the card's attack value as a close
 // hit with a push and a tilt of what it hit, or, when that takes no damage, it just vanishes. One that never
-// reaches the water ends after its lifetime in the air; one afloat stays until the scene ends.
+// reaches the water ends after its lifetime in the air; one afloat stays until the scene ends. Without a
+// creature skeleton to throw it, it is thrown as it starts.
 class MinaBomb final : public OneActionEquipmentBase,
                        public engine::ICollisionEnter2DHandler,
                        public engine::ITriggerEnter2DHandler {

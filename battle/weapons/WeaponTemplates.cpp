@@ -87,7 +87,7 @@ void BuildCatapult(engine::GameObject& root, const nlohmann::json& data) {
     catapult.parent->GetTransform().SetLocalPosition({at.x, at.y, 0});
 }
 
-// A flying body with its sprite, its trail and its circle collider.
+// A flying body with its sprite, its trail and its circle collider (a trigger unless "trigger" is false).
 template <class P>
 P& AddProjectile(engine::GameObject& root, const nlohmann::json& data) {
     auto* body = root.AddComponent<engine::Rigidbody2D>();
@@ -100,6 +100,9 @@ P& AddProjectile(engine::GameObject& root, const nlohmann::json& data) {
     body->SetSimulated(false);
     auto* collider = root.AddComponent<engine::CircleCollider2D>();
     collider->SetRadius(radius);
+    bool trigger = true; // a trigger does not push what it hits
+    engine::ReadOptionalField(data, "trigger", trigger);
+    collider->SetIsTrigger(trigger);
     auto* sprite = root.AddComponent<engine::SpriteRenderer>();
     engine::ReadOptionalField(data, "sprite", sprite->sprite);
     engine::GameObject::Create("Trail", &root)->AddComponent<engine::TrailRenderer>();

@@ -1,5 +1,6 @@
 #include "cheats/elements/CheatsButton.h"
 
+#include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 
 namespace Core::Cheats {

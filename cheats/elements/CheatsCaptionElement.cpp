@@ -4,6 +4,7 @@
 
 #include "cheats/Cheats.h"
 #include "cheats/extensions/UiRectExtensions.h"
+#include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Core::Cheats {

@@ -86,6 +86,18 @@ TrackEntry* SkeletonAnimation::GetCurrent(int track) {
     return _tracks[track].current.get();
 }
 
+void SkeletonAnimation::ChangeSkeletonData(std::string data) {
+    _skeletonData = std::move(data);
+    // The tracks stay (a listener may be changing it while they play); entries a listener may still
+    // hold stay readable until the next frame.
+    for (auto& track : _tracks) {
+        if (track.current) _retired.push_back(std::move(track.current));
+        for (auto& queued : track.queue) _retired.push_back(std::move(queued));
+        track.queue.clear();
+        track.previousTime = 0;
+    }
+}
+
 std::string SkeletonAnimation::CurrentAnimation(int track) {
     auto* entry = GetCurrent(track);
     return entry ? entry->animation : std::string();

@@ -58,6 +58,10 @@ public:
     TrackEntry* AddAnimation(int track, const std::string& name, bool loop, float delay);
     // Stops every track: nothing plays and nothing is queued.
     void ClearTracks();
+    // The skeleton's data by name (which creature it is). Changing it clears every track, so nothing of
+    // the previous skeleton plays on.
+    const std::string& SkeletonData() const { return _skeletonData; }
+    void ChangeSkeletonData(std::string data);
     // The entry playing on the track, or null.
     TrackEntry* GetCurrent(int track);
     std::string CurrentAnimation(int track);
@@ -93,6 +97,7 @@ private:
     void FireComplete(TrackEntry& entry);
 
     std::vector<Track> _tracks;
+    std::string _skeletonData;
     std::vector<std::unique_ptr<TrackEntry>> _retired;
     std::vector<Listener<CompleteListener>> _complete;
     std::vector<Listener<EventListener>> _events;

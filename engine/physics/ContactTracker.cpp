@@ -71,18 +71,17 @@ void CallSide(GameObject* object, GameObject* bodyObject, uint8_t bit, F&& call)
 
 } // namespace
 
-std::shared_ptr<const ContactTracker::Sides> ContactTracker::SidesOf(Collider2D* a, Collider2D* b) {
+ContactTracker::Sides ContactTracker::SidesOf(Collider2D* a, Collider2D* b) {
     auto side = [](Collider2D* collider) {
         Side s{Hold(collider), Hold(collider->GetGameObject()), Hold(collider->AttachedRigidbody()), nullptr};
         if (s.rigidbody) s.bodyObject = Hold(s.rigidbody->GetGameObject());
         return s;
     };
-    return std::make_shared<const Sides>(Sides{side(a), side(b)});
+    return Sides{side(a), side(b)};
 }
 
-bool ContactTracker::Wanted(const Event& event) {
-    uint8_t bit = static_cast<uint8_t>((event.trigger ? TRIGGER_ENTER : COLLISION_ENTER) << static_cast<int>(event.phase));
-    const Sides& s = *event.sides;
+bool ContactTracker::Wanted(Phase phase, bool trigger, const Sides& s) {
+    uint8_t bit = static_cast<uint8_t>((trigger ? TRIGGER_ENTER : COLLISION_ENTER) << static_cast<int>(phase));
     for (const Side* side : {&s.a, &s.b}) {
         if (HandlersOf(side->object.get()) & bit) return true;
         if (side->bodyObject != side->object && (HandlersOf(side->bodyObject.get()) & bit)) return true;
@@ -90,27 +89,60 @@ bool ContactTracker::Wanted(const Event& event) {
     return false;
 }
 
+ContactTracker::Event& ContactTracker::EventList::Add(Phase phase, bool trigger, const Sides& sides) {
+    if (count == events.size()) events.emplace_back();
+    Event& event = events[count++];
+    event.phase = phase;
+    event.trigger = trigger;
+    event.sides = sides;
+    event.points.clear();
+    event.relativeVelocity = {};
+    return event;
+}
+
+void ContactTracker::EventList::Release() {
+    for (size_t i = 0; i < count; ++i) events[i].sides = {};
+    count = 0;
+}
+
+void ContactTracker::Reset(Pair& pair) {
+    pair.sides = {};
+    pair.trigger = false;
+    pair.entered = false;
+    pair.touching = 0;
+    pair.enteredStep = 0;
+    pair.contacts.clear();
+}
+
+ContactTracker::Pair& ContactTracker::PairOf(std::pair<int, int> key) {
+    if (auto it = _pairs.find(key); it != _pairs.end()) return it->second;
+    if (_spare.empty()) return _pairs[key];
+    auto node = std::move(_spare.back());
+    _spare.pop_back();
+    node.key() = key;
+    return _pairs.insert(std::move(node)).position->second;
+}
+
 void ContactTracker::BeginContact(b2Contact* contact) {
     auto* ca = PhysicsWorld::ColliderOf(contact->GetFixtureA());
     auto* cb = PhysicsWorld::ColliderOf(contact->GetFixtureB());
     bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-    Pair& pair = _pairs[KeyOf(ca, cb)];
+    Pair& pair = PairOf(KeyOf(ca, cb));
     if (pair.entered && pair.touching == 0 && pair.trigger != trigger) {
         // Rebuilt as the other kind (a collider became or stopped being a trigger): end the old contact.
-        _queued.push_back(Event{Phase::EXIT, pair.trigger, pair.sides, {}, {}});
-        pair = Pair{};
+        _queued.Add(Phase::EXIT, pair.trigger, pair.sides);
+        Reset(pair);
     }
-    pair.sides = ca->InstanceId() < cb->InstanceId() ? SidesOf(ca, cb) : SidesOf(cb, ca);
+    if (!pair.entered) pair.sides = ca->InstanceId() < cb->InstanceId() ? SidesOf(ca, cb) : SidesOf(cb, ca);
     pair.touching++;
     pair.contacts.push_back(contact);
     if (pair.entered) return;
     pair.entered = true;
     pair.trigger = trigger;
     pair.enteredStep = _step;
-    Event event{Phase::ENTER, trigger, pair.sides, {}, {}};
-    if (!Wanted(event)) return;
+    if (!Wanted(Phase::ENTER, trigger, pair.sides)) return;
+    Event& event = _queued.Add(Phase::ENTER, trigger, pair.sides);
     if (!trigger) AddContactData(event, contact);
-    _queued.push_back(std::move(event));
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
@@ -124,7 +156,7 @@ void ContactTracker::EndContact(b2Contact* contact) {
 void ContactTracker::AddContactData(Event& event, b2Contact* contact) const {
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
-    bool aIsFixtureA = PhysicsWorld::ColliderOf(contact->GetFixtureA()) == event.sides->a.collider.get();
+    bool aIsFixtureA = PhysicsWorld::ColliderOf(contact->GetFixtureA()) == event.sides.a.collider.get();
     b2Vec2 normal = aIsFixtureA ? -manifold.normal : manifold.normal; // Box2D's runs from fixture A to B
     bool first = event.points.empty();
     int count = contact->GetManifold()->pointCount;
@@ -139,40 +171,44 @@ void ContactTracker::AddContactData(Event& event, b2Contact* contact) const {
 }
 
 void ContactTracker::Deliver() {
-    std::vector<Event> events = std::move(_queued);
-    _queued.clear();
+    std::swap(_queued, _delivering); // the queued enters first; the other list's slots queue the next step's
     for (auto it = _pairs.begin(); it != _pairs.end();) {
         Pair& pair = it->second;
         if (pair.touching == 0) {
-            events.push_back(Event{Phase::EXIT, pair.trigger, pair.sides, {}, {}});
-            it = _pairs.erase(it);
+            _delivering.Add(Phase::EXIT, pair.trigger, pair.sides);
+            auto node = _pairs.extract(it++);
+            Reset(node.mapped());
+            _spare.push_back(std::move(node));
             continue;
         }
         b2Contact* any = pair.contacts.front();
         bool awake = any->GetFixtureA()->GetBody()->IsAwake() || any->GetFixtureB()->GetBody()->IsAwake();
-        if (pair.enteredStep != _step && awake) {
-            Event event{Phase::STAY, pair.trigger, pair.sides, {}, {}};
-            if (Wanted(event)) {
-                if (!pair.trigger)
-                    for (auto* contact : pair.contacts) AddContactData(event, contact);
-                events.push_back(std::move(event));
-            }
+        if (pair.enteredStep != _step && awake && Wanted(Phase::STAY, pair.trigger, pair.sides)) {
+            Event& event = _delivering.Add(Phase::STAY, pair.trigger, pair.sides);
+            if (!pair.trigger)
+                for (auto* contact : pair.contacts) AddContactData(event, contact);
         }
         ++it;
     }
     ++_step;
-    // From here on handlers run: they may change the world, and the events hold what they name.
+    // From here on handlers run: they may change the world, and the events hold what they name. The list is
+    // taken out while they run, so that nothing they do to the tracker touches it.
+    EventList delivering = std::move(_delivering);
+    _delivering.count = 0;
     auto live = [](const Side& side) { return side.collider->IsActiveAndEnabled(); };
-    for (auto& event : events) {
-        const Sides& sides = *event.sides;
+    for (size_t i = 0; i < delivering.count; ++i) {
+        Event& event = delivering.events[i];
+        const Sides& sides = event.sides;
         if (!sides.a.collider || !sides.b.collider) continue;
         if (event.phase != Phase::EXIT && !(live(sides.a) && live(sides.b))) continue;
         Dispatch(event);
     }
+    delivering.Release();
+    _delivering = std::move(delivering);
 }
 
 void ContactTracker::Dispatch(Event& event) {
-    const Sides& sides = *event.sides;
+    const Sides& sides = event.sides;
     const Side* self = &sides.a;
     const Side* other = &sides.b;
     if (event.trigger) {
@@ -214,11 +250,14 @@ void ContactTracker::Dispatch(Event& event) {
             break;
         }
     }
+    event.points = std::move(collision.contacts); // the storage goes back to the event's slot
 }
 
 void ContactTracker::Clear() {
     _pairs.clear();
-    _queued.clear();
+    _spare.clear();
+    _queued.Release();
+    _delivering.Release();
 }
 
 } // namespace engine

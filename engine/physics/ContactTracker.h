@@ -36,29 +36,45 @@ private:
         Side a, b; // a is the collider made first
     };
     struct Event {
-        Phase phase;
-        bool trigger;
-        std::shared_ptr<const Sides> sides;
+        Phase phase = Phase::ENTER;
+        bool trigger = false;
+        Sides sides;
         std::vector<ContactPoint2D> points; // normals from b toward a
         Vector2 relativeVelocity;          // b's velocity minus a's
     };
     struct Pair {
-        std::shared_ptr<const Sides> sides;
+        Sides sides;
         bool trigger = false;
         bool entered = false;
         int touching = 0;
         int enteredStep = 0;
         std::vector<b2Contact*> contacts;
     };
+    using Pairs = std::map<std::pair<int, int>, Pair>;
+    // Events live in lists whose slots are reused (with their points' storage): `count` of them are in use.
+    struct EventList {
+        std::vector<Event> events;
+        size_t count = 0;
+        Event& Add(Phase phase, bool trigger, const Sides& sides);
+        // Lets go of what the events hold; the slots stay for the next step.
+        void Release();
+    };
 
-    static std::shared_ptr<const Sides> SidesOf(Collider2D* a, Collider2D* b);
+    static Sides SidesOf(Collider2D* a, Collider2D* b);
     // Whether a component on either side handles the event.
-    static bool Wanted(const Event& event);
+    static bool Wanted(Phase phase, bool trigger, const Sides& sides);
     void AddContactData(Event& event, b2Contact* contact) const;
     static void Dispatch(Event& event);
+    // The pair of the key, made (from an ended pair's storage when there is one) if it is new.
+    Pair& PairOf(std::pair<int, int> key);
+    static void Reset(Pair& pair);
 
-    std::map<std::pair<int, int>, Pair> _pairs; // by the colliders' instance ids: a stable order
-    std::vector<Event> _queued;                 // enters, in the order they began
+    // After the first steps nothing here allocates: ended pairs keep their map nodes for the next pairs, and
+    // the event lists their slots.
+    Pairs _pairs; // by the colliders' instance ids: a stable order
+    std::vector<Pairs::node_type> _spare;
+    EventList _queued;     // enters, in the order they began
+    EventList _delivering; // what a delivery hands out
     int _step = 0;
 };
 

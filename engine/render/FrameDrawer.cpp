@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -110,7 +111,9 @@ void FrameDrawer::SetClip(const std::optional<Rect>& clip) {
 
 void FrameDrawer::DrawImage(const Image& image, float groupAlpha) {
     auto corners = image.GetComponent<RectTransform>()->ScreenCorners(); // bl, tl, tr, br
-    const float fill = image.FillAmount();
+    // A slider's own image is its bar: filled from the left to its value.
+    const auto* slider = image.GetComponent<Slider>();
+    const float fill = image.FillAmount() * (slider ? std::clamp(slider->NormalizedValue(), 0.0f, 1.0f) : 1);
     corners[2] = Vector2::Lerp(corners[1], corners[2], fill);
     corners[3] = Vector2::Lerp(corners[0], corners[3], fill);
     const SpriteLook* look = image.Sprite().empty() ? nullptr : &_looks.Find(image.Sprite());

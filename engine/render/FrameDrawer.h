@@ -24,7 +24,8 @@ class Image;
 // it: the background, the world through the main camera (WorldDrawer), then each canvas in its
 // sort order (at equal order, hierarchy order), its elements in the order the pointer system
 // stacks them (children over their parent, later siblings over earlier ones). Images are their
-// sprite's look (SpriteLooks) tinted by their colour, cut to their fill amount from the left;
+// sprite's look (SpriteLooks) tinted by their colour, cut to their fill amount from the left (on a
+// slider's own object also to the slider's value: the slider's bar);
 // texts and rich-text labels are drawn at their size and colour with their rich-text colours;
 // canvas groups' alpha fades both, masks clip what is below them. The screen (Screen's size,
 // origin bottom-left) is stretched over the renderer's output.

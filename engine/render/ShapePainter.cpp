@@ -63,7 +63,14 @@ ShapePainter::ShapePainter(SDL_Renderer* renderer) : _renderer(renderer) {
 }
 
 void ShapePainter::Fill(SpriteShape shape, const std::array<SDL_FPoint, 4>& quad, SDL_Color color) {
-    const Vector2 origin = Of(quad[0]), across = Of(quad[3]) - origin, up = Of(quad[1]) - origin;
+    Vector2 origin = Of(quad[0]), across = Of(quad[3]) - origin;
+    const Vector2 up = Of(quad[1]) - origin;
+    if (across.x * up.y - across.y * up.x > 0) {
+        // Mirrored (pixels count y down): the shapes are symmetric, so run across the other way and
+        // keep one winding, which SDL's software renderer fills reliably.
+        origin = Of(quad[3]);
+        across = across * -1;
+    }
     if (shape == SpriteShape::RECT && across.y == 0 && up.x == 0) {
         // Upright rectangles (most of a screen) take the renderer's fast path.
         const SDL_FRect rect{std::min(quad[0].x, quad[2].x), std::min(quad[0].y, quad[2].y),
@@ -81,8 +88,12 @@ void ShapePainter::Fill(SpriteShape shape, const std::array<SDL_FPoint, 4>& quad
     }
     const auto outline = Outline(shape, {across.Magnitude(), up.Magnitude()});
     for (const auto& p : outline) _vertices.push_back({Of(origin + across * p.x + up * p.y), color, {0, 0}});
+    // The fan's even triangles, then its odd ones: SDL's software renderer takes two neighbouring
+    // triangles that look like an upright rectangle for one and fills their bounding box, which
+    // turns a diamond's halves into squares.
     const int rim = static_cast<int>(outline.size()) - 1;
-    for (int i = 0; i < rim; ++i) _indices.insert(_indices.end(), {0, 1 + i, 1 + (i + 1) % rim});
+    for (int parity = 0; parity < 2; ++parity)
+        for (int i = parity; i < rim; i += 2) _indices.insert(_indices.end(), {0, 1 + i, 1 + (i + 1) % rim});
     Geometry();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Window.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/Application.h"
@@ -9,7 +10,20 @@
 #include "engine/ui/Screen.h"
 
 namespace engine {
+
 namespace {
+
+// The desktop keys the game listens to: Escape (the phone's back key), Space (the screenshot
+// taker) and the back quote (the cheat panel).
+std::optional<KeyCode> KeyOf(SDL_Keycode sym) {
+    switch (sym) {
+    case SDLK_ESCAPE: return KeyCode::Escape;
+    case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_BACKQUOTE: return KeyCode::BackQuote;
+    default: return std::nullopt;
+    }
+}
+
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 } // namespace
 
@@ -70,10 +84,10 @@ void Window::TakeEvents() {
             }
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Keyboard::Get().Press(KeyCode::Escape);
+            if (auto key = KeyOf(event.key.keysym.sym); key && !event.key.repeat) Keyboard::Get().Press(*key);
             break;
         case SDL_KEYUP:
-            if (event.key.keysym.sym == SDLK_ESCAPE) Keyboard::Get().Release(KeyCode::Escape);
+            if (auto key = KeyOf(event.key.keysym.sym)) Keyboard::Get().Release(*key);
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && event.window.data1 > 0 && event.window.data2 > 0)

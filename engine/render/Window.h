@@ -16,7 +16,8 @@ class FrameDrawer;
 // window, waits for the frame's slot in real time (the engine's frame time, 60 a second) and takes
 // the window's events, which reach the game in the next frame as a device's do:
 // - the left mouse button is the finger: down, drag, up (pointer 0), at the screen point under it;
-// - Escape is the device's back key (Keyboard's Escape);
+// - Escape is the device's back key (Keyboard's Escape); Space and the back quote are Keyboard's
+//   Space and BackQuote (the screenshot taker, the cheat panel);
 // - resizing the window resizes the screen (anchored layouts follow);
 // - the close box pauses the application (the store is written, as when a phone leaves the game)
 //   and then quits it.

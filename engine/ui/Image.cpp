@@ -1,8 +1,9 @@
 #include "engine/ui/Image.h"
 
-#include "engine/ui/RectTransform.h"
-
 #include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

@@ -56,6 +56,9 @@ public:
 
     // Writes made while the returned group lives reach the database together.
     [[nodiscard]] WriteGroup Group() { return WriteGroup(Container()); }
+    // The same, for a group that spans calls of another owner (the data service's WriteBatch).
+    void BeginGroup() { Container().BeginGroup(); }
+    void EndGroup() { Container().EndGroup(); }
 
     // ---- key/value rows ----
     // A key never written reads as the default (0 or the empty text) and stores nothing. Reads,

@@ -114,13 +114,14 @@ void DragBathCard::Equip() {
     const DAO::BathData old(*equipped); // kind and level; ID 0
     const auto type = static_cast<SetupsScript::BathType>(_bathData->GetCardType());
     const int level = _bathData->GetLevel();
-    _dataService->WriteTogether([&] {
+    {
+        const CodeBase::Infrastructure::WriteBatch batch(*_dataService); // the swap is stored whole
         equipped->SetData(DAO::BathData(*_bathData));
         baths.List().erase(dragged);
         baths.push_back(std::make_shared<DAO::BathInCollectionData>(static_cast<const ICardInfo&>(old)));
         _dataService->UpdateBathCollection();
         _dataService->UpdateBathData();
-    });
+    }
     _signalBus->Fire(Signals::RecreateCharacterOnMainSceneSignal{true});
     _signalBus->Fire<Signals::UpdateItemsInListSignal>();
     _signalBus->Fire(Signals::UpdateBathSignal{_charactaristicsUtils.GetBathHPValueByLevel(level, type, true), level});

@@ -163,7 +163,8 @@ void Merge::CompleteMerge() {
         return ResetMerge();
     }
     const CardPtr result = _cardInfo;
-    _dataService->WriteTogether([&] {
+    {
+        const CodeBase::Infrastructure::WriteBatch batch(*_dataService); // stored whole or not at all
         for (const auto& source : sources) RemoveStored(source);
         // The result is numbered while the sources' rows are still stored, so it never takes one
         // of their IDs.
@@ -176,7 +177,7 @@ void Merge::CompleteMerge() {
             _dataService->UpdateCardCollectionData();
         }
         _utility->AppendMoney(CounterType::DEFAULT_MONEY, -static_cast<float>(costValue));
-    });
+    }
     if (leftPlace) leftPlace->ClearMergePlace();
     if (rightPlace) rightPlace->ClearMergePlace();
     using Analytics::AmplitudePlacement;

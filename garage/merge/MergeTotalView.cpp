@@ -89,9 +89,9 @@ void MergeTotalView::Animation(engine::CanvasGroup& group) {
     auto finish = [this] {
         _signalBus->Fire(Signals::AddItemInListSignal{true});
         isAnimFinish = true;
-        if (_canvasGroup) {
-            _canvasGroup->SetInteractable(true);
-            engine::TweenAlpha(*_canvasGroup, 1, 0.2f);
+        if (auto* group = _canvasGroup.Get()) {
+            group->SetInteractable(true);
+            engine::TweenAlpha(*group, 1, 0.2f);
         }
         if (bottomText) bottomText->SetActive(false);
     };

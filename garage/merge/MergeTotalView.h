@@ -87,7 +87,7 @@ private:
     CardPtr _lastResult;
     engine::Image* currentMergeResult = nullptr;
     bool isAnimFinish = false;
-    engine::CanvasGroup* _canvasGroup = nullptr;
+    engine::Ref<engine::CanvasGroup> _canvasGroup; // the list's, which may close before the fly-in ends
     engine::Vector2 _startPos{};
     engine::Vector3 _startScale{1, 1, 1};
     engine::SignalBus* _signalBus = nullptr;

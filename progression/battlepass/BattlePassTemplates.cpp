@@ -76,14 +76,7 @@ BattlePassPrizeView& BuildPrizeCell(const UiLayout& layout, const std::string& n
 
 void BuildRow(engine::GameObject& root, const nlohmann::json& data) {
     const UiLayout layout(data);
-    std::vector<float> size;
-    engine::ReadField(data, "size", size);
-    if (size.size() != 2) throw engine::DataError("", "size", "expected [width, height]");
-    auto* rect = root.GetComponent<engine::RectTransform>();
-    if (!rect) rect = root.AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta({size[0], size[1]});
-    // Rows are placed downward from the top of the list's content.
-    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    UiLayout::ListItemRoot(root, data);
     auto* row = root.AddComponent<BattlePassRecycleListItem>();
     row->_background = &PlacedImage(layout, "Background", root);
 

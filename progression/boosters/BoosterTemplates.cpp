@@ -42,14 +42,7 @@ void BuildDialog(engine::GameObject& root, const nlohmann::json& data) {
 
 void BuildRow(engine::GameObject& root, const nlohmann::json& data) {
     const UiLayout layout(data);
-    std::vector<float> size;
-    engine::ReadField(data, "size", size);
-    if (size.size() != 2) throw engine::DataError("", "size", "expected [width, height]");
-    auto* rect = root.GetComponent<engine::RectTransform>();
-    if (!rect) rect = root.AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta({size[0], size[1]});
-    // Rows are placed downward from the top of the list's content.
-    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    UiLayout::ListItemRoot(root, data);
     root.AddComponent<engine::CanvasGroup>();
 
     auto* row = root.AddComponent<BoosterView>();

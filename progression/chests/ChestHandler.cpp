@@ -95,18 +95,13 @@ void ChestHandler::StartTimer() {
         times.SetReadyIn(GetReadyChestTime());
         ready = times.ReadyTime();
     }
-    const int64_t now = ChestTimes::UtcNowTicks();
-    const int64_t remaining = *ready - now;
-    if (remaining <= 0) {
+    if (*ready <= ChestTimes::UtcNowTicks()) {
         ChangeState(true);
         return;
     }
     ChangeState(false);
     if (IsDaily() && clickCollider) clickCollider->SetEnabled(false);
-    if (!timer) return;
-    timer->ResetOnCountdownFinish();
-    timer->StartCountdown(now, remaining, false);
-    timer->OnCountdownFinish().AddListener([this] { ChangeState(true); });
+    ChestTimes::CountDownTo(timer.Get(), *ready, [this] { ChangeState(true); });
 }
 
 void ChestHandler::BuildWobble() {

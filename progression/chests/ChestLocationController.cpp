@@ -36,24 +36,28 @@ void ChestLocationController::InitChests() {
     for (const auto& row : _dataService->GetChestSlotsData()->Slots) {
         if (row->ChestSlot != _chestSlot) continue;
         if (row->Empty) {
-            ShowEmpty(true);
+            HideChests();
+            MarkEmpty(true); // ChestSlotsController decides whether the placeholder shows
         } else {
-            if (_chestActivator) _chestActivator->Owner().SetActive(false);
-            if (_chestActivator) _chestActivator->IsSlotEmpty = false;
+            ShowPlaceholder(false);
+            MarkEmpty(false);
             if (auto* handler = HandlerOf(row->ChestType)) handler->Owner().SetActive(true);
         }
         return;
     }
 }
 
-void ChestLocationController::ShowEmpty(bool empty) {
-    if (empty)
-        for (const auto& handler : _chests)
-            if (handler) handler->Owner().SetActive(false);
-    if (_chestActivator) {
-        if (empty) _chestActivator->Owner().SetActive(true);
-        _chestActivator->IsSlotEmpty = empty;
-    }
+void ChestLocationController::HideChests() {
+    for (const auto& handler : _chests)
+        if (handler) handler->Owner().SetActive(false);
+}
+
+void ChestLocationController::ShowPlaceholder(bool shown) {
+    if (_chestActivator) _chestActivator->Owner().SetActive(shown);
+}
+
+void ChestLocationController::MarkEmpty(bool empty) {
+    if (_chestActivator) _chestActivator->IsSlotEmpty = empty;
 }
 
 ChestHandler* ChestLocationController::HandlerOf(ChestType type) const {
@@ -79,10 +83,8 @@ void ChestLocationController::OnDisable() {
 
 void ChestLocationController::ActivateChest(int slotToPlace, ChestType type) {
     if (slotToPlace == static_cast<int>(_chestSlot)) {
-        if (_chestActivator) {
-            _chestActivator->Owner().SetActive(false);
-            _chestActivator->IsSlotEmpty = false;
-        }
+        ShowPlaceholder(false);
+        MarkEmpty(false);
         if (auto* handler = HandlerOf(type)) {
             handler->Owner().SetActive(true);
             handler->SetChestOnLocation();
@@ -94,7 +96,9 @@ void ChestLocationController::ActivateChest(int slotToPlace, ChestType type) {
 
 void ChestLocationController::UpdateSlot(::App::Chests::ChestSlot slot) {
     if (slot != _chestSlot) return;
-    ShowEmpty(true);
+    HideChests();
+    ShowPlaceholder(true);
+    MarkEmpty(true);
     _signalBus->Fire<Signals::UpdateChestSlotsSignal>();
 }
 

@@ -43,7 +43,9 @@ protected:
     void OnDisable() override;
 
 private:
-    void ShowEmpty(bool empty);
+    void HideChests();
+    void ShowPlaceholder(bool shown);
+    void MarkEmpty(bool empty);
 
     CodeBase::Infrastructure::IDataService* _dataService = nullptr;
     engine::SignalBus* _signalBus = nullptr;

@@ -42,18 +42,9 @@ constexpr float SLOT_SPACING = 2.4f;
 constexpr float SLOTS_Y = 1.5f;
 constexpr float DAILY_X = 4.5f;
 
-engine::GameObject& Rect(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
-                         engine::Vector2 size) {
-    auto* object = engine::RectTransform::Create(name, &parent);
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return *object;
-}
-
 engine::Text& Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                     const std::string& text = "") {
-    auto* label = Rect(name, parent, position, {260, 70}).AddComponent<engine::Text>();
+    auto* label = DialogFrame::Place(name, parent, position, {260, 70}).AddComponent<engine::Text>();
     label->SetRaycastTarget(false);
     label->SetText(text);
     return *label;
@@ -76,19 +67,19 @@ void BuildContainerDialog(engine::GameObject& root, const nlohmann::json& data) 
     auto& dialog = DialogFrame::Build<ChestsContainerDialog>(root, data);
     auto& panel = DialogFrame::Panel(dialog);
     dialog._canvasGroup = root.AddComponent<engine::CanvasGroup>();
-    dialog.targetForTutor = &Rect("TutorTarget", panel, {120, 240}, {10, 10});
+    dialog.targetForTutor = &DialogFrame::Place("TutorTarget", panel, {120, 240}, {10, 10});
     float y = 240;
     for (ChestType type : SLOTTED) {
         const std::string kind = engine::EnumName(type);
-        auto& row = Rect("Row_" + kind, panel, {0, y}, {560, 150});
+        auto& row = DialogFrame::Place("Row_" + kind, panel, {0, y}, {560, 150});
         ChestInformationView view;
         view.type = type;
         view.chestParent = &row;
         view.chestView = row.AddComponent<engine::CanvasGroup>();
         view.chestAmountText = &Label("Amount", row, {-200, 0});
         view.trophiesInfoText = &Label("Trophies", row, {-40, 0}, "cards");
-        view.activeIcon = Rect("ActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
-        view.notActiveIcon = Rect("NotActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
+        view.activeIcon = DialogFrame::Place("ActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
+        view.notActiveIcon = DialogFrame::Place("NotActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
         view.openButton = &ButtonWithLabel("OpenButton_" + kind, row, {170, 0}, "open");
         dialog.chests.push_back(view);
         y -= 160;
@@ -98,11 +89,11 @@ void BuildContainerDialog(engine::GameObject& root, const nlohmann::json& data) 
 void BuildChestsDialog(engine::GameObject& root, const nlohmann::json& data) {
     auto& dialog = DialogFrame::Build<ChestsDialog>(root, data);
     auto& panel = DialogFrame::Panel(dialog);
-    dialog.openView = &Rect("OpenView", panel, {0, 0}, {600, 800});
+    dialog.openView = &DialogFrame::Place("OpenView", panel, {0, 0}, {600, 800});
     auto& view = *dialog.openView;
     dialog._chestName = &Label("ChestName", view, {0, 330});
     dialog._trophyCount = &Label("TrophyCount", view, {0, 260});
-    dialog._chestObjectParent = &Rect("ChestModel", view, {0, 100}, {200, 200});
+    dialog._chestObjectParent = &DialogFrame::Place("ChestModel", view, {0, 100}, {200, 200});
     dialog._openTimer = &Label("OpenTimerCaption", view, {0, -40}, "opens in");
     dialog._timer = &Timer("Timer", view, {0, -100});
     dialog.wait = &ButtonWithLabel("WaitButton", view, {-150, -300}, "video");
@@ -117,15 +108,15 @@ void BuildTakeCardsDialog(engine::GameObject& root, const nlohmann::json& data, 
     auto& panel = DialogFrame::Panel(dialog);
     dialog._nameChestText = &Label("ChestName", panel, {0, 360});
     dialog._trophyCountText = &Label("TrophyCount", panel, {0, 300});
-    dialog.parentForOpenChest = &Rect("ChestModel", panel, {0, -250}, {200, 200});
-    dialog._startCardPoint = &Rect("StartCardPoint", panel, {0, -250}, {10, 10});
-    auto& path = Rect("Path", panel, {0, 0}, {10, 10});
+    dialog.parentForOpenChest = &DialogFrame::Place("ChestModel", panel, {0, -250}, {200, 200});
+    dialog._startCardPoint = &DialogFrame::Place("StartCardPoint", panel, {0, -250}, {10, 10});
+    auto& path = DialogFrame::Place("Path", panel, {0, 0}, {10, 10});
     dialog._path = path.AddComponent<MovementPath>();
-    dialog._path->PathElements = {&Rect("Point0", path, {0, -200}, {1, 1}), &Rect("Point1", path, {0, 0}, {1, 1})};
-    auto& places = Rect("FinishPlaces", panel, {0, 0}, {600, 600});
+    dialog._path->PathElements = {&DialogFrame::Place("Point0", path, {0, -200}, {1, 1}), &DialogFrame::Place("Point1", path, {0, 0}, {1, 1})};
+    auto& places = DialogFrame::Place("FinishPlaces", panel, {0, 0}, {600, 600});
     constexpr int PER_LINE = 5;
     for (int i = 0; i < finishPlaces; ++i)
-        dialog._finishPositions.push_back(&Rect("Place" + std::to_string(i), places,
+        dialog._finishPositions.push_back(&DialogFrame::Place("Place" + std::to_string(i), places,
                                                 {-240.0f + 120.0f * (i % PER_LINE), 200.0f - 160.0f * (i / PER_LINE)},
                                                 {1, 1}));
     dialog.skipButton = &ButtonWithLabel("SkipButton", panel, {0, -360}, "skip");
@@ -138,7 +129,7 @@ void BuildTakeCardsDialog(engine::GameObject& root, const nlohmann::json& data, 
 void BuildChestModel(engine::GameObject& root) {
     auto* animation = root.AddComponent<ChestAnimation>();
     animation->_boxCap = engine::GameObject::Create("Cap", &root);
-    animation->_light = &Rect("Light", root, {0, 0}, {120, 120});
+    animation->_light = &DialogFrame::Place("Light", root, {0, 0}, {120, 120});
     animation->_light->AddComponent<engine::Image>();
 }
 

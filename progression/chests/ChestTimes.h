@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/ChestTypes.h"
 #include "core/IDataService.h"
+#include "ui/timers/CountdownTimer.h"
 
 namespace App::Chests {
 
@@ -31,6 +33,10 @@ public:
     void SetReadyTime(int64_t ticks) const;
     // Ready time = UTC now + the minutes.
     void SetReadyIn(int minutes) const;
+
+    // Counts the timer (when there is one) down from now to the ready time, not animated; `onReady`
+    // runs when it ends, in place of what an earlier countdown of the timer would have run.
+    static void CountDownTo(Library::Timers::CountdownTimer* timer, int64_t readyTicks, std::function<void()> onReady);
 
 private:
     CodeBase::Infrastructure::IDataService& _dataService;

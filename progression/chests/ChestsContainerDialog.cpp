@@ -110,14 +110,15 @@ void ChestsContainerDialog::PlaceChest(ChestType type, int countAtSetup) {
         Hide();
         return;
     }
-    _dataService->WriteTogether([&] {
+    {
+        CodeBase::Infrastructure::WriteBatch batch(*_dataService);
         stored->chestAmount -= 1;
         stored->onLocation = true;
         _dataService->UpdateChestCollectionData();
         slot->Empty = false;
         slot->ChestType = type;
         _dataService->UpdateChestSlotsData();
-    });
+    }
     _signalBus->Fire(Signals::ActivateChestSignal{static_cast<int32_t>(slot->ChestSlot), type});
     _analytics->SendEvent("chest_start", {{"type", type}});
     Hide();

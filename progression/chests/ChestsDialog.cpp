@@ -116,17 +116,9 @@ void ChestsDialog::SetupButton(engine::Button* button, std::function<void()> act
 void ChestsDialog::StartTimer() {
     const auto ready = _chestHandler->Times().ReadyTime();
     if (!ready) return;
-    const int64_t now = ChestTimes::UtcNowTicks();
-    const int64_t remaining = *ready - now;
-    if (remaining <= 0) {
-        ChangeState(true);
-        return;
-    }
-    ChangeState(false);
-    if (!_timer) return;
-    _timer->ResetOnCountdownFinish();
-    _timer->StartCountdown(now, remaining, false);
-    _timer->OnCountdownFinish().AddListener([this] { ChangeState(true); });
+    const bool passed = *ready <= ChestTimes::UtcNowTicks();
+    ChangeState(passed);
+    if (!passed) ChestTimes::CountDownTo(_timer.Get(), *ready, [this] { ChangeState(true); });
 }
 
 void ChestsDialog::ChangeState(bool canOpenNow) {
@@ -145,18 +137,18 @@ void ChestsDialog::AreaClick() {
 void ChestsDialog::OpenByPremMoney() {
     const int cost = TrophyCost();
     if (!CanPayPremium(_utility->GetMoney(CounterType::PREMIUM_MONEY), cost)) return;
-    _dataService->WriteTogether([&] {
-        _utility->AppendMoney(CounterType::PREMIUM_MONEY, static_cast<float>(-cost));
-        OpenChest();
-    });
+    CodeBase::Infrastructure::WriteBatch batch(*_dataService);
+    _utility->AppendMoney(CounterType::PREMIUM_MONEY, static_cast<float>(-cost));
+    OpenChest();
 }
 
 void ChestsDialog::OpenChest() {
     if (_opened || !_chestHandler) return;
     _opened = true;
     ChestHandler& chest = *_chestHandler;
-    // The chest's new wait, the emptied slot, the generated cards and the opened count land together.
-    _dataService->WriteTogether([&] {
+    {
+        // The chest's new wait, the emptied slot, the generated cards and the opened count land together.
+        CodeBase::Infrastructure::WriteBatch batch(*_dataService);
         if (_dataService->GetTutorialCurrentStep() != Tutorial::TutorialStepType::OPEN_CHEST) {
             chest.SetOpened();
             if (!chest.IsDaily()) {
@@ -170,7 +162,7 @@ void ChestsDialog::OpenChest() {
         if (openView) openView->SetActive(false);
         auto* takeCards = _dialogsContainer->ShowTakeCardsDialog<TakeCardsDialog>();
         takeCards->Setup(chest.ChestType(), isTutorial);
-    });
+    }
     Hide();
 }
 

@@ -29,7 +29,8 @@ class MovementPath;
 // Opens a chest: the chest model with its lid rising, the cards generated and stored at once
 // (ChestCardsGenerator; the tutorial's step OPEN_CHEST gets the starter pack), then revealed one
 // by one: weapons first, then baths, each in the order produced. A card flies out along the path,
-// waits for a tap (from the end of its flight) or REVEAL_TIMEOUT, turns face up and settles into
+// waits for a tap (from the end of its flight) or its time-out (FADE_IN_TIME +
+// TIMEOUT_AFTER_FADE after it began), turns face up and settles into
 // its own place. Skip lays out the rest at once; take, or the background once laid out, closes.
 // Every generated card is revealed; card i settles at finish place i (the last place when there
 // are fewer).

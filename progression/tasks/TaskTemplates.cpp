@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -31,7 +30,6 @@ namespace {
 
 using App::Garage::UiLayout;
 using Library::Dialogs::DialogFrame;
-using Library::Lists::RecycleListView;
 
 engine::Image& PlaceImage(const UiLayout& layout, const std::string& name, engine::GameObject& parent) {
     auto& object = layout.Place(name, parent);
@@ -48,28 +46,6 @@ TaskFilterButtonHandler& PlaceTab(const UiLayout& layout, const std::string& nam
     engine::ReadField(looks, "active", tab->active);
     engine::ReadField(looks, "nonActive", tab->nonActive);
     return *tab;
-}
-
-// The list of rows, filling `area` (which the dialog moves and sizes per tab), clipped to it.
-RecycleListView& MakeList(engine::GameObject& area, const std::vector<std::string>& rows) {
-    area.AddComponent<engine::RectMask2D>();
-    auto* scroll = area.AddComponent<engine::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->vertical = true;
-    auto* contentObject = engine::RectTransform::Create("Content", &area);
-    auto* content = contentObject->GetComponent<engine::RectTransform>();
-    content->SetAnchors({0.5f, 1}, {0.5f, 1});
-    content->SetPivot({0.5f, 1});
-    content->SetSizeDelta(area.GetComponent<engine::RectTransform>()->SizeDelta());
-    content->SetAnchoredPosition({0, 0});
-    scroll->content = content;
-    auto* list = contentObject->AddComponent<RecycleListView>();
-    list->_itemSamples = rows;
-    list->_scrollRect = scroll;
-    list->_layoutType = RecycleListView::PositionSourceType::LINEAR;
-    list->_orientation = RecycleListView::Orientation::Vertical;
-    list->_lineSize = 1;
-    return *list;
 }
 
 void BuildStreakBar(const UiLayout& layout, engine::GameObject& panel, AchievementDialog& dialog, const nlohmann::json& data) {
@@ -124,10 +100,13 @@ void BuildDialog(engine::GameObject& root, const nlohmann::json& data) {
     dialog.dailyTasksButton = &PlaceTab(layout, "TabDaily", panel, tabs);
     dialog.eternalTasksButton = &PlaceTab(layout, "TabEternal", panel, tabs);
 
-    auto& content = layout.Place("Content", panel);
-    dialog.contentParent = content.GetComponent<engine::RectTransform>();
-    dialog.listViewTasks = &MakeList(content, {DAILY_TASK_ROW_TEMPLATE, ETERNAL_TASK_ROW_TEMPLATE});
+    // The list's view is the content parent the dialog moves and sizes per tab.
+    UiLayout::ListLook rows;
+    rows.item = DAILY_TASK_ROW_TEMPLATE;
+    dialog.listViewTasks = &layout.PlaceList("Content", panel, rows);
+    dialog.listViewTasks->_itemSamples = {DAILY_TASK_ROW_TEMPLATE, ETERNAL_TASK_ROW_TEMPLATE};
     dialog._scrollRectCollection = dialog.listViewTasks->ScrollRect();
+    dialog.contentParent = dialog._scrollRectCollection->Owner().GetComponent<engine::RectTransform>();
 
     auto& dayProgress = layout.Place("DailyProgress", panel);
     dialog.dailyTasksProgressBar = &dayProgress;
@@ -152,13 +131,7 @@ void BuildDialog(engine::GameObject& root, const nlohmann::json& data) {
 
 void BuildRow(engine::GameObject& root, const nlohmann::json& data) {
     const UiLayout layout(data);
-    std::vector<float> size;
-    engine::ReadField(data, "size", size);
-    if (size.size() != 2) throw engine::DataError("", "size", "expected [width, height]");
-    auto* rect = root.GetComponent<engine::RectTransform>();
-    if (!rect) rect = root.AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta({size[0], size[1]});
-    rect->SetAnchors({0.5f, 1}, {0.5f, 1}); // rows go downward from the top of the list
+    UiLayout::ListItemRoot(root, data);
     root.AddComponent<engine::CanvasGroup>();
 
     auto* row = root.AddComponent<TaskView>();

@@ -24,6 +24,7 @@
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/gameservices/GameServices.h"
 #include "sdk/publisher/PublisherSdk.h"
+#include "services/ads/AdsHelper.h"
 #include "services/ads/AdsSettings.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/AnalyticsSettings.h"
@@ -69,8 +70,9 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& container) const {
             return scope.Resolve<App::Dialogs::BattlePass::BattlePassUtility>();
         });
 
-    // The bootstrapper.
-    container.BindTemplateNow<GameBootstrapper>(bootstrapper);
+    // The bootstrapper, and the ads component on it, which the chests' and the battle's videos use.
+    auto& gameBootstrapper = container.BindTemplateNow<GameBootstrapper>(bootstrapper);
+    if (gameBootstrapper.AdsHelper) container.BindInstance(*gameBootstrapper.AdsHelper);
 
     // Audio.
     container.BindTemplateNow<Library::Audio::AudioMixerController>(mixerController);

@@ -322,3 +322,20 @@ TEST_F(CheatsPanelTest, AValueShortcutStepsOneSharedValue) {
     EXPECT_EQ(section.SplitElementsByRows().size(), 4u) << "caption, value, decrements, increments";
     EXPECT_EQ(dynamic_cast<CheatsLabel*>(section.SplitElementsByRows()[1][0])->Caption(), "1000000099");
 }
+
+TEST_F(CheatsPanelTest, TheDemoShowsEveryKindOfElement) {
+    Cheats::InitDemo();
+    std::vector<std::string> tabs;
+    for (const auto& tab : window->Tabs()) tabs.push_back(tab.Name);
+    EXPECT_EQ(tabs, (std::vector<std::string>{"Demo Buttons", "Demo Labels", "Demo Toggles", "Demo Misc", "Demo Sliders",
+                                              "Demo Buttons with Input", "Demo Value Change Shortcut"}));
+    auto& again = Cheats::GetSection("And again", "Demo Buttons");
+    ASSERT_EQ(again.Elements().size(), 8u);
+    EXPECT_EQ(Last<CheatsButton>(again).Caption().size(), 39u);
+    size_t buttons = 0;
+    for (auto* element : Cheats::GetSection("Many options", "Demo Value Change Shortcut").Elements())
+        buttons += dynamic_cast<CheatsButton*>(element) != nullptr;
+    EXPECT_EQ(buttons, 20u) << "ten steps down and ten up";
+    auto& dynamic = Cheats::GetSection("Dynamic", "Demo Labels");
+    EXPECT_EQ(dynamic_cast<CheatsLabel*>(dynamic.Elements().front())->Caption().rfind("Frame count ", 0), 0u);
+}

@@ -119,7 +119,7 @@ TEST_F(GameCheatsTest, NoKeyOpensAnythingBeforeTheFirstInitCheats) {
     const auto& tabs = Cheats::GetWindow()->Tabs();
     std::vector<std::string> names;
     for (const auto& tab : tabs) names.push_back(tab.Name);
-    EXPECT_EQ(names, (std::vector<std::string>{"AddCards", "Chests", "Money", "Achieves"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"AddCards", "Chests", "Money", "Achieves", "Other"}));
     EXPECT_EQ(Cheats::GetWindow()->CurrentTab(), 0);
     controller->InitCheats(); // shows again, registers nothing twice
     EXPECT_EQ(Cheats::GetSection("AddConcreteWeapon", "AddCards").Elements().size(), 35u)
@@ -190,10 +190,16 @@ TEST_F(GameCheatsTest, ChestAmountsMoveTheStockWithinZeroAndRefreshTheSlots) {
 // Mended: wins go through the counters' own saturating sum.
 TEST_F(GameCheatsTest, WinsAndTasksAreCountedAsIfBattlesWereWon) {
     controller->InitCheats();
+    battlePass.SetBattlePassCurrentStep(4);
+    battlePass.AppendBattlePassStepProgress(4);
     Type("Money", "AddMoney", "AdWins", "3");
     EXPECT_FLOAT_EQ(counters.GetMoney(CounterType::BATTLES_WIN), 3);
+    EXPECT_EQ(battlePass.GetBattlePassStepProgress(4), 4) << "the current step's progress grows by the wins";
     Type("Money", "AddMoney", "AdWins", "-1");
     EXPECT_FLOAT_EQ(counters.GetMoney(CounterType::BATTLES_WIN), 2);
+    EXPECT_EQ(battlePass.GetBattlePassStepProgress(4), 3);
+    Type("Money", "AddMoney", "AdWins", "-10");
+    EXPECT_EQ(battlePass.GetBattlePassStepProgress(4), 0) << "never below none";
 
     int wins = 0, chests = 0;
     bus.Subscribe<App::Achievements::BattleEndSignal>([&](const App::Achievements::BattleEndSignal& end) {
@@ -250,4 +256,21 @@ TEST_F(GameCheatsTest, AHeadlessScriptUsesThePanelAndTheStoreKeepsEveryChange) {
     EXPECT_EQ(Stored("SELECT COUNT(*) FROM CardInfo WHERE WeaponType = 1 AND Level = 3"), 1);
     EXPECT_EQ(Stored("SELECT COUNT(*) FROM BathInCollectionData WHERE VorrelBathType = 2 AND Level = 4"), 1);
     EXPECT_EQ(Stored("SELECT chestAmount FROM ChestInfo WHERE type = 1"), 2);
+}
+
+TEST_F(GameCheatsTest, ResettingTheBattlePassPrizesClearsEveryClaimAndKeepsTheProgress) {
+    controller->InitCheats();
+    battlePass.SetBattlePassCurrentStep(7);
+    battlePass.AppendBattlePassStepProgress(7, 2);
+    for (int step : {0, 12, 39}) {
+        battlePass.SetPrizeClaimed(step, true);
+        battlePass.SetPremPrizeClaimed(step, true);
+    }
+    Press("Other", "Other", "ResetBattlePassPrizes");
+    for (int step = 0; step < 40; ++step) {
+        EXPECT_FALSE(battlePass.IsPrizeClaimed(step)) << step;
+        EXPECT_FALSE(battlePass.IsPremPrizeClaimed(step)) << step;
+    }
+    EXPECT_EQ(battlePass.GetBattlePassCurrentStep(), 7);
+    EXPECT_EQ(battlePass.GetBattlePassStepProgress(7), 2);
 }

@@ -35,16 +35,18 @@ using App::Cards::BattleCardInfo;
 using App::Cards::CardInfo;
 using App::SetupsScript::WeaponType;
 
-inline engine::Engine::Settings Settings() {
+// `dataFolder`: where the store lives (the engine's default when empty).
+inline engine::Engine::Settings Settings(const std::string& dataFolder = {}) {
     engine::Engine::Settings settings;
     settings.frameTime = 1.0f / 64;
+    if (!dataFolder.empty()) settings.dataFolder = dataFolder;
     return settings;
 }
 
 struct World {
     static constexpr float PIXELS_PER_UNIT = 100;
 
-    World() : engine(Settings()) {
+    explicit World(const std::string& dataFolder = {}) : engine(Settings(dataFolder)) {
         App::Signals::DeclareAllSignals(bus);
         auto* store = engine::GameObject::Create("Store");
         store->AddComponent<Library::Data::SqlManager>();

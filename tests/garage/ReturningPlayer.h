@@ -19,12 +19,12 @@ namespace GarageTest {
 // and `collection` in the collection, so that the game opens on the garage. `doneUpTo`: the
 // tutorial steps up to that one are done (all of them by default); `wins`: the battles won; `more`
 // stores whatever else a case needs.
-inline void
-PrepareReturningPlayer(const engine::Engine::Settings& settings, int deck, int collection,
-                       App::Tutorial::TutorialStepType doneUpTo = App::Tutorial::TutorialStepType::END_BOSS_TUTOR,
-                       int wins = 0,
-                       App::Tutorial::TutorialStepType current = App::Tutorial::TutorialStepType::END_BOSS_TUTOR,
-                       const std::function<void(CodeBase::Infrastructure::SqlDataService&)>& more = {}) {
+using Step = App::Tutorial::TutorialStepType;
+
+inline void PrepareReturningPlayer(const engine::Engine::Settings& settings, int deck, int collection,
+                                   Step doneUpTo = Step::END_BOSS_TUTOR, int wins = 0,
+                                   Step current = Step::END_BOSS_TUTOR,
+                                   const std::function<void(CodeBase::Infrastructure::SqlDataService&)>& more = {}) {
     using App::Cards::BattleCardInfo;
     using App::Cards::CardInfo;
     using App::SetupsScript::WeaponType;

@@ -1,40 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "core/IDataService.h"
-#include "core/SignalDeclarations.h"
-#include "core/Signals.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/SceneManager.h"
-#include "engine/container/Scopes.h"
-#include "engine/container/SignalBus.h"
-#include "engine/driver/HeadlessDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "foundation/SqlDataService.h"
-#include "foundation/VorrDataHelper.h"
-#include "foundation/data/SqlManager.h"
 #include "progression/tasks/AchievementDialog.h"
 #include "progression/tasks/DailyTaskCheckPoint.h"
 #include "progression/tasks/DailyTaskProgress.h"
 #include "progression/tasks/PrizeNoticeDialog.h"
 #include "progression/tasks/TaskView.h"
-#include "sdk/analytics/AnalyticsSdk.h"
-#include "services/gdpr/Service/GdprService.h"
-#include "startup/Game.h"
+#include "tests/garage/GarageGame.h"
 
 using namespace App::Achievements;
-using App::Tutorial::TutorialStepType;
-using CodeBase::Infrastructure::CounterType;
 
 namespace {
 
@@ -42,65 +23,20 @@ constexpr double DAY_SECONDS = 24 * 3600;
 
 // A player past the tutorial with a small deck, in the garage; the tasks screen opens from the top
 // panel's button as a player would open it.
-class TasksScreen : public ::testing::Test {
+class TasksScreen : public garage_test::GarageGame {
 protected:
     TasksScreen() {
-        static std::random_device device;
-        _folder = std::filesystem::temp_directory_path() / ("vorrel-tasks-" + std::to_string(device()));
-        Prepare();
-        _engine = std::make_unique<engine::Engine>(Settings());
-        CodeBase::Infrastructure::StartGame();
-        EXPECT_TRUE(_engine->RunUntil([&] { return Scene() == "Main" && engine::GameObject::Find("AchievementsButton"); }, 600));
-        _engine->RunSeconds(3);
-    }
-    ~TasksScreen() override {
-        _engine.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
+        Prepare(2, 0);
+        Start();
     }
 
-    engine::Engine::Settings Settings() const {
-        engine::Engine::Settings settings;
-        settings.dataFolder = _folder.string();
-        return settings;
-    }
-    void Prepare() {
-        engine::Engine engine(Settings());
-        engine::SignalBus bus;
-        App::Signals::DeclareAllSignals(bus);
-        auto* store = engine::GameObject::Create("Store");
-        store->AddComponent<Library::Data::SqlManager>();
-        CodeBase::Infrastructure::SqlDataService data;
-        data.Initialize(*store->AddComponent<Library::Data::VorrDataHelper>(), bus);
-        for (auto step : engine::EnumValues<TutorialStepType>())
-            if (step != TutorialStepType::NONE) data.SetTutorialStepComplete(step);
-        data.SetTutorialCurrentStep(TutorialStepType::END_BOSS_TUTOR);
-        data.GetBathData()->VorrelBathType = App::SetupsScript::BathType::BATH_TYPE_1;
-        data.GetBathData()->Level = 1;
-        data.UpdateBathData();
-        for (auto kind : {App::SetupsScript::WeaponType::BRUSH, App::SetupsScript::WeaponType::BLASTER}) {
-            auto card = std::make_shared<App::Cards::BattleCardInfo>();
-            card->WeaponType = kind;
-            card->Level = 1;
-            data.GetBattleCardInfoData()->CardInfos.push_back(card);
-        }
-        data.UpdateBattleCardInfoData();
-        engine::PlayerPrefs::SetInt(Vantrel::GDPR::Logic::Service::GdprService::PreferenceKey(), 1);
-    }
-
-    engine::SignalBus& Bus() { return engine::Scopes::Project().Resolve<engine::SignalBus>(); }
-    CodeBase::Infrastructure::IDataService& Data() {
-        return engine::Scopes::Project().Resolve<CodeBase::Infrastructure::IDataService>();
-    }
-    std::string Scene() { return engine::SceneManager::Get().ActiveScene().Name(); }
-    void Play(const std::string& script) { engine::HeadlessDriver(*_engine, engine::ParseDriverScript(script)).Run(); }
     int64_t Money() { return Data().GetVorrelData()->DefaultMoney; }
     int Chests(App::Chests::ChestType type) {
         for (const auto& chest : Data().GetChestCollectionData()->ChestCollection)
             if (chest->type == type) return chest->chestAmount;
         return 0;
     }
-    std::vector<nlohmann::ordered_json> Events(const std::string& name) {
+    std::vector<nlohmann::ordered_json> EventsNamed(const std::string& name) {
         std::vector<nlohmann::ordered_json> found;
         for (const auto& event : sdk::AnalyticsSdk::Instance().Delivered())
             if (event["event"] == name) found.push_back(event);
@@ -141,9 +77,6 @@ protected:
     std::vector<DailyTaskCheckPoint*> Checkpoints() {
         return engine::GameObject::FindObjectOfType<DailyTaskProgress>()->dailyTaskCheckpoints;
     }
-
-    std::filesystem::path _folder;
-    std::unique_ptr<engine::Engine> _engine;
 };
 
 } // namespace
@@ -169,10 +102,10 @@ TEST_F(TasksScreen, APlayersDayCompletesTheSetMovesTheStreakAndTheNextDayBringsN
         if (daily[i]->prizeType == PrizeType::MONEY) EXPECT_EQ(Money(), money + daily[i]->prizeAmount);
         else EXPECT_EQ(Chests(App::Chests::ChestType::MINI) + Chests(App::Chests::ChestType::MEDIUM), chests + 1);
         EXPECT_EQ(screen->dailyTasksProgressText->GetText(), std::to_string(i + 1) + "/3");
-        EXPECT_EQ(Events("daily-all_collect").size(), i == 2 ? 1u : 0u);
+        EXPECT_EQ(EventsNamed("daily-all_collect").size(), i == 2 ? 1u : 0u);
     }
-    EXPECT_EQ(Events("daily_collect").size(), 3u);
-    EXPECT_EQ(Events("daily-all_collect").front()["properties"]["day count"], 1);
+    EXPECT_EQ(EventsNamed("daily_collect").size(), 3u);
+    EXPECT_EQ(EventsNamed("daily-all_collect").front()["properties"]["day count"], 1);
     EXPECT_EQ(Data().GetLong("DailyTasksClaimed"), 1);
     // Collected rows stay, with their mark and no button.
     ASSERT_EQ(screen->Shown().size(), 3u);
@@ -243,8 +176,8 @@ TEST_F(TasksScreen, AnAchievementCountsAgainTowardsALargerTargetForALargerPrize)
     EXPECT_EQ(wins->completeValue, 10);
     EXPECT_EQ(wins->prizeAmount, 90);
     EXPECT_FALSE(wins->isCompleted);
-    EXPECT_EQ(Events("achievement_collect").size(), 1u);
-    EXPECT_TRUE(Events("daily-all_collect").empty());
+    EXPECT_EQ(EventsNamed("achievement_collect").size(), 1u);
+    EXPECT_TRUE(EventsNamed("daily-all_collect").empty());
     EXPECT_EQ(Data().GetLong("Daily_tasks_completed"), 0) << "an achievement is not a daily task";
 
     Bus().Fire(BattleEndSignal{true, false});

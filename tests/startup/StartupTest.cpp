@@ -27,6 +27,7 @@
 #include "services/gdpr/Service/GdprService.h"
 #include "services/zelto/IZeltoService.h"
 #include "ui/dialogs/DialogsContainer.h"
+#include "services/ads/AdsHelper.h"
 
 using namespace CodeBase::Infrastructure;
 
@@ -156,6 +157,7 @@ TEST(Startup, TheProjectInstallerBindsEveryServiceAndMakesThePersistentObjectsIn
               project.TryResolve<App::Dialogs::BattlePass::BattlePassUtility>());
     EXPECT_NE(project.TryResolve<const App::Achievements::TaskSetup>(), nullptr);
     EXPECT_NE(project.TryResolve<const App::SetupsScript::BathSetup>(), nullptr);
+    EXPECT_EQ(project.TryResolve<App::Ads::AdsHelper>(), project.Resolve<GameBootstrapper>().AdsHelper);
     engine::SceneManager::Get().LoadScene("BattleScene");
     auto& scene = engine::Scopes::OfActiveScene();
     EXPECT_NE(scene.TryResolve<Library::Dialogs::DialogsContainer>(), nullptr);

@@ -1,5 +1,7 @@
 #include "ui/buttons/Buttons2D.h"
 
+#include "engine/GameObject.h"
+
 namespace Library::Buttons {
 
 void Pressable2DButton::OnPointerDown(engine::PointerEventData&) {

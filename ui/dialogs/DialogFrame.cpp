@@ -29,14 +29,20 @@ engine::Vector2 PanelSize(const nlohmann::json& data) {
 
 } // namespace
 
-engine::Button& DialogFrame::MakeButton(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
-                                        engine::Vector2 size) {
+engine::GameObject& DialogFrame::Place(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                                       engine::Vector2 size) {
     auto* object = engine::RectTransform::Create(name, &parent);
     auto* rect = object->GetComponent<engine::RectTransform>();
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(position);
-    object->AddComponent<engine::Image>()->SetSprite(BUTTON_SPRITE);
-    return *object->AddComponent<engine::Button>();
+    return *object;
+}
+
+engine::Button& DialogFrame::MakeButton(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                                        engine::Vector2 size) {
+    auto& object = Place(name, parent, position, size);
+    object.AddComponent<engine::Image>()->SetSprite(BUTTON_SPRITE);
+    return *object.AddComponent<engine::Button>();
 }
 
 void DialogFrame::BuildParts(engine::GameObject& root, Dialog& dialog, const nlohmann::json& data) {

@@ -16,18 +16,9 @@
 namespace Library::Dialogs {
 namespace {
 
-engine::GameObject& Place(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
-                          engine::Vector2 size) {
-    auto* object = engine::RectTransform::Create(name, &parent);
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return *object;
-}
-
 engine::RichTextUI& RichLabel(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                               engine::Vector2 size) {
-    auto* label = Place(name, parent, position, size).AddComponent<engine::RichTextUI>();
+    auto* label = DialogFrame::Place(name, parent, position, size).AddComponent<engine::RichTextUI>();
     label->SetRaycastTarget(false);
     return *label;
 }
@@ -35,7 +26,7 @@ engine::RichTextUI& RichLabel(const std::string& name, engine::GameObject& paren
 // A label of the library's own texts, by key.
 void Caption(const std::string& name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
              const std::string& key) {
-    auto& object = Place(name, parent, position, size);
+    auto& object = DialogFrame::Place(name, parent, position, size);
     object.AddComponent<engine::Text>()->SetRaycastTarget(false);
     object.AddComponent<Locale::LocalizedText>()->_textKey = key;
 }
@@ -57,10 +48,10 @@ void BuildSettingsDialog(engine::GameObject& root, const nlohmann::json& data) {
 
     Caption("Title", panel, {0, 380}, {500, 80}, "settings_title");
 
-    auto& slider = Place("MusicSlider", panel, {40, 250}, {420, 60});
+    auto& slider = DialogFrame::Place("MusicSlider", panel, {40, 250}, {420, 60});
     slider.AddComponent<engine::Image>();
     dialog._musicSlider = slider.AddComponent<engine::Slider>();
-    auto* icon = Place("SoundImage", panel, {-240, 250}, {80, 80}).AddComponent<engine::Image>();
+    auto* icon = DialogFrame::Place("SoundImage", panel, {-240, 250}, {80, 80}).AddComponent<engine::Image>();
     icon->SetRaycastTarget(false);
     dialog.soundImg = icon;
     dialog.soundText = &RichLabel("SoundText", panel, {0, 180}, {400, 60});

@@ -56,6 +56,16 @@ engine::Vector2 LinearPositionSource::GetParentSize(const engine::RectTransform&
     return {Length(_before.back(), p.x * gaps, s), current.y};
 }
 
+std::pair<int, int> LinearPositionSource::CandidateRange(float from, float to) const {
+    const float s = ListView.ScrollPadding();
+    const bool vertical = IsVertical(ListView);
+    const float p = vertical ? ListView.ItemsPadding().y : ListView.ItemsPadding().x;
+    if (p < 0) return {0, _count};
+    return LinesReaching(
+        _count, from, to, [&](int i) { return s + p * static_cast<float>(i) + _before[i]; },
+        [&](int i) { return _before[i + 1] - _before[i]; });
+}
+
 void GridPositionSource::Refresh() {
     const bool vertical = IsVertical(ListView);
     const engine::Vector2 p = ListView.ItemsPadding();
@@ -104,6 +114,18 @@ engine::Vector2 GridPositionSource::GetItemPosition(int i, const engine::RectTra
     if (shortLastLine && ListView.LayoutAlignment() == RecycleListView::Alignment::Left) x -= lineSize.x / 2;
     if (shortLastLine && ListView.LayoutAlignment() == RecycleListView::Alignment::Right) x += lineSize.x / 2;
     return {x, -s - _linesBefore[line] - lineSize.y / 2 - p.y * static_cast<float>(line)};
+}
+
+std::pair<int, int> GridPositionSource::CandidateRange(float from, float to) const {
+    const float s = ListView.ScrollPadding();
+    const bool vertical = IsVertical(ListView);
+    const float p = vertical ? ListView.ItemsPadding().y : ListView.ItemsPadding().x;
+    const int lines = static_cast<int>(_lineSizes.size());
+    if (p < 0) return {0, _count};
+    const auto [first, last] = LinesReaching(
+        lines, from, to, [&](int line) { return s + p * static_cast<float>(line) + _linesBefore[line]; },
+        [&](int line) { return _linesBefore[line + 1] - _linesBefore[line]; });
+    return {first * _lineSize, std::min(_count, last * _lineSize)};
 }
 
 engine::Vector2 GridPositionSource::GetParentSize(const engine::RectTransform& content) const {

@@ -119,12 +119,24 @@ void RecycleListView::OnItemsChanged() {
     UpdateVisibleItems();
 }
 
+std::pair<int, int> RecycleListView::VisibleCandidates() {
+    auto* scroll = _scrollRect.Get();
+    auto* viewport = scroll ? scroll->GetComponent<engine::RectTransform>() : nullptr;
+    if (!viewport) throw std::logic_error("RecycleListView on '" + Owner().Path() + "' needs its scroll view");
+    // The visibility margins, as spans along the axis from the content's leading edge.
+    const engine::Vector2 view = viewport->Size();
+    const engine::Vector2 c = Parent().AnchoredPosition();
+    if (_orientation == Orientation::Vertical) return Positions().CandidateRange(c.y - 0.05f * view.y, c.y + 1.05f * view.y);
+    return Positions().CandidateRange(-c.x - 0.55f * view.x, -c.x + 0.55f * view.x);
+}
+
 void RecycleListView::UpdateCreateItems() {
     std::vector<int> used;
     for (const auto& [position, view] : _usedItemsByPosition) used.push_back(position);
     for (int position : used) FreeItemView(position);
     _usedItemsByPosition.clear();
-    for (int position = 0; position < Positions().Count(); ++position) {
+    const auto [first, last] = VisibleCandidates();
+    for (int position = first; position < last; ++position) {
         if (!IsItemVisible(position)) continue;
         SetupView(position);
         SetupItemPosition(position);
@@ -137,9 +149,10 @@ void RecycleListView::UpdateVisibleItems() {
     if (!_positionSource) return; // nothing built yet
     std::vector<int> used;
     for (const auto& [position, view] : _usedItemsByPosition) used.push_back(position);
+    const auto [first, last] = VisibleCandidates();
     for (int position : used)
-        if (position >= _positionSource->Count() || !IsItemVisible(position)) FreeItemView(position);
-    for (int position = 0; position < _positionSource->Count(); ++position) {
+        if (position < first || position >= last || !IsItemVisible(position)) FreeItemView(position);
+    for (int position = first; position < last; ++position) {
         if (_usedItemsByPosition.count(position) || !IsItemVisible(position)) continue;
         SetupView(position);
         SetupItemPosition(position);

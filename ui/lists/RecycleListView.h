@@ -107,6 +107,8 @@ private:
     void UpdateCreateItems();
     void SetupParentSize();
     void UpdateVisibleItems();
+    // The positions that may be visible now ([first, last)), the visibility test deciding.
+    std::pair<int, int> VisibleCandidates();
     void SetupView(int position);
     void SetupItemPosition(int position);
     void FreeItemView(int position);

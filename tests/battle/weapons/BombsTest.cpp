@@ -104,8 +104,8 @@ TEST_F(BombsTest, ABombBurstsOnABathForTenWhateverItsLevelAndStopsOnAnUmbrellaOr
 }
 
 TEST_F(BombsTest, TheCreatureTakesTheBombAndThrowsItOnTheThrowEventAtTheOtherBath) {
-    auto thrower = MakeThrower(true, {-2.5f, 0});
-    auto enemy = MakeFighter(false, {2.5f, 0});
+    auto thrower = MakeThrower(true, {-4, 0});
+    auto enemy = MakeFighter(false, {4, 0});
     enemy.body->SetBodyType(engine::RigidbodyType2D::STATIC);
     auto* bomb = Held<Bomb>(WeaponType::BOMB_ILLNESS, 0, thrower, true);
     EXPECT_EQ(bomb->Owner().Layer(), engine::LayerMask::NameToLayer("BombPlayer"));
@@ -138,6 +138,19 @@ TEST_F(BombsTest, AThrownBombThatMeetsNothingEnds) {
     EXPECT_LT(bomb->rb->Velocity().x, 0); // the enemy throws to the left
     engine.RunSeconds(10);
     EXPECT_FALSE(object);
+}
+
+TEST_F(BombsTest, WithoutACreatureSkeletonBothBombsLeaveTheHandAsTheyStart) {
+    auto thrower = MakeThrower(true, {0, 0});
+    thrower.hub->vorr = nullptr; // no creature drawn
+    for (auto kind : {WeaponType::BOMB_ILLNESS, WeaponType::MINA_BOMB}) {
+        SCOPED_TRACE(engine::EnumName(kind));
+        auto* item = Held<OneActionEquipmentBase>(kind, 0, thrower, true);
+        engine.Step();
+        item->StartAction();
+        EXPECT_EQ(item->Owner().Parent(), nullptr);
+        EXPECT_TRUE(item->GetComponent<engine::Rigidbody2D>()->Simulated());
+    }
 }
 
 class MineTest : public BombsTest {

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/assets/DataFile.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "garage/CardCharactaristicsUtils.h"
@@ -112,22 +113,28 @@ TEST_F(ProjectilesTest, ABottleOnTheBathDamagesAndOnTheWaterOnlySplashesAndBothG
     EXPECT_EQ(onVorr.FreeCount(), vorrFree);
 }
 
-TEST_F(ProjectilesTest, AReusedBottleFliesWithASolidColliderAndAnOpaqueSprite) {
-    auto* gun = Item<TubeGun>(WeaponType::TEST_TUBE_GUN, 0, true);
+TEST_F(ProjectilesTest, AReusedBottleFliesWithItsOwnColliderAndAnOpaqueSpriteAgain) {
+    // A bottle with a solid collider, as a template may make it.
+    auto* object = engine::GameObject::Create("SolidBottle");
+    object->AddComponent<engine::Rigidbody2D>();
+    object->AddComponent<engine::CircleCollider2D>()->SetRadius(0.1f);
+    object->AddComponent<engine::SpriteRenderer>();
+    auto* bottle = object->AddComponent<Projectile>();
     engine.Step();
-    gun->ShootBottle(0);
-    auto* bottle = gun->Bottle;
+    bottle->Setup({1, 0, 0}, 5, 0, 3);
     auto* wall = Wall({1, 0}, {0.2f, 0.2f});
     bottle->OnTriggerEnter2D(*wall->GetComponent<engine::Collider2D>()); // a hit
     EXPECT_TRUE(bottle->colliderTr->IsTrigger());
-    EXPECT_FALSE(bottle->Owner().ActiveSelf());
+    EXPECT_EQ(bottle->_renderer->color.a, 1); // given back opaque
+    EXPECT_FALSE(object->ActiveSelf());
+    EXPECT_FALSE(bottle->rb->Simulated());
 
-    gun->ShootBottle(1);
-    ASSERT_EQ(gun->Bottle, bottle); // the pool hands the same bottle out again
-    EXPECT_FALSE(bottle->colliderTr->IsTrigger());
-    EXPECT_EQ(bottle->_renderer->color.a, 1);
+    bottle->Setup({1, 0.5f, 0}, 4, 0, 3); // taken from the pool again
+    EXPECT_FALSE(bottle->colliderTr->IsTrigger()); // its later contacts are solid ones again
+    EXPECT_TRUE(object->ActiveSelf());
     EXPECT_TRUE(bottle->rb->Simulated());
-    EXPECT_NEAR(bottle->rb->Velocity().x * bottle->rb->Mass(), 9.1f, 1e-3f); // nothing left of the last flight
+    EXPECT_NEAR(bottle->rb->Velocity().x * bottle->rb->Mass(), 4, 1e-3f); // nothing left of the last flight
+    EXPECT_NEAR(bottle->rb->Velocity().y * bottle->rb->Mass(), 2, 1e-3f);
 }
 
 TEST_F(ProjectilesTest, TwoContactsInOneStepPutABottleAwayOnce) {

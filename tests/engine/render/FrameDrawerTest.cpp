@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render/DrawTestFolder.h"
 
@@ -34,7 +35,8 @@ struct DrawFixture : ::testing::Test {
     LooksFolder folder{R"({"default": {"color": "#00FF00"},
         "sprites": {"ball": {"shape": "ELLIPSE", "color": "#FFFFFF"},
                     "tinted": {"color": "#FFFFFF"},
-                    "border": {"shape": "FRAME", "color": "#FFFFFF"}}})"};
+                    "border": {"shape": "FRAME", "color": "#FFFFFF"},
+                    "gem": {"shape": "DIAMOND", "color": "#FFFFFF"}}})"};
     Engine eng{folder.Settings()};
     GameObject* canvas = nullptr;
     OffscreenFrame frame{WIDTH, HEIGHT};
@@ -103,6 +105,12 @@ TEST_F(DrawFixture, SpritesTakeTheirLookTintedByTheImageColourAndUnknownOnesTheD
     EXPECT_TRUE(Near(frame.PixelAt(150, 158), WHITE));
     EXPECT_TRUE(Near(frame.PixelAt(150, 130), BACKGROUND)) << "and nothing inside it";
     EXPECT_TRUE(Near(frame.PixelAt(106, 106), BACKGROUND));
+    Solid("Gem", canvas, {0, 100, 80, 80}, WHITE)->SetSprite("gem");
+    drawer->Draw();
+    for (const auto& [x, y] : {std::pair{40, 104}, {4, 140}, {40, 176}, {76, 140}, {40, 140}})
+        EXPECT_TRUE(Near(frame.PixelAt(x, y), WHITE)) << "inside the diamond at " << x << "," << y;
+    for (const auto& [x, y] : {std::pair{10, 110}, {70, 110}, {10, 170}, {70, 170}})
+        EXPECT_TRUE(Near(frame.PixelAt(x, y), BACKGROUND)) << "a diamond leaves the corners, at " << x << "," << y;
     EXPECT_TRUE(Near(frame.PixelAt(50, 50), WHITE));
     EXPECT_TRUE(Near(frame.PixelAt(2, 2), BACKGROUND)) << "an ellipse leaves the corners";
     EXPECT_TRUE(Near(frame.PixelAt(225, 25), BLUE)) << "white look times the blue tint";
@@ -196,9 +204,13 @@ TEST_F(DrawFixture, MasksClipWhatIsBelowThemAndFillAmountsCutFromTheLeft) {
     viewport->AddComponent<RectMask2D>();
     Solid("Content", viewport, {50, 50, 200, 200}, RED); // reaches past the viewport
     Solid("Bar", canvas, {200, 0, 100, 20}, BLUE)->SetFillAmount(0.25f);
+    auto* health = Solid("Health", canvas, {200, 50, 100, 20}, BLUE)->Owner().AddComponent<Slider>();
+    health->SetRange(0, 200);
+    health->SetValue(50); // a slider's own image is its bar, at a quarter
     drawer->Draw();
     EXPECT_EQ(InkIn({0, 0, 199, HEIGHT}), 50 * 50);
-    EXPECT_EQ(InkIn({200, 0, 120, HEIGHT}), 25 * 20);
+    EXPECT_EQ(InkIn({200, 0, 120, 40}), 25 * 20);
+    EXPECT_EQ(InkIn({200, 40, 120, 40}), 25 * 20);
     EXPECT_TRUE(Near(frame.PixelAt(210, 10), BLUE));
 }
 

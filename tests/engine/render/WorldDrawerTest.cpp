@@ -29,6 +29,7 @@ constexpr Color WHITE{1, 1, 1, 1};
 struct WorldFixture : ::testing::Test {
     drawtest::LooksFolder folder{R"({"default": {"color": "#00FF00"},
         "sprites": {"block": {"color": "#FFFFFF", "size": [2, 1]},
+                    "gem": {"shape": "DIAMOND", "color": "#FFFFFF", "size": [2, 2]},
                     "Particles/*": {"color": "#FFFFFF", "size": [2, 2]}}})",
                                  R"(, "sortingLayers": ["Back", "Default", "Front"])"};
     Engine eng{folder.Settings()};
@@ -78,6 +79,18 @@ TEST_F(WorldFixture, ASpriteIsItsLookSizedInWorldUnitsWhereTheMainCameraSeesIt) 
     sprite->GetTransform().SetLocalRotation(90); // turned: 20 wide, 20 high still, about the middle
     EXPECT_EQ(Ink(), 20 * 20);
     EXPECT_TRUE(Near(At(160, 100), RED));
+}
+
+TEST_F(WorldFixture, MirroredShapesKeepTheirShape) {
+    auto* gem = Sprite("Gem", {0, 0, 0}, RED, "gem"); // 40 by 40 pixels around the middle
+    for (const Vector3 scale : {Vector3{1, 1, 1}, Vector3{-1, 1, 1}, Vector3{1, -1, 1}}) {
+        gem->GetTransform().SetLocalScale(scale);
+        drawer->Draw();
+        for (const auto& [x, y] : {std::pair{160, 83}, {143, 100}, {160, 117}, {177, 100}, {160, 100}})
+            EXPECT_TRUE(Near(At(x, y), RED)) << "inside at " << x << "," << y << ", scale x " << scale.x;
+        for (const auto& [x, y] : {std::pair{144, 84}, {176, 84}, {144, 116}, {176, 116}})
+            EXPECT_TRUE(Near(At(x, y), {0, 0, 0, 1})) << "a corner at " << x << "," << y << ", scale x " << scale.x;
+    }
 }
 
 TEST_F(WorldFixture, NothingOfTheWorldIsDrawnWithoutAMainCameraOrWhenHidden) {

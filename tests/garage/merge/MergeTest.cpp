@@ -3,148 +3,16 @@
 #include <algorithm>
 #include <map>
 
-#include "../GarageWorld.h"
-#include "core/Signals.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "foundation/CounterUtility.h"
-#include "garage/MergeCostSetup.h"
-#include "garage/card/Card.h"
-#include "garage/merge/DotsAnim.h"
-#include "garage/merge/Merge.h"
+#include "MergeWorld.h"
 #include "garage/merge/MergeButtonNotification.h"
-#include "garage/merge/MergePlace.h"
-#include "garage/merge/MergeTotalView.h"
-#include "services/analytics/IAnalytics.h"
 
-using namespace GarageTest;
-using App::Dialogs::Merge::DotsAnim;
-using App::Dialogs::Merge::Merge;
-using App::Dialogs::Merge::MergePlace;
-using App::Dialogs::Merge::MergeTotalView;
+using namespace MergeTest;
 using CodeBase::Infrastructure::CounterType;
 using App::SetupsScript::BathType;
 
 namespace {
 
-// The events sent, each with its properties as "key=value" texts.
-class RecordingAnalytics final : public App::Analytics::IAnalytics {
-public:
-    void SendStartBattleEvent(const std::string& name, App::Analytics::AmplitudePlacementProperty,
-                              const App::DAO::BathData&) override {
-        events.push_back({name, {}});
-    }
-    void SendStartBossBattleEvent(const std::string& name, const App::DAO::BathData&) override { events.push_back({name, {}}); }
-    void SendEvent(const std::string& name, const App::Analytics::EventProperties& properties) override {
-        std::map<std::string, std::string> texts;
-        for (const auto& [key, value] : properties) texts[key] = value.ToText();
-        events.push_back({name, texts});
-    }
-    void SendEvent(const std::string& name) override { events.push_back({name, {}}); }
-
-    std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;
-};
-
-// The merge controller with its two slots, its button, three rows of two dots and the result view,
-// over the garage world; cards are put into the slots as a drop puts them.
-struct Merging : ::testing::Test {
-    World world;
-    RecordingAnalytics analytics;
-    CodeBase::Infrastructure::CounterUtility counters{world.data, world.bus};
-    App::Dialogs::Merge::MergeCostSetup prices = engine::Settings::Load<App::Dialogs::Merge::MergeCostSetup>();
-    engine::GameObject* dialog = world.Panel("Dialog");
-    Merge* merge = nullptr;
-    MergePlace* left = nullptr;
-    MergePlace* right = nullptr;
-    MergeTotalView* total = nullptr;
-    std::vector<App::Achievements::TakeCardSignal> taken;
-
-    void SetUp() override {
-        world.container.BindInstance<App::Analytics::IAnalytics>(analytics);
-        world.container.BindInstance(counters);
-        world.container.BindInstance(static_cast<const App::Dialogs::Merge::MergeCostSetup&>(prices));
-        world.container.BindInstance(world.container);
-        world.bus.Subscribe<App::Achievements::TakeCardSignal>(
-            [this](const App::Achievements::TakeCardSignal& signal) { taken.push_back(signal); });
-
-        auto* controller = world.Panel("Merge", dialog);
-        merge = controller->AddComponent<Merge>();
-        left = Place("Left", -3);
-        right = Place("Right", 3);
-        auto* button = world.Panel("MergeButton", controller);
-        merge->merge = button->AddComponent<engine::Button>();
-        merge->mergeButtonImage = button->AddComponent<engine::Image>();
-        merge->mergeButtonCanvasGroup = button->AddComponent<engine::CanvasGroup>();
-        merge->activeImageButtonSprite = "on";
-        merge->nonActiveImageButtonSprite = "off";
-        merge->cost = world.Panel("Cost", button)->AddComponent<engine::Text>();
-        button->SetActive(false);
-        merge->dotsLeft = Dots("DotsLeft", controller);
-        merge->dotsRight = Dots("DotsRight", controller);
-        merge->dotsMiddle = Dots("DotsMiddle", controller);
-        total = world.Panel("Total", controller)->AddComponent<MergeTotalView>();
-        total->_cardViewBasic = App::Garage::CARD_TEMPLATE;
-        total->_merge = merge;
-        merge->_mergeTotalView = total;
-        world.container.Inject(*merge);
-        world.container.Inject(*left);
-        world.container.Inject(*right);
-        world.container.Inject(*total);
-        world.engine.Step();
-    }
-
-    MergePlace* Place(const std::string& name, float x) {
-        auto* object = world.Panel(name, &merge->Owner());
-        object->GetTransform().SetPosition({x, 0, 0});
-        object->AddComponent<engine::Image>();
-        auto* place = object->AddComponent<MergePlace>();
-        place->_merge = merge;
-        merge->*(x < 0 ? &Merge::leftPlace : &Merge::rightPlace) = place;
-        return place;
-    }
-    DotsAnim* Dots(const std::string& name, engine::GameObject* parent) {
-        auto* dots = world.Panel(name, parent)->AddComponent<DotsAnim>();
-        for (int i = 0; i < 2; ++i) dots->dots.push_back(world.Panel("Dot", &dots->Owner())->AddComponent<engine::Image>());
-        return dots;
-    }
-
-    // A card dropped into the slot, as the list's drag hands it over.
-    void Drop(MergePlace& place, const std::shared_ptr<ICardInfo>& card) {
-        auto* widget = world.container.Instantiate<Card>(App::Garage::CARD_TEMPLATE, dialog);
-        widget->Setup(card);
-        place.Setup(*widget, card);
-    }
-    // Two equal cards of the collection, stored, dropped into the two slots, with `money` to pay.
-    std::pair<std::shared_ptr<CardInfo>, std::shared_ptr<CardInfo>> SlotPair(WeaponType type, int level, int64_t money) {
-        auto a = world.AddCard(world.Collection(), type, level);
-        auto b = world.AddCard(world.Collection(), type, level);
-        world.Store();
-        Money(money);
-        Drop(*left, a);
-        Drop(*right, b);
-        return {a, b};
-    }
-    void Run(float seconds) {
-        for (int frames = static_cast<int>(seconds * 64); frames > 0; --frames) world.engine.Step();
-    }
-    void Press() {
-        engine::PointerEventData click;
-        merge->merge->OnPointerClick(click);
-        Run(0.5f);
-    }
-    void Tap(MergePlace& place, float at) {
-        engine::PointerEventData click;
-        click.clickTime = at;
-        place.OnPointerClick(click);
-    }
-    void Money(int64_t amount) {
-        world.data.GetVorrelData()->DefaultMoney = amount;
-        world.data.UpdateVorrelData();
-    }
-    int64_t Money() { return world.data.GetVorrelData()->DefaultMoney; }
-    bool ButtonShown() { return merge->merge->Owner().ActiveSelf() && merge->merge->Interactable(); }
-};
+struct Merging : ::testing::Test, MergeWorld {};
 
 TEST_F(Merging, ACollectionCardAndADeckCardBecomeOneCardOfTheNextLevelWithANewId) {
     auto fromCollection = world.AddCard(world.Collection(), WeaponType::PADDLE, 3);
@@ -159,7 +27,7 @@ TEST_F(Merging, ACollectionCardAndADeckCardBecomeOneCardOfTheNextLevelWithANewId
 
     Drop(*left, fromCollection);
     Drop(*right, fromDeck);
-    Run(0.2f);
+    RunFor(0.2f);
     ASSERT_TRUE(ButtonShown());
     EXPECT_EQ(merge->cost->GetText(), std::to_string(price));
     Press();
@@ -196,7 +64,7 @@ TEST_F(Merging, TwoBathsBecomeOneOfTheNextLevelKeepingTheLastSlottedId) {
     Money(1000);
     Drop(*left, first);
     Drop(*right, second);
-    Run(0.2f);
+    RunFor(0.2f);
     Press();
 
     ASSERT_EQ(baths.size(), 2u);
@@ -221,11 +89,11 @@ TEST_F(Merging, TheButtonCanBePressedOnlyWhenTheMoneyCoversThePrice) {
         Money(price - shortBy);
         Drop(*left, a);
         Drop(*right, b);
-        Run(0.2f);
+        RunFor(0.2f);
         EXPECT_EQ(merge->merge->Interactable(), shortBy == 0);
         EXPECT_EQ(merge->mergeButtonImage->Sprite(), shortBy == 0 ? "on" : "off");
         merge->MergeProcess();
-        Run(0.5f);
+        RunFor(0.5f);
         EXPECT_EQ(Money(), shortBy == 0 ? 0 : price - 1);
         EXPECT_EQ(world.Collection().size(), shortBy == 0 ? 1u : 2u);
         left->ClearMergePlace();
@@ -235,25 +103,32 @@ TEST_F(Merging, TheButtonCanBePressedOnlyWhenTheMoneyCoversThePrice) {
     }
 }
 
-TEST_F(Merging, CardsOfTheHighestLevelAreNotMerged) {
-    SlotPair(WeaponType::MINA_BOMB, 9, 100000);
-    Run(0.2f);
-    EXPECT_FALSE(ButtonShown());
-    merge->MergeProcess();
-    Run(0.5f);
-    EXPECT_EQ(world.Collection().size(), 2u);
-    EXPECT_EQ(Money(), 100000);
-}
-
-TEST_F(Merging, ALevelWithoutAPriceHidesTheButtonAndMergesNothing) {
-    prices.mergeCostValues.clear();
-    SlotPair(WeaponType::PADDLE, 1, 1000);
-    Run(0.2f);
-    EXPECT_FALSE(ButtonShown());
-    merge->MergeProcess();
-    Run(0.5f);
-    EXPECT_EQ(world.Collection().size(), 2u);
-    EXPECT_EQ(Money(), 1000);
+// A pair that cannot merge: no button, and a merge asked for all the same pays and changes nothing.
+TEST_F(Merging, APairAtTheHighestLevelOrWithoutAPriceIsNotMerged) {
+    struct Case {
+        const char* name;
+        WeaponType type;
+        int level;
+        bool withPrices;
+    };
+    for (const Case c : {Case{"the highest level", WeaponType::MINA_BOMB, 9, true},
+                         Case{"a level without a price", WeaponType::PADDLE, 1, false}}) {
+        SCOPED_TRACE(c.name);
+        const auto kept = prices;
+        if (!c.withPrices) prices.mergeCostValues.clear();
+        SlotPair(c.type, c.level, 100000);
+        RunFor(0.2f);
+        EXPECT_FALSE(ButtonShown());
+        merge->MergeProcess();
+        RunFor(0.5f);
+        EXPECT_EQ(world.Collection().size(), 2u);
+        EXPECT_EQ(Money(), 100000);
+        prices = kept;
+        left->ClearMergePlace();
+        right->ClearMergePlace();
+        world.Collection().List().clear();
+        world.Store();
+    }
 }
 
 TEST_F(Merging, TwoTapsUnderThreeQuartersOfASecondEmptyASlot) {
@@ -272,33 +147,33 @@ TEST_F(Merging, ASlotEmptiedWhileTheSideDotsRunCallsTheMergeOff) {
     SlotPair(WeaponType::PADDLE, 1, 1000);
     Tap(*right, 1.0f);
     Tap(*right, 1.2f); // before the dots are done
-    Run(0.2f);
+    RunFor(0.2f);
     EXPECT_FALSE(ButtonShown());
     merge->MergeProcess();
-    Run(0.5f);
+    RunFor(0.5f);
     EXPECT_EQ(world.Collection().size(), 2u);
     EXPECT_EQ(Money(), 1000);
 }
 
 TEST_F(Merging, TheSlotsHoldTheirCardsWhileTheMergeRuns) {
     SlotPair(WeaponType::PADDLE, 1, 1000);
-    Run(0.2f);
+    RunFor(0.2f);
     engine::PointerEventData click;
     merge->merge->OnPointerClick(click);
     Tap(*left, 5.0f);
     Tap(*left, 5.1f);
     EXPECT_FALSE(left->IsFree());
-    Run(0.5f);
+    RunFor(0.5f);
     ASSERT_EQ(world.Collection().size(), 1u);
     EXPECT_EQ(world.Collection()[0]->Level, 2);
 }
 
 TEST_F(Merging, ACardStoredNoLongerCallsTheMergeOffWithNothingPaid) {
     auto b = SlotPair(WeaponType::PADDLE, 1, 1000).second;
-    Run(0.2f);
+    RunFor(0.2f);
     world.Collection().List().erase(world.Collection().begin()); // gone elsewhere meanwhile
     merge->MergeProcess();
-    Run(0.5f);
+    RunFor(0.5f);
     EXPECT_EQ(Money(), 1000);
     ASSERT_EQ(world.Collection().size(), 1u);
     EXPECT_EQ(world.Collection()[0], b);
@@ -306,18 +181,18 @@ TEST_F(Merging, ACardStoredNoLongerCallsTheMergeOffWithNothingPaid) {
 
 TEST_F(Merging, TheResultIgnoresTapsDuringItsFlyInAndGoesOnTheFirstTapAfter) {
     SlotPair(WeaponType::PADDLE, 1, 1000);
-    Run(0.2f);
+    RunFor(0.2f);
     engine::PointerEventData click;
     merge->merge->OnPointerClick(click);
-    Run(0.1f); // the middle dots are done; the card flies in for 0.6 s
+    RunFor(0.1f); // the middle dots are done; the card flies in for 0.6 s
     ASSERT_TRUE(total->IsShowingMergedCard());
     total->EndMerge();
-    Run(0.1f);
+    RunFor(0.1f);
     EXPECT_TRUE(total->IsShowingMergedCard());
-    Run(0.6f);
+    RunFor(0.6f);
     ASSERT_TRUE(total->IsAnimFinish());
     total->EndMerge();
-    Run(1);
+    RunFor(1);
     EXPECT_FALSE(total->IsShowingMergedCard());
 }
 

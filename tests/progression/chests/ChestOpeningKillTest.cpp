@@ -41,10 +41,11 @@ int StoredMini(ChestScene& scene) {
     ChestScene scene(folder);
     for (int openings = 0;; ++openings) {
         if (openings == openingsBeforeKill) (void)!write(fd, "K", 1);
-        scene.data.WriteTogether([&] {
+        {
+            CodeBase::Infrastructure::WriteBatch batch(scene.data);
             scene.data.SetLong(GRANTED, scene.data.GetLong(GRANTED) + 1);
             scene.StoreChests(ChestType::MINI, StoredMini(scene) + 1);
-        });
+        }
         scene.data.SetLong(ChestActivation::CLICKED_SLOT, 1);
         auto* container = ChestsContainerDialog::ShowFromShade(*scene.dialogs, scene.analytics)
                               ->GetComponent<ChestsContainerDialog>();

@@ -193,3 +193,32 @@ TEST(ChestSlots, TappingAPlacedChestTwiceOpensOneDialog) {
     EXPECT_EQ(engine::GameObject::FindObjectsOfType<ChestsDialog>().size(), 1u);
     EXPECT_EQ(scene.sounds->Played().size() >= 3, true);
 }
+
+TEST(ChestSlots, TheTutorialOpensTheFirstSlotsChestsAndPlacesAMiniOnlyAtItsStep) {
+    TempFolder folder;
+    ChestScene scene(folder.Path());
+    scene.StoreChests(ChestType::MINI, 1);
+    scene.Frames(1);
+    auto dialogsOpen = [] { return engine::GameObject::FindObjectsOfType<ChestsContainerDialog>().size(); };
+    scene.bus->Fire<App::Signals::OpenChestsForTutor>(); // at another step
+    scene.Frames(1);
+    EXPECT_EQ(dialogsOpen(), 0u);
+
+    scene.data.SetTutorialCurrentStep(App::Tutorial::TutorialStepType::OPEN_CHEST_POINTER_HELP);
+    std::vector<engine::GameObject*> pointed;
+    scene.bus->Subscribe<App::Signals::TutorialPointerSignal>(
+        [&](const App::Signals::TutorialPointerSignal& s) { pointed.push_back(s.PointerTarget.Get()); });
+    scene.bus->Fire<App::Signals::OpenChestsForTutor>();
+    scene.Frames(1);
+    ASSERT_EQ(dialogsOpen(), 1u) << "only the first slot's placeholder answers";
+    EXPECT_EQ(scene.data.GetLong(ChestActivation::CLICKED_SLOT), 1);
+    ASSERT_EQ(pointed.size(), 1u);
+    EXPECT_EQ(pointed[0], engine::GameObject::FindObjectsOfType<ChestsContainerDialog>()[0]->targetForTutor.Get());
+
+    scene.bus->Fire<App::Signals::ChestOnLocationTutorSignal>();
+    scene.Seconds(1.5);
+    EXPECT_EQ(Stored(scene, ChestType::MINI), 0);
+    EXPECT_FALSE(SlotRow(scene, ChestSlot::SLOT_1)->Empty);
+    EXPECT_TRUE(scene.Chest(1, ChestType::MINI).Owner().ActiveInHierarchy());
+    EXPECT_EQ(dialogsOpen(), 0u);
+}

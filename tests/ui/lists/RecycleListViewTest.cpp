@@ -181,3 +181,44 @@ TEST_F(RecycleListViewTest, MisuseIsAClearError) {
     RecordingAdapter fine(1);
     EXPECT_THROW(other->SetAdapter(&fine), std::out_of_range);
 }
+
+// The visible range is found by binary search over the lines; whatever the layout, mixed sizes
+// and scroll position, the items shown are exactly those the visibility test passes.
+TEST(RecycleListView, TheItemsShownAreExactlyTheVisibleOnesInEveryLayout) {
+    using Type = Library::Lists::RecycleListView::PositionSourceType;
+    using Orientation = Library::Lists::RecycleListView::Orientation;
+    struct Case {
+        Type layout;
+        Orientation orientation;
+        engine::Vector2 padding;
+    };
+    const Case cases[] = {
+        {Type::LINEAR, Orientation::Vertical, {0, 10}},   {Type::GRID, Orientation::Vertical, {10, 10}},
+        {Type::LINEAR, Orientation::Horizontal, {10, 0}}, {Type::GRID, Orientation::Horizontal, {10, 10}},
+        {Type::LINEAR, Orientation::Vertical, {0, -40}}, // overlapping items: every position is a candidate
+    };
+    for (const auto& c : cases) {
+        list_test::ListTestScene scene;
+        auto* list = scene.list;
+        auto* scroll = scene.scroll;
+        RecordingAdapter adapter(90);
+        for (size_t i = 0; i < adapter.types.size(); i += 4) adapter.types[i] = 1; // every fourth is tall
+        list->_layoutType = c.layout;
+        list->_orientation = c.orientation;
+        list->_lineSize = 3;
+        list->SetItemsPadding(c.padding);
+        list->_scrollPadding = 15;
+        scroll->horizontal = c.orientation == Orientation::Horizontal;
+        scroll->vertical = !scroll->horizontal;
+        list->SetAdapter(&adapter);
+        for (float offset = 0; offset <= 9000; offset += 173) {
+            const bool vertical = c.orientation == Orientation::Vertical;
+            scroll->SetContentAnchoredPosition(vertical ? engine::Vector2{0, offset} : engine::Vector2{-offset, 0});
+            Ints visible;
+            for (int position = 0; position < adapter.GetItemsCount(); ++position)
+                if (list->IsItemVisible(position)) visible.push_back(position);
+            ASSERT_EQ(scene.Shown(), visible) << static_cast<int>(c.layout) << " " << static_cast<int>(c.orientation)
+                                        << " at " << offset;
+        }
+    }
+}

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "battle/cards/PlayerCardsHandler.h"
+#include "core/BattleCardInfo.h"
+#include "core/DataCollections.h"
+#include "core/IDataService.h"
+#include "core/IGameInfoService.h"
+#include "core/Signals.h"
+#include "core/TutorialStepType.h"
+#include "core/WeaponData.h"
+#include "core/utils/ReflectionUtils.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "garage/card/Card.h"
+#include "engine/ui/Screen.h"
+#include "garage/drag/AbstractDrag.h"
+#include "battle/water/Pluvik2D_Spawner.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/container/Scopes.h"
+#include "engine/driver/DriverScript.h"
+#include "engine/driver/HeadlessDriver.h"
+#include "foundation/states/GameStateMachine.h"
+#include "foundation/states/LoadLevelState.h"
+#include "services/gdpr/Service/GdprService.h"
+#include "startup/Game.h"
+#include "startup/bootstrap/GameBootstrapper.h"
+#include "startup/states/BattleGameState.h"
+
+using namespace CodeBase::Infrastructure;
+using namespace CodeBase::Infrastructure::States;
+using App::SetupsScript::WeaponType;
+
+namespace {
+
+// The picture of the first card in the player's hand: the first card is always an unplayed one, since a
+// played card goes to the end of the row.
+constexpr const char* FIRST_CARD = "CardBar(Clone)/PlayerCardsHandler/Cards/BattleCard(Clone)/View/FrontSide/Icon";
+
+// One preparation as a player plays it: a card dragged well up out of the hand (onto the first free mount
+// of its kind, or at the bath), then ready.
+std::string RoundScript() {
+    return std::string("drag ") + FIRST_CARD + " 0 300\n" + "drag " + FIRST_CARD + " 0 300\n" + "tap ReadyButton\n";
+}
+
+// A newcomer past the battle tutorial, with a deck of water guns and a heal, in a random battle.
+class CardBattleScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::PlayerPrefs::SetInt(Vantrel::GDPR::Logic::Service::GdprService::PreferenceKey(), 1);
+        engine::Screen::Get().SetSize(1280, 720); // the battle's design, whose hand spans the screen's width
+        StartGame();
+        ASSERT_TRUE(_engine.RunUntil([&] { return InBattle(); }, 600));
+        auto& data = engine::Scopes::Project().Resolve<IDataService>();
+        for (auto step : {App::Tutorial::TutorialStepType::BATTLE_TUTORIAL_END, App::Tutorial::TutorialStepType::READY_BUTTON_HELP_4})
+            data.SetTutorialStepComplete(step);
+        data.SetTutorialCurrentStep(App::Tutorial::TutorialStepType::AFTER_WIN);
+        auto& deck = data.GetBattleCardInfoData()->CardInfos;
+        deck.clear();
+        for (auto kind : {WeaponType::BLASTER, WeaponType::RIFLE, WeaponType::WATER_FOUNTAIN, WeaponType::BLASTER,
+                          WeaponType::TUBE, WeaponType::RIFLE, WeaponType::BLASTER, WeaponType::WATER_FOUNTAIN}) {
+            auto card = std::make_shared<App::Cards::BattleCardInfo>();
+            card->WeaponType = kind;
+            card->Level = 3;
+            card->type = Library::Utils::ReflectionUtils::GetAttribute<App::SetupsScript::WeaponData>(kind)->ActionType();
+            deck.push_back(card);
+        }
+        data.UpdateBattleCardInfoData();
+        engine::Scopes::Project().Resolve<IGameInfoService>().SetIsBossFight(false);
+        engine::Scopes::Project().Resolve<GameStateMachine>().Enter<LoadLevelState, std::string>("BattleScene");
+        ASSERT_TRUE(_engine.RunUntil([&] { return !InBattle(); }, 600)); // the tutorial battle is left
+        ASSERT_TRUE(_engine.RunUntil([&] { return InBattle() && Hand() && !Hand()->GetCards().empty(); }, 600));
+    }
+
+    bool InBattle() {
+        return engine::GameObject::FindObjectOfType<GameBootstrapper>() &&
+               dynamic_cast<BattleGameState*>(engine::Scopes::Project().Resolve<GameStateMachine>().ActiveState());
+    }
+    static App::Battle::PlayerCardsHandler* Hand() {
+        return engine::GameObject::FindObjectOfType<App::Battle::PlayerCardsHandler>();
+    }
+
+    engine::Engine _engine;
+};
+
+} // namespace
+
+TEST_F(CardBattleScriptTest, DraggedCardsArePlayedTheGunsFireAndTheHandRefillsEveryRound) {
+    auto& bus = engine::Scopes::Project().Resolve<engine::SignalBus>();
+    int equipped = 0;
+    auto folded = bus.Subscribe<App::Signals::FoldCardSignal>([&](const App::Signals::FoldCardSignal&) { ++equipped; });
+    int roundsWithWater = 0;
+    constexpr int ROUNDS = 8;
+    for (int round = 0; round < ROUNDS; ++round) {
+        // The preparation: the hand's cards can be dragged.
+        ASSERT_TRUE(_engine.RunUntil([&] { return Hand()->GetCards().front()->drag->Enabled(); }, 600));
+        ASSERT_EQ(Hand()->UnplayedCount(), App::Battle::PlayerCardsHandler::HAND_SIZE) << "round " << round;
+        const int before = equipped;
+        engine::HeadlessDriver(_engine, engine::ParseDriverScript(RoundScript())).Run();
+        EXPECT_GT(equipped, before) << "round " << round << ": a dragged card is played";
+        int peak = 0;
+        for (int step = 0; step < 10; ++step) { // the fight
+            _engine.RunSeconds(0.5f);
+            int flying = 0;
+            for (auto* spawner : engine::GameObject::FindObjectsOfType<App::Battle::Pluvik2D_Spawner>()) flying += spawner->DropsUsed;
+            peak = std::max(peak, flying);
+        }
+        roundsWithWater += peak > 0;
+    }
+    bus.Unsubscribe(folded);
+    EXPECT_EQ(roundsWithWater, ROUNDS) << "every fight has water in the air";
+}
