@@ -1,5 +1,6 @@
 #include "battle/PlayerPreparingState.h"
 
+#include "battle/BattleTutorialHelper.h"
 #include "battle/CustomEventManager.h"
 #include "battle/IBattleViewController.h"
 #include "battle/ICardsHandler.h"
@@ -27,6 +28,7 @@ PlayerPreparingState::~PlayerPreparingState() {
     if (!_signalBus) return;
     RemoveListener();
     _signalBus->Unsubscribe(_clearSubscribers);
+    _signalBus->Unsubscribe(_battleTutorial);
 }
 
 void PlayerPreparingState::Construct(engine::SignalBus& signalBus, CodeBase::Infrastructure::IDataService& dataService,
@@ -38,6 +40,10 @@ void PlayerPreparingState::Construct(engine::SignalBus& signalBus, CodeBase::Inf
     _weaponEquipped = signalBus.Subscribe<Signals::WeaponEquippedSignal>([this] { OnWeaponEquipped(); });
     _clearSubscribers = signalBus.Subscribe<Signals::ClearSubscribersAfterFightSignal>([this] { RemoveListener(); });
     _goToFight = signalBus.Subscribe<Signals::GoToFightSignal>([this] { GoToFight(); });
+    _tutorial = std::make_unique<BattleTutorialHelper>(_player, _playerCards, battleViewController, signalBus,
+                                                       dataService);
+    _battleTutorial =
+        signalBus.Subscribe<Signals::BattleTutorialSignal>([this] { _tutorial->TutorialBattleBroadcast(); });
 }
 
 void PlayerPreparingState::Enter() {
@@ -48,6 +54,7 @@ void PlayerPreparingState::Enter() {
     _remover->RemoveWeapons();
     battleViewController.SetPreparingText();
     CustomEventManager::InvokeActivateCardsEvent(true);
+    _tutorial->TutorialBattle();
 }
 
 void PlayerPreparingState::Exit() {

@@ -13,6 +13,7 @@ class IRoutineRunner;
 namespace App::Battle {
 
 class BattleStateInfoHandler;
+class BattleTutorialHelper;
 class IBattleController;
 class ICardsHandler;
 class IVorrelController;
@@ -47,7 +48,8 @@ private:
     CodeBase::Infrastructure::IDataService* _dataService = nullptr;
     CodeBase::Infrastructure::IGameInfoService* _gameInfoService = nullptr;
     std::unique_ptr<WeaponRemover> _remover;
-    engine::SignalSubscription _weaponEquipped, _goToFight, _clearSubscribers;
+    std::unique_ptr<BattleTutorialHelper> _tutorial;
+    engine::SignalSubscription _weaponEquipped, _goToFight, _clearSubscribers, _battleTutorial;
 };
 
 } // namespace App::Battle

@@ -31,6 +31,7 @@
 #include "services/gdpr/View/GdprViewTemplate.h"
 #include "core/ChestSetup.h"
 #include "progression/chests/ChestTemplates.h"
+#include "progression/tutorial/TutorialTemplates.h"
 #include "ui/UiTemplates.h"
 
 namespace CodeBase::Infrastructure {
@@ -54,6 +55,7 @@ void StartGame() {
     App::Dialogs::BattlePass::RegisterBattlePassTemplates(templates);
     Library::CanvasNamespace::RegisterBossFightButtonTemplate(templates);
     App::Achievements::RegisterTaskTemplates(templates);
+    App::Tutorial::RegisterTutorialTemplates(templates);
     RegisterGameScenes();
 
     auto& project = engine::Scopes::Project();

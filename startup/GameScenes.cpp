@@ -28,6 +28,7 @@
 #include "progression/BossFightButtonController.h"
 #include "progression/battlepass/BattlePassTemplates.h"
 #include "progression/chests/ChestTemplates.h"
+#include "progression/tutorial/TutorialPointerTargetHandler.h"
 #include "ui/dialogs/DialogsContainer.h"
 #include "ui/screen/CameraResizer.h"
 #include "ui/screen/CanvasResizer.h"
@@ -84,6 +85,7 @@ void RegisterGameScenes() {
         auto& canvas = AddCanvasAndDialogs();
         AddAddressableManager();
         engine::Templates::Get().Instantiate(App::Chests::CHEST_SLOTS_TEMPLATE);
+        engine::Templates::Get().Instantiate(App::Tutorial::TutorialPointerTargetHandler::MAIN_TEMPLATE);
         // The settings dialog's cloud save and load go through the garage's SavingHelper.
         engine::GameObject::Create("SavingHelper")->AddComponent<App::SavingHelper>();
         auto& garageScreen = App::Garage::AddGarage(canvas);
@@ -104,6 +106,7 @@ void RegisterGameScenes() {
         engine::Templates::Get().Instantiate(App::Battle::BATTLE_SCENE_TEMPLATE);
         engine::Templates::Get().Instantiate(App::Battle::CARD_BAR_TEMPLATE);
         engine::Templates::Get().Instantiate(App::Battle::EffectPool::TEMPLATE);
+        engine::Templates::Get().Instantiate(App::Tutorial::TutorialPointerTargetHandler::BATTLE_TEMPLATE);
         Installers::InstallBattleScene(scene, engine::Scopes::OfScene(scene));
     });
 }

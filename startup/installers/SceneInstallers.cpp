@@ -12,6 +12,7 @@
 #include "core/BattlePassPrizeContainer.h"
 #include "progression/ChestSettings.h"
 #include "progression/boosters/BoostersScreen.h"
+#include "progression/tutorial/ChestTutorialScreen.h"
 #include "progression/TaskSetup.h"
 #include "ui/dialogs/DialogsContainer.h"
 
@@ -40,6 +41,7 @@ void InstallMainScene(engine::Scene& scene, engine::DiContainer& container) {
     BindRecord<App::Achievements::DailyTaskPrizeSetup>(container);
     BindRecord<App::Chests::ChestSettings>(container);
     container.BindSingle<App::Garage::IBoostersScreen, App::Boosters::BoostersScreen>();
+    container.BindSingle<App::Garage::IChestTutorialScreen, App::Tutorial::ChestTutorialScreen>();
 }
 
 void InstallBattleScene(engine::Scene& scene, engine::DiContainer& container) {

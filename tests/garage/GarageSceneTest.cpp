@@ -127,7 +127,8 @@ TEST_F(GarageScene, ADialogHeldByTheTutorialCanBeLeftWhenItsStepCannotBeDone) {
     for (int cards : {1, 0}) {
         Prepare(0, cards, TutorialStepType::AUTO_BUILD_HELP, 1, TutorialStepType::AUTO_BUILD_POINTER_HELP);
         Start();
-        Play("tap WeaponsButton\nwait 0.5\ntap CloseButton\nwait 0.5\n");
+        // The creature speaks first; its cloud takes the tap.
+        Play("tap WeaponsButton\nwait 1\ntap TutorialHelpView(Clone)\nwait 1\ntap CloseButton\nwait 0.5\n");
         const bool open = engine::GameObject::FindObjectOfType<App::Dialogs::CardCollections::WeaponCollectionDialog>();
         EXPECT_EQ(open, cards > 0) << cards << " cards to build from";
         Stop();

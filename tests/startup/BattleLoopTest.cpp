@@ -51,7 +51,9 @@ protected:
         auto& data = Data();
         for (auto step : {TutorialStepType::BATTLE_TUTORIAL_END, TutorialStepType::READY_BUTTON_HELP_4})
             data.SetTutorialStepComplete(step);
-        data.SetTutorialCurrentStep(TutorialStepType::AFTER_WIN);
+        // Through the tutorial, as the game moves it, so that its controller speaks no more.
+        engine::Scopes::Project().Resolve<engine::SignalBus>().Fire(
+            App::Signals::SetTutorialStepSignal{TutorialStepType::NONE});
     }
 
     GameStateMachine& Machine() { return engine::Scopes::Project().Resolve<GameStateMachine>(); }

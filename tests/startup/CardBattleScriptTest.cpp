@@ -56,7 +56,9 @@ protected:
         auto& data = engine::Scopes::Project().Resolve<IDataService>();
         for (auto step : {App::Tutorial::TutorialStepType::BATTLE_TUTORIAL_END, App::Tutorial::TutorialStepType::READY_BUTTON_HELP_4})
             data.SetTutorialStepComplete(step);
-        data.SetTutorialCurrentStep(App::Tutorial::TutorialStepType::AFTER_WIN);
+        // Through the tutorial, as the game moves it, so that its controller speaks no more.
+        engine::Scopes::Project().Resolve<engine::SignalBus>().Fire(
+            App::Signals::SetTutorialStepSignal{App::Tutorial::TutorialStepType::NONE});
         auto& deck = data.GetBattleCardInfoData()->CardInfos;
         deck.clear();
         for (auto kind : {WeaponType::BLASTER, WeaponType::RIFLE, WeaponType::WATER_FOUNTAIN, WeaponType::BLASTER,
