@@ -26,6 +26,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerDriver.h"
 #include "foundation/CounterUtility.h"
+#include "progression/battlepass/BattlePassPrizeView.h"
+#include "progression/battlepass/BattlePassRecycleListItem.h"
 #include "foundation/states/GameStateMachine.h"
 #include "foundation/states/LoadLevelState.h"
 #include "services/gdpr/Service/GdprService.h"
@@ -115,7 +117,11 @@ protected:
     engine::PointerDriver _finger{_engine};
 };
 
-TEST_F(BattleLoopTest, ABattlePlayedToItsEndPaysOnTheResultScreenAndItsButtonLeadsBackToTheGarage) {
+TEST_F(BattleLoopTest, AWonBattlePaysOnTheResultScreenAndBackInTheGarageThePassPaysItsFirstStep) {
+    // A player past the whole tutorial, so that the garage it returns to is free to use.
+    for (auto step : engine::EnumValues<TutorialStepType>())
+        if (step != TutorialStepType::NONE) Data().SetTutorialStepComplete(step);
+    Data().SetTutorialCurrentStep(TutorialStepType::END_BOSS_TUTOR);
     Counters().AppendMoney(CounterType::BATTLES_WIN, 7);
     Counters().AppendMoney(CounterType::POINTS, 500);
     EnterBattle();
@@ -147,6 +153,23 @@ TEST_F(BattleLoopTest, ABattlePlayedToItsEndPaysOnTheResultScreenAndItsButtonLea
     ASSERT_TRUE(_engine.RunUntil([&] { return Scene() == "Main" && Active<GameLoopState>(); }, 60));
     EXPECT_EQ(Counters().GetMoney(CounterType::DEFAULT_MONEY), money + 20);
     EXPECT_EQ(App::Battle::BattleViewController::roundIndex(), 1);
+
+    // The won battle completed the pass's first step: the pass dialog moves on and both its prizes
+    // are claimed with a finger.
+    _engine.RunSeconds(3);
+    ASSERT_TRUE(Tap(Find("BattlePassButton")));
+    _engine.RunSeconds(1);
+    EXPECT_EQ(Data().GetLong("BattlePassStepComplete0"), 1);
+    EXPECT_EQ(Data().GetLong("BattlePassCurrentStepProgress"), 1);
+    App::Dialogs::BattlePass::BattlePassRecycleListItem* first = nullptr;
+    for (auto* row : engine::GameObject::FindObjectsOfType<App::Dialogs::BattlePass::BattlePassRecycleListItem>())
+        if (row->PrizeIndex() == 0) first = row;
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Tap(first->defaultPrizeView->Owner()));
+    EXPECT_TRUE(Tap(first->vipPrizeView->Owner()));
+    EXPECT_EQ(Data().GetLong("BattlePassPrize_0"), 1);
+    EXPECT_EQ(Data().GetLong("BattlePassPrizePrem_0"), 1);
+    EXPECT_EQ(Counters().GetMoney(CounterType::DEFAULT_MONEY), money + 20 + 100) << "the first step's free prize";
 }
 
 TEST_F(BattleLoopTest, LeavingInTheSecondRoundsPreparationCountsOneLossAndSendsOneGameEnd) {
