@@ -193,21 +193,17 @@ void BuildWindow(engine::GameObject& root, const nlohmann::json&) {
     window->tabButtonTemplate = TAB_BUTTON;
 }
 
-void Register(engine::Templates& templates, const char* name, engine::Templates::Builder builder) {
-    if (!templates.IsRegistered(name)) templates.Register(name, std::move(builder));
-}
-
 } // namespace
 
 void RegisterCheatsTemplates(engine::Templates& templates) {
-    Register(templates, Cheats::WINDOW_TEMPLATE, BuildWindow);
-    Register(templates, SECTION, BuildSection);
-    Register(templates, TAB_BUTTON, BuildTabButton);
-    Register(templates, BUTTON, BuildButton);
-    Register(templates, TOGGLE, BuildToggle);
-    Register(templates, LABEL, BuildLabel);
-    Register(templates, SLIDER, BuildSlider);
-    Register(templates, BUTTON_WITH_INPUT, BuildButtonWithInput);
+    templates.RegisterOnce(Cheats::WINDOW_TEMPLATE, BuildWindow);
+    templates.RegisterOnce(SECTION, BuildSection);
+    templates.RegisterOnce(TAB_BUTTON, BuildTabButton);
+    templates.RegisterOnce(BUTTON, BuildButton);
+    templates.RegisterOnce(TOGGLE, BuildToggle);
+    templates.RegisterOnce(LABEL, BuildLabel);
+    templates.RegisterOnce(SLIDER, BuildSlider);
+    templates.RegisterOnce(BUTTON_WITH_INPUT, BuildButtonWithInput);
 }
 
 } // namespace Core::Cheats

@@ -81,7 +81,7 @@ void BuildButton(engine::GameObject& root, const nlohmann::json& data) {
 } // namespace
 
 void RegisterBossFightButtonTemplate(engine::Templates& templates) {
-    if (!templates.IsRegistered(BOSS_FIGHT_BUTTON_TEMPLATE)) templates.Register(BOSS_FIGHT_BUTTON_TEMPLATE, BuildButton);
+    templates.RegisterOnce(BOSS_FIGHT_BUTTON_TEMPLATE, BuildButton);
 }
 
 BossFightButtonController& AddBossFightButton(engine::GameObject& garageScreen) {

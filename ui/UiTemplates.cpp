@@ -30,10 +30,6 @@ namespace Library {
 
 namespace {
 
-void Register(engine::Templates& templates, const char* name, engine::Templates::Builder builder) {
-    if (!templates.IsRegistered(name)) templates.Register(name, std::move(builder));
-}
-
 engine::AudioMixerGroup* Group(const engine::AudioMixer& mixer, const nlohmann::json& data, const char* field) {
     std::string name;
     engine::ReadField(data, field, name);
@@ -68,18 +64,18 @@ void ReadMixer(Audio::AudioMixerController& controller, const nlohmann::json& da
 } // namespace
 
 void RegisterUiTemplates(engine::Templates& templates) {
-    Register(templates, Audio::AudioMixerController::TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
+    templates.RegisterOnce(Audio::AudioMixerController::TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
         ReadMixer(*root.AddComponent<Audio::AudioMixerController>(), data);
     });
-    Register(templates, Audio::MusicPlayer::TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
+    templates.RegisterOnce(Audio::MusicPlayer::TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
         auto* player = root.AddComponent<Audio::MusicPlayer>();
         engine::ReadField(data, "_audioClips", player->_audioClips);
     });
-    Register(templates, Audio::SoundPlayer::TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
+    templates.RegisterOnce(Audio::SoundPlayer::TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
         auto* player = root.AddComponent<Audio::SoundPlayer>();
         engine::ReadField(data, "_clips", player->_clips);
     });
-    Register(templates, Locale::LocaleHelper::TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
+    templates.RegisterOnce(Locale::LocaleHelper::TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
         auto* helper = root.AddComponent<Locale::LocaleHelper>();
         engine::ReadField(data, "_localeItems", helper->_localeItems);
         if (helper->_localeItems.empty()) throw engine::DataError("", "_localeItems", "at least one locale is needed");

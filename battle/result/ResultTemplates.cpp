@@ -170,9 +170,8 @@ void BuildResultScreen(engine::GameObject& canvas, const std::string& descriptio
 }
 
 void RegisterResultDialogTemplates(engine::Templates& templates) {
-    if (!templates.IsRegistered("ExitBattleDialog")) templates.Register("ExitBattleDialog", BuildExitBattleDialog);
-    if (!templates.IsRegistered("BossBattleEndDialog"))
-        templates.Register("BossBattleEndDialog", BuildBossBattleEndDialog);
+    templates.RegisterOnce("ExitBattleDialog", BuildExitBattleDialog);
+    templates.RegisterOnce("BossBattleEndDialog", BuildBossBattleEndDialog);
 }
 
 } // namespace App::Battle

@@ -17,6 +17,10 @@ void Templates::Register(const std::string& name, Builder builder) {
         throw std::logic_error("Template '" + name + "' is registered twice");
 }
 
+void Templates::RegisterOnce(const std::string& name, Builder builder) {
+    _builders.try_emplace(name, std::move(builder));
+}
+
 bool Templates::IsRegistered(const std::string& name) const { return _builders.count(name) > 0; }
 
 std::string Templates::PathOf(const std::string& name) { return ContentPath("templates/" + name + ".json"); }

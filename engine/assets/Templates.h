@@ -27,6 +27,9 @@ public:
 
     // A second builder under one name throws std::logic_error.
     void Register(const std::string& name, Builder builder);
+    // Registers the builder unless the name already has one, which is kept (every subsystem's
+    // templates register once per engine, whichever start-up or test asks first).
+    void RegisterOnce(const std::string& name, Builder builder);
     bool IsRegistered(const std::string& name) const;
 
     // An unknown name throws std::invalid_argument naming it.

@@ -46,7 +46,7 @@ void Build(engine::GameObject& root, const nlohmann::json& data) {
 } // namespace
 
 void RegisterBathCollectionDialogTemplate(engine::Templates& templates) {
-    if (!templates.IsRegistered(BATH_COLLECTION_DIALOG_TEMPLATE)) templates.Register(BATH_COLLECTION_DIALOG_TEMPLATE, Build);
+    templates.RegisterOnce(BATH_COLLECTION_DIALOG_TEMPLATE, Build);
 }
 
 } // namespace App::Dialogs::BathCollection

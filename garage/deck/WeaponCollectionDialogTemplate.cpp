@@ -65,7 +65,7 @@ void Build(engine::GameObject& root, const nlohmann::json& data) {
 } // namespace
 
 void RegisterWeaponCollectionDialogTemplate(engine::Templates& templates) {
-    if (!templates.IsRegistered(WEAPON_COLLECTION_DIALOG_TEMPLATE)) templates.Register(WEAPON_COLLECTION_DIALOG_TEMPLATE, Build);
+    templates.RegisterOnce(WEAPON_COLLECTION_DIALOG_TEMPLATE, Build);
 }
 
 } // namespace App::Dialogs::CardCollections

@@ -145,7 +145,7 @@ void Build(engine::GameObject& root, const nlohmann::json& data) {
 } // namespace
 
 void RegisterMergeDialogTemplate(engine::Templates& templates) {
-    if (!templates.IsRegistered(MERGE_DIALOG_TEMPLATE)) templates.Register(MERGE_DIALOG_TEMPLATE, Build);
+    templates.RegisterOnce(MERGE_DIALOG_TEMPLATE, Build);
 }
 
 } // namespace App::Dialogs::Merge

@@ -142,16 +142,12 @@ void BuildWidget(engine::GameObject& root, const nlohmann::json& data) {
     widget->_notification = notification;
 }
 
-void Register(engine::Templates& templates, const char* name, engine::Templates::Builder builder) {
-    if (!templates.IsRegistered(name)) templates.Register(name, std::move(builder));
-}
-
 } // namespace
 
 void RegisterBattlePassTemplates(engine::Templates& templates) {
-    Register(templates, BattlePassDialog::TEMPLATE, BuildDialog);
-    Register(templates, BATTLE_PASS_ROW_TEMPLATE, BuildRow);
-    Register(templates, BATTLE_PASS_WIDGET_TEMPLATE, BuildWidget);
+    templates.RegisterOnce(BattlePassDialog::TEMPLATE, BuildDialog);
+    templates.RegisterOnce(BATTLE_PASS_ROW_TEMPLATE, BuildRow);
+    templates.RegisterOnce(BATTLE_PASS_WIDGET_TEMPLATE, BuildWidget);
 }
 
 engine::GameObject& AddBattlePassWidget(engine::GameObject& garageScreen) {

@@ -68,16 +68,12 @@ void BuildBuyDialog(engine::GameObject& root, const nlohmann::json& data) {
     dialog.buyButton = &layout.PlaceButton("BuyButton", panel);
 }
 
-void Register(engine::Templates& templates, const char* name, engine::Templates::Builder builder) {
-    if (!templates.IsRegistered(name)) templates.Register(name, std::move(builder));
-}
-
 } // namespace
 
 void RegisterBoosterTemplates(engine::Templates& templates) {
-    Register(templates, BoostersDialog::TEMPLATE, BuildDialog);
-    Register(templates, BoosterView::TEMPLATE, BuildRow);
-    Register(templates, BuyBoosterDialog::TEMPLATE, BuildBuyDialog);
+    templates.RegisterOnce(BoostersDialog::TEMPLATE, BuildDialog);
+    templates.RegisterOnce(BoosterView::TEMPLATE, BuildRow);
+    templates.RegisterOnce(BuyBoosterDialog::TEMPLATE, BuildBuyDialog);
 }
 
 } // namespace App::Boosters

@@ -159,17 +159,13 @@ void BuildNotice(engine::GameObject& root, const nlohmann::json& data) {
     dialog.okButton = &layout.PlaceButton("OkButton", panel);
 }
 
-void Register(engine::Templates& templates, const char* name, engine::Templates::Builder builder) {
-    if (!templates.IsRegistered(name)) templates.Register(name, std::move(builder));
-}
-
 } // namespace
 
 void RegisterTaskTemplates(engine::Templates& templates) {
-    Register(templates, ACHIEVEMENT_DIALOG_TEMPLATE, BuildDialog);
-    Register(templates, DAILY_TASK_ROW_TEMPLATE, BuildRow);
-    Register(templates, ETERNAL_TASK_ROW_TEMPLATE, BuildRow);
-    Register(templates, PrizeNoticeDialog::TEMPLATE, BuildNotice);
+    templates.RegisterOnce(ACHIEVEMENT_DIALOG_TEMPLATE, BuildDialog);
+    templates.RegisterOnce(DAILY_TASK_ROW_TEMPLATE, BuildRow);
+    templates.RegisterOnce(ETERNAL_TASK_ROW_TEMPLATE, BuildRow);
+    templates.RegisterOnce(PrizeNoticeDialog::TEMPLATE, BuildNotice);
 }
 
 } // namespace App::Achievements

@@ -46,7 +46,7 @@ void Build(engine::GameObject& root, const nlohmann::json& data) {
 
 void RegisterGameBootstrapperTemplate() {
     auto& templates = engine::Templates::Get();
-    if (!templates.IsRegistered(GAME_BOOTSTRAPPER_TEMPLATE)) templates.Register(GAME_BOOTSTRAPPER_TEMPLATE, Build);
+    templates.RegisterOnce(GAME_BOOTSTRAPPER_TEMPLATE, Build);
 }
 
 } // namespace CodeBase::Infrastructure

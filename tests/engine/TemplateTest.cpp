@@ -120,6 +120,15 @@ TEST_F(TemplateTest, UnknownTemplateAndBadDataAreErrorsNamingThemAndLeaveNoCopy)
                  std::logic_error);
 }
 
+TEST_F(TemplateTest, RegisteringOnceKeepsTheFirstBuilder) {
+    int first = 0, second = 0;
+    Templates::Get().RegisterOnce("Panel", [&](GameObject&, const nlohmann::json&) { ++first; });
+    Templates::Get().RegisterOnce("Panel", [&](GameObject&, const nlohmann::json&) { ++second; });
+    Templates::Get().Instantiate("Panel");
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+}
+
 TEST_F(TemplateTest, ContainerInjectsEveryComponentInCreationOrderBeforeAnyAwakes) {
     Templates::Get().Register("Panel", [](GameObject& root, const nlohmann::json&) {
         root.AddComponent<Part<'A'>>();

@@ -73,9 +73,8 @@ engine::GameObject& DialogFrame::Panel(const Dialog& dialog) {
 }
 
 void DialogFrame::RegisterFrameOnly(engine::Templates& templates, const std::string& templateName) {
-    if (templates.IsRegistered(templateName)) return;
-    templates.Register(templateName,
-                       [](engine::GameObject& root, const nlohmann::json& data) { Build<Dialog>(root, data); });
+    templates.RegisterOnce(templateName,
+                           [](engine::GameObject& root, const nlohmann::json& data) { Build<Dialog>(root, data); });
 }
 
 } // namespace Library::Dialogs

@@ -144,27 +144,23 @@ void BuildToast(engine::GameObject& root, const nlohmann::json&) {
     toast->_messageText = &Localized("Message", root, {0, -40});
 }
 
-void Register(engine::Templates& templates, const char* name, engine::Templates::Builder builder) {
-    if (!templates.IsRegistered(name)) templates.Register(name, std::move(builder));
-}
-
 } // namespace
 
 void RegisterDialogTemplates(engine::Templates& templates) {
-    Register(templates, SettingsDialog::TEMPLATE, BuildSettingsDialog);
-    Register(templates, DialogsContainer::TEMPLATE, BuildContainer);
-    Register(templates, "PassiveDialog", BuildPassiveDialog);
-    Register(templates, "SaveProgressDialog", BuildSaveProgressDialog);
-    Register(templates, "LoadProgressDialog", [](engine::GameObject& root, const nlohmann::json& data) {
+    templates.RegisterOnce(SettingsDialog::TEMPLATE, BuildSettingsDialog);
+    templates.RegisterOnce(DialogsContainer::TEMPLATE, BuildContainer);
+    templates.RegisterOnce("PassiveDialog", BuildPassiveDialog);
+    templates.RegisterOnce("SaveProgressDialog", BuildSaveProgressDialog);
+    templates.RegisterOnce("LoadProgressDialog", [](engine::GameObject& root, const nlohmann::json& data) {
         DialogFrame::Build<LoadProgressDialog>(root, data);
     });
-    Register(templates, "PayTaxDialog", [](engine::GameObject& root, const nlohmann::json& data) {
+    templates.RegisterOnce("PayTaxDialog", [](engine::GameObject& root, const nlohmann::json& data) {
         DialogFrame::Build<PayTaxDialog>(root, data);
     });
-    Register(templates, "ThreeButtonDialog", BuildThreeButtonDialog);
-    Register(templates, "TaxDialogs", BuildTaxDialogs);
-    Register(templates, "ChooseCountDialog", BuildChooseCountDialog);
-    Register(templates, "Toast", BuildToast);
+    templates.RegisterOnce("ThreeButtonDialog", BuildThreeButtonDialog);
+    templates.RegisterOnce("TaxDialogs", BuildTaxDialogs);
+    templates.RegisterOnce("ChooseCountDialog", BuildChooseCountDialog);
+    templates.RegisterOnce("Toast", BuildToast);
 }
 
 } // namespace Library::Dialogs

@@ -64,7 +64,7 @@ engine::Button* GdprViewTemplate::MakeButton(const std::string& name, engine::Ga
 }
 
 void GdprViewTemplate::EnsureRegistered(engine::Templates& templates) {
-    if (!templates.IsRegistered(GdprView::TEMPLATE)) templates.Register(GdprView::TEMPLATE, Build);
+    templates.RegisterOnce(GdprView::TEMPLATE, Build);
 }
 
 void GdprViewTemplate::Build(engine::GameObject& root, const nlohmann::json& data) {
