@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/CounterType.h"
-#include "core/DataCollections.h"
 #include "core/IDataService.h"
 #include "core/Signals.h"
 #include "engine/GameObject.h"
+#include "foundation/BoosterGrant.h"
 #include "sdk/localization/LocalizationManager.h"
 
 namespace App::Boosters {
@@ -28,14 +28,7 @@ void BuyBoosterDialog::OnDisable() {
 
 void BuyBoosterDialog::BuyBooster() {
     if (_counterUtility->GetMoney(CounterType::DEFAULT_MONEY) < static_cast<float>(_boosterCost)) return;
-    auto boosters = _dataService->GetBoosterCollectionData();
-    if (!boosters) return;
-    for (auto& booster : boosters->BoosterCollection)
-        if (booster->BoosterType == _boosterType) {
-            booster->BoosterAmount += 1;
-            break;
-        }
-    _dataService->UpdateBoosterCollectionData();
+    GrantBoosters(*_dataService, _boosterType, 1);
     _counterUtility->AppendMoney(CounterType::DEFAULT_MONEY, -static_cast<float>(_boosterCost));
     _signalBus->Fire(Signals::BoosterAmountChanged{_boosterType});
 }

@@ -15,6 +15,8 @@
 #include "foundation/VorrDataHelper.h"
 #include "foundation/data/SqlManager.h"
 #include "foundation/data/SqliteDatabase.h"
+#include "engine/assets/Settings.h"
+#include "progression/BoosterSetup.h"
 #include "progression/boosters/BoosterTemplates.h"
 #include "progression/boosters/BoosterView.h"
 #include "progression/boosters/BoostersDialog.h"
@@ -203,6 +205,20 @@ TEST_F(BoostersTest, BuyingTakesExactlyThePriceTurnsTheRowInHandAndRefusesWhenSh
     EXPECT_EQ(freeze.boostersAmount->GetText(), "1");
     EXPECT_EQ(doubleDamage.State(), BoosterState::BUSTER_IN_HAND) << "other rows only refresh their amounts";
     EXPECT_TRUE(buy->Visible()) << "the buy dialog stays open for another purchase";
+}
+
+// Mended: a kind without its stored row gets the row, not a purchase paid for nothing.
+TEST_F(BoostersTest, BuyingAKindWhoseRowIsMissingStoresTheRowWithTheBooster) {
+    Give(6, {1, 1, 1});
+    auto& boosters = Boosters();
+    boosters.erase(boosters.begin() + 1); // FREEZE
+    scene.data.UpdateBoosterCollectionData();
+    counters.AppendMoney(CounterType::DEFAULT_MONEY, 60);
+    auto* buy = scene.dialogs->ShowBuyBoosterDialog<BuyBoosterDialog>();
+    buy->Setup(*engine::Settings::Load<App::Boosters::BoosterSetup>().GetBoosterInfoByType(BoosterType::FREEZE));
+    buy->BuyBooster();
+    EXPECT_EQ(counters.GetMoney(CounterType::DEFAULT_MONEY), 0);
+    EXPECT_EQ(Stored("BoosterAmount"), (std::vector<int64_t>{1, 1, 1})) << "FREEZE's row is back, with one";
 }
 
 namespace {
