@@ -11,9 +11,8 @@ namespace app {
 WindowRunner::WindowRunner(engine::Engine& engine, Settings settings)
     : _engine(engine), _settings(std::move(settings)) {
     engine::Screen::Get().SetSize(_settings.width, _settings.height);
-    engine::ScreenCapture::SetCapturer([](const std::string& path, int superSize) {
-        engine::SaveScreenshot(path, superSize);
-    });
+    engine::ScreenCapture::SetCapturer(
+        [](const std::string& path, int superSize) { engine::SaveScreenshot(path, superSize); });
     if (_settings.window) _engine.Module<engine::Window>().Open(TITLE, _settings.width, _settings.height);
 }
 

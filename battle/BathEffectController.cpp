@@ -1,10 +1,10 @@
 #include "battle/BathEffectController.h"
 
+#include "core/Signals.h"
 #include "engine/GameObject.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Graphic.h"
-#include "core/Signals.h"
 #include "ui/audio/SoundPlayer.h"
 
 namespace App::Battle {
@@ -45,8 +45,7 @@ void BathEffectController::PlayEffect(bool isPlayer, int effect) {
         ++_bombEffects;
         if (auto* mould = plesen.Get()) engine::TweenAlpha(*mould, 1.0f, 0.25f);
         break;
-    case EffectType::NONE:
-        break;
+    case EffectType::NONE: break;
     }
 }
 

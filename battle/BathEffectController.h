@@ -1,9 +1,9 @@
 #pragma once
-#include "ui/audio/SoundPlayer.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/container/Injectable.h"
 #include "engine/container/SignalBus.h"
+#include "ui/audio/SoundPlayer.h"
 
 namespace engine {
 class Graphic;

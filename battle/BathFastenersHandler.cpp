@@ -1,8 +1,11 @@
 #include "battle/BathFastenersHandler.h"
 
-#include "battle/VorrelController.h"
 #include "battle/IEquipment.h"
+#include "battle/VorrelController.h"
+#include "battle/VorrelStatsHandler.h"
 #include "battle/fasteners/Fastener.h"
+#include "core/ICardInfo.h"
+#include "core/Signals.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
@@ -15,9 +18,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweener.h"
-#include "core/ICardInfo.h"
-#include "core/Signals.h"
-#include "battle/VorrelStatsHandler.h"
 #include "garage/CardCharactaristicsUtils.h"
 #include "garage/WeaponSetup.h"
 #include "garage/card/Card.h"
@@ -33,17 +33,21 @@ constexpr float END_CALLBACK_SECONDS = 1;
 // Tweens the skeleton's red, green and blue to the colour's, each in its own tween.
 void TintSkeleton(engine::SkeletonAnimation& skeleton, engine::Color to, float duration) {
     auto* s = &skeleton;
-    engine::TweenValue<float>([s] { return s->skeletonColor.r; }, [s](float v) { s->skeletonColor.r = v; }, to.r, duration)
+    engine::TweenValue<float>([s] { return s->skeletonColor.r; }, [s](float v) { s->skeletonColor.r = v; }, to.r,
+                              duration)
         ->SetTarget(skeleton);
-    engine::TweenValue<float>([s] { return s->skeletonColor.g; }, [s](float v) { s->skeletonColor.g = v; }, to.g, duration)
+    engine::TweenValue<float>([s] { return s->skeletonColor.g; }, [s](float v) { s->skeletonColor.g = v; }, to.g,
+                              duration)
         ->SetTarget(skeleton);
-    engine::TweenValue<float>([s] { return s->skeletonColor.b; }, [s](float v) { s->skeletonColor.b = v; }, to.b, duration)
+    engine::TweenValue<float>([s] { return s->skeletonColor.b; }, [s](float v) { s->skeletonColor.b = v; }, to.b,
+                              duration)
         ->SetTarget(skeleton);
 }
 
 engine::TweenPtr TintSprite(engine::SpriteRenderer& sprite, engine::Color to, float duration) {
     auto* s = &sprite;
-    auto tween = engine::TweenValue<engine::Color>([s] { return s->color; }, [s](engine::Color c) { s->color = c; }, to, duration);
+    auto tween = engine::TweenValue<engine::Color>([s] { return s->color; }, [s](engine::Color c) { s->color = c; }, to,
+                                                   duration);
     tween->SetTarget(sprite);
     return tween;
 }
@@ -98,8 +102,8 @@ engine::Transform* BathFastenersHandler::GetFastenerByType(SetupsScript::WeaponT
     return nullptr;
 }
 
-engine::Transform* BathFastenersHandler::GetFastenerTransformByWeaponActionType(
-    SetupsScript::WeaponActionType actionType) const {
+engine::Transform*
+BathFastenersHandler::GetFastenerTransformByWeaponActionType(SetupsScript::WeaponActionType actionType) const {
     if (actionType == SetupsScript::WeaponActionType::ONE_ACTION_BOMB) {
         auto* target = OneActionBombTarget.Get();
         return target ? &target->GetTransform() : nullptr;
@@ -121,9 +125,9 @@ void BathFastenersHandler::AddOneActionEquipment(IEquipment& equipment, ::Card* 
         auto* stats = Stats();
         const auto kind = static_cast<SetupsScript::WeaponType>(_pendingCardInfo->GetCardType());
         if (stats)
-            stats->CurrentAttackPointProperty(stats->CurrentAttackPointProperty() -
-                                              SetupsScript::CardCharactaristicsUtils().GetAttackValueByLevel(
-                                                  _pendingCardInfo->GetLevel(), kind));
+            stats->CurrentAttackPointProperty(
+                stats->CurrentAttackPointProperty() -
+                SetupsScript::CardCharactaristicsUtils().GetAttackValueByLevel(_pendingCardInfo->GetLevel(), kind));
     }
     ResetOneActionWeapons();
     oneActionWeapons = &equipment;
@@ -148,7 +152,8 @@ void BathFastenersHandler::ResetOneActionWeapons() {
     }
     auto* stats = Stats();
     if (stats && _pendingCardInfo && _weaponSetup)
-        if (const auto* view = _weaponSetup->Get(static_cast<SetupsScript::WeaponType>(_pendingCardInfo->GetCardType())))
+        if (const auto* view =
+                _weaponSetup->Get(static_cast<SetupsScript::WeaponType>(_pendingCardInfo->GetCardType())))
             stats->CurrentManaPoint(stats->CurrentManaPoint() + view->Mana);
     cardsOneAction.Reset();
     _pendingCardInfo.reset();
@@ -190,7 +195,8 @@ void BathFastenersHandler::HitEffect(bool needShake) {
     if (isShakePlaying) return;
     isShakePlaying = true;
     if (needShake && !Owner().Children().empty()) {
-        auto shake = engine::TweenShakePosition(Owner().Children().front()->GetTransform(), 0.1f, {0.1f, 0.05f, 0}, 10, 0, true);
+        auto shake =
+            engine::TweenShakePosition(Owner().Children().front()->GetTransform(), 0.1f, {0.1f, 0.05f, 0}, 10, 0, true);
         shake->SetLoops(2);
         shake->OnComplete([this] { isShakePlaying = false; });
         shake->OnKill([self = engine::Ref<BathFastenersHandler>(this)] {
@@ -224,7 +230,8 @@ void BathFastenersHandler::HitEffect(bool needShake) {
 
 void BathFastenersHandler::CreateEndBattleEffect(std::function<void()> callback) {
     if (_animation && !_animation->Clips().empty()) _animation->Play(_animation->Clips().front().name);
-    if (_soundPlayer) _soundPlayer->PlaySound("underwater_bath_01", Library::Audio::SoundPlayer::MasterMixerGroup::SFX, 0.8f);
+    if (_soundPlayer)
+        _soundPlayer->PlaySound("underwater_bath_01", Library::Audio::SoundPlayer::MasterMixerGroup::SFX, 0.8f);
     if (!effectEndTemplate.empty()) {
         auto* effect = engine::Scopes::OfScene(*Owner().GetScene()).Instantiate(effectEndTemplate);
         effect->GetTransform().SetPosition(GetTransform().Position() + engine::Vector3{0, -0.6f, 0});
@@ -241,8 +248,10 @@ void BathFastenersHandler::CreateEndBattleEffect(std::function<void()> callback)
 void BathFastenersHandler::OnDestroy() { engine::KillTweens(this); }
 
 void BathFastenersHandler::ThrowFastenerBlocker(const Signals::ActivateBoosterSignal& signal) {
-    if (signal.BoosterType != Boosters::BoosterType::BLOCK_FASTENER || signal.IsUsed || !IsPlayerSide() || !vorr) return;
-    _glueListener = vorr->AddEventListener([this](engine::TrackEntry& entry, const std::string& name) { ThrowGlue(entry, name); });
+    if (signal.BoosterType != Boosters::BoosterType::BLOCK_FASTENER || signal.IsUsed || !IsPlayerSide() || !vorr)
+        return;
+    _glueListener =
+        vorr->AddEventListener([this](engine::TrackEntry& entry, const std::string& name) { ThrowGlue(entry, name); });
     vorr->SetAnimation(0, "throw_bomb", false);
     vorr->AddAnimation(0, "idle", false, 0);
 }

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/WeaponActionType.h"
 #include "core/WeaponType.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/container/Injectable.h"
 #include "engine/container/SignalBus.h"
-#include "core/WeaponActionType.h"
 #include "ui/audio/SoundPlayer.h"
 
 class Card;

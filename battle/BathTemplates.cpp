@@ -8,16 +8,16 @@
 #include "battle/DamageHandler.h"
 #include "battle/VorrelSkin.h"
 #include "battle/fasteners/Fastener.h"
-#include "engine/animation/SkeletonAnimation.h"
 #include "engine/GameObject.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/assets/DataFile.h"
 #include "engine/assets/JsonFields.h"
+#include "engine/assets/Settings.h"
 #include "engine/assets/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "engine/assets/Settings.h"
 #include "garage/BathSetup.h"
 #include "garage/WeaponSetup.h"
 
@@ -73,14 +73,12 @@ struct BathShape {
     std::vector<float> lineEnd; // where the other side's aiming lines end
 
     static constexpr auto Fields() {
-        return engine::JsonFields(engine::Field("width", &BathShape::width),
-                                  engine::Field("height", &BathShape::height),
-                                  engine::Field("gravityScale", &BathShape::gravityScale),
-                                  engine::Field("takeDamageSFX", &BathShape::takeDamageSFX),
-                                  engine::Field("mounts", &BathShape::mounts),
-                                  engine::Field("specialParents", &BathShape::specialParents),
-                                  engine::Field("icons", &BathShape::icons),
-                                  engine::Field("lineEnd", &BathShape::lineEnd));
+        return engine::JsonFields(
+            engine::Field("width", &BathShape::width), engine::Field("height", &BathShape::height),
+            engine::Field("gravityScale", &BathShape::gravityScale),
+            engine::Field("takeDamageSFX", &BathShape::takeDamageSFX), engine::Field("mounts", &BathShape::mounts),
+            engine::Field("specialParents", &BathShape::specialParents), engine::Field("icons", &BathShape::icons),
+            engine::Field("lineEnd", &BathShape::lineEnd));
     }
 };
 

@@ -11,10 +11,10 @@
 #include "battle/ICardsHandler.h"
 #include "battle/MovingAnimationCurvesContainer.h"
 #include "battle/VorrelController.h"
+#include "core/IGameFactory.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "core/IGameFactory.h"
 #include "foundation/runtime/RoutineRunner.h"
 #include "foundation/states/TypeNames.h"
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <memory>
 
-#include "core/BattleType.h"
 #include "battle/IBattleController.h"
+#include "core/BattleType.h"
 
 namespace App::Battle {
 

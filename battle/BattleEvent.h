@@ -42,7 +42,6 @@ private:
     uint64_t _nextId = 1;
 };
 
-
 // ---- templates ----
 
 template <class... Args>

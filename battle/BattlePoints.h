@@ -14,9 +14,8 @@ class Transform;
 namespace App::Battle {
 
 // The battle scene's points: each enemy point is the player's point of the same kind plus one.
-VORREL_ENUM(BattlePointType, int32_t,
-    NONE = 0, PLAYER_ZERO_POINT = 1, ENEMY_ZERO_POINT = 2, PLAYER_START_POINT = 3, ENEMY_START_POINT = 4,
-    PLAYER_BATTLE_POINT = 5, ENEMY_BATTLE_POINT = 6)
+VORREL_ENUM(BattlePointType, int32_t, NONE = 0, PLAYER_ZERO_POINT = 1, ENEMY_ZERO_POINT = 2, PLAYER_START_POINT = 3,
+            ENEMY_START_POINT = 4, PLAYER_BATTLE_POINT = 5, ENEMY_BATTLE_POINT = 6)
 
 struct BattlePoint {
     BattlePointType pointType = BattlePointType::NONE;

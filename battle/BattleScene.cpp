@@ -2,16 +2,16 @@
 
 #include "battle/BattleViewController.h"
 #include "battle/ICardsHandler.h"
+#include "core/IDataService.h"
+#include "core/IGameInfoService.h"
+#include "core/Signals.h"
 #include "engine/GameObject.h"
-#include "foundation/states/LoadLevelState.h"
 #include "engine/Random.h"
 #include "engine/assets/Templates.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "core/IDataService.h"
-#include "core/IGameInfoService.h"
-#include "core/Signals.h"
+#include "foundation/states/LoadLevelState.h"
 #include "services/ads/AdsHelper.h"
 #include "services/analytics/AmplitudeEvent.h"
 #include "services/analytics/IAnalytics.h"
@@ -25,9 +25,9 @@ using Library::Audio::SoundPlayer;
 
 void BattleScene::Construct(Library::Dialogs::DialogsContainer* dialogsContainer, MusicPlayer* musicPlayer,
                             engine::SignalBus& signalBus, CodeBase::Infrastructure::GameStateMachine* gameStateMachine,
-                            CodeBase::Infrastructure::IGameInfoService& gameInfoService, Analytics::IAnalytics* analytics,
-                            CodeBase::Infrastructure::IDataService& dataService, Ads::AdsHelper* adsHelper,
-                            SoundPlayer* soundPlayer) {
+                            CodeBase::Infrastructure::IGameInfoService& gameInfoService,
+                            Analytics::IAnalytics* analytics, CodeBase::Infrastructure::IDataService& dataService,
+                            Ads::AdsHelper* adsHelper, SoundPlayer* soundPlayer) {
     _dialogsContainer = dialogsContainer;
     _musicPlayer = musicPlayer;
     _signalBus = &signalBus;
@@ -41,9 +41,10 @@ void BattleScene::Construct(Library::Dialogs::DialogsContainer* dialogsContainer
 
 void BattleScene::Start() {
     _battleEnd = _signalBus->Subscribe<Achievements::BattleEndSignal>([this] { _battleEnded = true; });
-    _boosters = _signalBus->Subscribe<Signals::ActivateBoosterSignal>([this](const Signals::ActivateBoosterSignal& signal) {
-        if (signal.BoosterType == Boosters::BoosterType::FREEZE) ActivateFreezeBooster(signal.IsUsed);
-    });
+    _boosters =
+        _signalBus->Subscribe<Signals::ActivateBoosterSignal>([this](const Signals::ActivateBoosterSignal& signal) {
+            if (signal.BoosterType == Boosters::BoosterType::FREEZE) ActivateFreezeBooster(signal.IsUsed);
+        });
     const float r = engine::Random::Range(0.0f, 1.0f);
     if (_gameInfoService->IsBossFight()) CreateLocation(r > 0.5f ? _firstBossArena : _secondBossArena);
     else CreateLocation(r > 0.5f ? _firstNonBossArena : _secondNonBossArena);
@@ -55,8 +56,10 @@ void BattleScene::Start() {
     if (auto* back = Back.Get()) back->OnClick().AddListener([this] { ReturnToMainLocation(); });
     if (auto* ads = Ads.Get()) ads->OnClick().AddListener([this] { PlayAds(); });
     if (_musicPlayer) {
-        _musicPlayer->PlayMusic("music_fight_loop_01", MusicPlayer::MasterMixerGroup::MUSIC, MusicPlayer::Channel::Music, 0.45f);
-        _musicPlayer->PlayMusic("amb_fight_loop_01", MusicPlayer::MasterMixerGroup::SFXCONST, MusicPlayer::Channel::Ambient, 0.1f);
+        _musicPlayer->PlayMusic("music_fight_loop_01", MusicPlayer::MasterMixerGroup::MUSIC,
+                                MusicPlayer::Channel::Music, 0.45f);
+        _musicPlayer->PlayMusic("amb_fight_loop_01", MusicPlayer::MasterMixerGroup::SFXCONST,
+                                MusicPlayer::Channel::Ambient, 0.1f);
     }
     StartRoutine(PlayVorrIntroSound(this));
 }
@@ -99,7 +102,8 @@ void BattleScene::ReturnToMainLocation() {
     if (_battleEnded) {
         // The result is on screen and reported: back only leaves.
         roundIndex = 1;
-        if (_gameStateMachine) _gameStateMachine->Enter<CodeBase::Infrastructure::States::LoadLevelState, std::string>("Main");
+        if (_gameStateMachine)
+            _gameStateMachine->Enter<CodeBase::Infrastructure::States::LoadLevelState, std::string>("Main");
         return;
     }
     if (roundIndex > 1) {
@@ -109,7 +113,8 @@ void BattleScene::ReturnToMainLocation() {
     }
     roundIndex = 1;
     _signalBus->Fire(Signals::ClearSubscribersAfterFightSignal{});
-    if (_gameStateMachine) _gameStateMachine->Enter<CodeBase::Infrastructure::States::LoadLevelState, std::string>("Main");
+    if (_gameStateMachine)
+        _gameStateMachine->Enter<CodeBase::Infrastructure::States::LoadLevelState, std::string>("Main");
     if (_analytics) {
         _analytics->SendEvent(Analytics::AmplitudeEvent::game_end, {{"result", "leave"}});
         if (_gameInfoService->IsBossFight())

@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "core/IDataService.h"
+#include "core/IGameInfoService.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/container/Injectable.h"
 #include "engine/container/SignalBus.h"
-#include "core/IDataService.h"
-#include "core/IGameInfoService.h"
 #include "foundation/states/GameStateMachine.h"
 #include "services/ads/AdsHelper.h"
 #include "services/analytics/IAnalytics.h"

@@ -23,7 +23,9 @@ public:
     BattleState(BattleStateMachine& machine, IBattleViewController& view)
         : battleStateMachine(machine), battleViewController(view) {}
 
-    uint64_t SubscribeComplete(std::function<void()> handler) override { return Complete.AddListener(std::move(handler)); }
+    uint64_t SubscribeComplete(std::function<void()> handler) override {
+        return Complete.AddListener(std::move(handler));
+    }
     void UnsubscribeComplete(uint64_t subscription) override { Complete.RemoveListener(subscription); }
     void Exit() override {}
     void Enter() override {}

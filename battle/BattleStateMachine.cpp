@@ -3,10 +3,10 @@
 #include "battle/FightingState.h"
 #include "battle/PlayerPreparingState.h"
 #include "battle/PreBattleState.h"
-#include "engine/container/DiContainer.h"
-#include "foundation/CounterUtility.h"
 #include "core/IDataService.h"
 #include "core/IGameInfoService.h"
+#include "engine/container/DiContainer.h"
+#include "foundation/CounterUtility.h"
 
 namespace App::Battle {
 

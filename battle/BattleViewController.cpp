@@ -1,14 +1,14 @@
 #include "battle/BattleViewController.h"
 
 #include "battle/MovingAnimationCurvesContainer.h"
+#include "core/IDataService.h"
+#include "core/Signals.h"
 #include "engine/PerEngine.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "core/IDataService.h"
-#include "core/Signals.h"
 #include "sdk/localization/LocalizationManager.h"
 #include "ui/audio/SoundPlayer.h"
 
@@ -44,7 +44,10 @@ void BattleViewController::Start() {
         label->SetColor(color);
     }
     if (auto* text = StartBattle.Get())
-        engine::TweenAlpha(*text, 0.2f, 1.5f)->SetEase(engine::Ease::InSine).SetDelay(0.2f).SetLoops(-1, engine::LoopType::Yoyo);
+        engine::TweenAlpha(*text, 0.2f, 1.5f)
+            ->SetEase(engine::Ease::InSine)
+            .SetDelay(0.2f)
+            .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void BattleViewController::OnDisable() {

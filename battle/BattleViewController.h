@@ -1,12 +1,12 @@
 #pragma once
-#include "ui/audio/SoundPlayer.h"
+#include "battle/IBattleViewController.h"
 #include "core/IDataService.h"
 #include "core/IGameInfoService.h"
-#include "battle/IBattleViewController.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/container/Injectable.h"
 #include "engine/container/SignalBus.h"
+#include "ui/audio/SoundPlayer.h"
 
 namespace engine {
 class Button;

@@ -6,7 +6,8 @@
 
 namespace App::Battle {
 
-engine::Task<void> BossBattleController::SetupBattle(BattleStateInfoHandler& infoHandler, engine::SignalBus& signalBus) {
+engine::Task<void> BossBattleController::SetupBattle(BattleStateInfoHandler& infoHandler,
+                                                     engine::SignalBus& signalBus) {
     return SetupFight(infoHandler, signalBus);
 }
 

@@ -13,10 +13,10 @@ const Boss* BossBuildSettings::GetBossWeapons(BathType bathType) const {
 }
 
 void BossBuildSettings::Validate() const {
-    for (BathType boss : {BathType::BOSS_1, BathType::BOSS_2, BathType::BOSS_3, BathType::BOSS_4, BathType::BOSS_5,
-                          BathType::BOSS_6}) {
-        const bool listed = std::any_of(bosses.begin(), bosses.end(),
-                                        [boss](const Boss& row) { return row.bathType == boss; });
+    for (BathType boss :
+         {BathType::BOSS_1, BathType::BOSS_2, BathType::BOSS_3, BathType::BOSS_4, BathType::BOSS_5, BathType::BOSS_6}) {
+        const bool listed =
+            std::any_of(bosses.begin(), bosses.end(), [boss](const Boss& row) { return row.bathType == boss; });
         if (!listed) throw engine::DataError("", "bosses", engine::EnumName(boss) + " has no row");
     }
 }

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/LevelMod.h"
-#include "core/WeaponType.h"
 #include "core/BathType.h"
 #include "core/ChestTypes.h"
+#include "core/LevelMod.h"
+#include "core/WeaponType.h"
 #include "engine/assets/FieldTable.h"
 
 namespace App::SetupsScript {
@@ -42,10 +42,9 @@ struct Boss {
     std::vector<BossLevelMod> _levelMods;
 
     static constexpr auto Fields() {
-        return engine::JsonFields(engine::Field("bathType", &Boss::bathType),
-                                  engine::Field("bathLevel", &Boss::bathLevel),
-                                  engine::Field("bossBuilds", &Boss::bossBuilds),
-                                  engine::Field("_levelMods", &Boss::_levelMods));
+        return engine::JsonFields(
+            engine::Field("bathType", &Boss::bathType), engine::Field("bathLevel", &Boss::bathLevel),
+            engine::Field("bossBuilds", &Boss::bossBuilds), engine::Field("_levelMods", &Boss::_levelMods));
     }
 };
 

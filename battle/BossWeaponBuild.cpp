@@ -8,8 +8,7 @@
 namespace App::Battle {
 
 // The boss settings are a resource loaded by name where a boss's level is needed.
-BossWeaponBuild::BossWeaponBuild()
-    : bossBuildSettings(&engine::Settings::Load<SetupsScript::BossBuildSettings>()) {}
+BossWeaponBuild::BossWeaponBuild() : bossBuildSettings(&engine::Settings::Load<SetupsScript::BossBuildSettings>()) {}
 
 int BossWeaponBuild::BossBathLevel(SetupsScript::BathType bathType) const {
     if (const auto* boss = bossBuildSettings->GetBossWeapons(bathType)) return boss->bathLevel;

@@ -9,13 +9,13 @@
 #include "battle/ICardsHandler.h"
 #include "battle/IFastener.h"
 #include "battle/VorrelController.h"
-#include "core/WeaponData.h"
 #include "battle/WeaponEquipingHandler.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
+#include "core/ICardInfo.h"
 #include "core/IDataService.h"
 #include "core/IGameInfoService.h"
-#include "core/ICardInfo.h"
+#include "core/WeaponData.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
 
 namespace App::Battle {
 
@@ -124,8 +124,9 @@ bool BotTacticController::CheckAlreadyEquippedDefenceWeapons(const std::shared_p
 }
 
 bool BotTacticController::DefenceWeapons(const std::shared_ptr<ICardInfo>& card) const {
-    return std::any_of(chosenInThatRound.begin(), chosenInThatRound.end(),
-                       [&](const std::shared_ptr<ICardInfo>& chosen) { return chosen->GetCardType() == card->GetCardType(); });
+    return std::any_of(
+        chosenInThatRound.begin(), chosenInThatRound.end(),
+        [&](const std::shared_ptr<ICardInfo>& chosen) { return chosen->GetCardType() == card->GetCardType(); });
 }
 
 bool BotTacticController::CheckOneActionWeapon(const std::shared_ptr<ICardInfo>& card) const {
@@ -165,7 +166,8 @@ void BotTacticController::EquipCard() {
         const auto& card = chosenInThatRound[i];
         // One card that cannot be made (a weapon template missing) costs that card only, not the round.
         try {
-            if (equipping) equipping->EquipWeapon(card, chosenInThatRoundCardObjects[i], _fasteners[i], card->GetLevel());
+            if (equipping)
+                equipping->EquipWeapon(card, chosenInThatRoundCardObjects[i], _fasteners[i], card->GetLevel());
         } catch (const std::exception& error) {
             engine::Log::Error("The enemy's " + engine::EnumName(static_cast<WeaponType>(card->GetCardType())) +
                                " card could not be equipped: " + error.what());
@@ -180,7 +182,8 @@ void BotTacticController::HideOpenedCards() {
 }
 
 void BotTacticController::ShowChosenCards() {
-    for (const auto& card : chosenInThatRound) _handler.SetCardUsedGraphic(static_cast<WeaponType>(card->GetCardType()));
+    for (const auto& card : chosenInThatRound)
+        _handler.SetCardUsedGraphic(static_cast<WeaponType>(card->GetCardType()));
 }
 
 } // namespace App::Battle

@@ -31,7 +31,8 @@ class VorrelController;
 class BotTacticController {
 public:
     // BotVorrel hands ShowChosenCards to the hand as its advert-reveal action once the tactic is made.
-    BotTacticController(VorrelController& oppositeVorr, ICardsHandler& handler, const SetupsScript::WeaponSetup& weaponSetup,
+    BotTacticController(VorrelController& oppositeVorr, ICardsHandler& handler,
+                        const SetupsScript::WeaponSetup& weaponSetup,
                         CodeBase::Infrastructure::IDataService& dataService,
                         CodeBase::Infrastructure::IGameInfoService& gameInfoService);
 

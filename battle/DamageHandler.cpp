@@ -3,10 +3,10 @@
 #include "battle/BathFastenersHandler.h"
 #include "battle/VorrelController.h"
 #include "battle/VorrelStatsHandler.h"
+#include "core/Signals.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/physics/LayerMask.h"
-#include "core/Signals.h"
 #include "ui/audio/SoundPlayer.h"
 
 namespace App::Battle {
@@ -43,8 +43,9 @@ void DamageHandler::OnDisable() {
 void DamageHandler::ApplyDamage(float damage, bool needShake, bool closeDamage) {
     if (_disabled) return;
     if (auto* sounds = _soundPlayer.Get(); sounds && !takeDamageSFX.empty())
-        sounds->PlaySound(takeDamageSFX[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(takeDamageSFX.size())))],
-                          Library::Audio::SoundPlayer::MasterMixerGroup::SFX, 0.8f);
+        sounds->PlaySound(
+            takeDamageSFX[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(takeDamageSFX.size())))],
+            Library::Audio::SoundPlayer::MasterMixerGroup::SFX, 0.8f);
     if (isDoubleDamage) damage *= 2;
     if (!_controller) return;
     auto& info = _controller->GetVorrelInfo();

@@ -52,8 +52,8 @@ void Deck::Validate() const {
 
 void DeckSetup::Validate() const {
     if (decks.empty()) throw engine::DataError("", "decks", "needs at least one deck");
-    for (BathType boss : {BathType::BOSS_1, BathType::BOSS_2, BathType::BOSS_3, BathType::BOSS_4, BathType::BOSS_5,
-                          BathType::BOSS_6})
+    for (BathType boss :
+         {BathType::BOSS_1, BathType::BOSS_2, BathType::BOSS_3, BathType::BOSS_4, BathType::BOSS_5, BathType::BOSS_6})
         if (!GetBossDeck(boss)) throw engine::DataError("", "decks", engine::EnumName(boss) + " has no boss deck");
 }
 

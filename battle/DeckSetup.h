@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/WeaponType.h"
 #include "core/BathType.h"
+#include "core/WeaponType.h"
 #include "engine/assets/FieldTable.h"
 
 namespace App::SetupsScript {
@@ -52,8 +52,8 @@ struct Deck {
     int32_t GetPlayerWinAmount() const { return playerWinAmount; }
 
     static constexpr auto Fields() {
-        return engine::JsonFields(engine::Field("_isBossDeck", &Deck::_isBossDeck), engine::Field("_bathType", &Deck::_bathType),
-                                  engine::Field("_cards", &Deck::_cards),
+        return engine::JsonFields(engine::Field("_isBossDeck", &Deck::_isBossDeck),
+                                  engine::Field("_bathType", &Deck::_bathType), engine::Field("_cards", &Deck::_cards),
                                   engine::Field("cardsAmountPropabilities", &Deck::cardsAmountPropabilities),
                                   engine::Field("cardsLevelPropabilities", &Deck::cardsLevelPropabilities),
                                   engine::Field("playerWinAmount", &Deck::playerWinAmount));

@@ -5,14 +5,14 @@
 
 #include "battle/BossWeaponBuild.h"
 #include "battle/DeckSetup.h"
+#include "core/BattleCardInfo.h"
+#include "core/CounterType.h"
+#include "core/IDataService.h"
+#include "core/IGameInfoService.h"
 #include "core/WeaponData.h"
 #include "engine/PerEngine.h"
 #include "engine/assets/Settings.h"
-#include "core/CounterType.h"
 #include "foundation/CounterUtility.h"
-#include "core/IDataService.h"
-#include "core/IGameInfoService.h"
-#include "core/BattleCardInfo.h"
 
 namespace App::Battle {
 namespace {
@@ -33,8 +33,8 @@ int EnemyGenerator::GetEnemyBathType(CodeBase::Infrastructure::IDataService& dat
 }
 
 void EnemyGenerator::SetBathType(CodeBase::Infrastructure::IDataService& dataService, int bathType) {
-    dataService.SetLong(ENEMY_BATH, TutorialOver(dataService) ? bathType
-                                                              : static_cast<int>(SetupsScript::BathType::BATH_TYPE_3));
+    dataService.SetLong(ENEMY_BATH,
+                        TutorialOver(dataService) ? bathType : static_cast<int>(SetupsScript::BathType::BATH_TYPE_3));
 }
 
 void EnemyGenerator::SetBathLevel(CodeBase::Infrastructure::IDataService& dataService, int playerLevel, int mod) {

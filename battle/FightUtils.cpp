@@ -6,9 +6,9 @@ namespace App::Battle {
 
 using SetupsScript::BathType;
 
-const std::map<BathType, int64_t> FightUtils::FIGHTS_NEED_TO_OPEN = {
-    {BathType::BOSS_1, 3}, {BathType::BOSS_2, 5}, {BathType::BOSS_3, 10},
-    {BathType::BOSS_4, 20}, {BathType::BOSS_5, 40}, {BathType::BOSS_6, 100}};
+const std::map<BathType, int64_t> FightUtils::FIGHTS_NEED_TO_OPEN = {{BathType::BOSS_1, 3},  {BathType::BOSS_2, 5},
+                                                                     {BathType::BOSS_3, 10}, {BathType::BOSS_4, 20},
+                                                                     {BathType::BOSS_5, 40}, {BathType::BOSS_6, 100}};
 
 void FightUtils::OnCompleteBattle(CodeBase::Infrastructure::IDataService& dataService) {
     if (dataService.GetTutorialCurrentStep() == Tutorial::TutorialStepType::BATTLE_TUTORIAL_END) return;

@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "battle/ActivationState.h"
-#include "engine/Routine.h"
 #include "core/WeaponActionType.h"
+#include "engine/Routine.h"
 
 namespace CodeBase::Infrastructure {
 class IRoutineRunner;

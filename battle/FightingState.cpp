@@ -8,11 +8,11 @@
 #include "battle/IVorrelController.h"
 #include "battle/VorrelInfo.h"
 #include "battle/VorrelStatsHandler.h"
-#include "engine/Waits.h"
 #include "core/CounterType.h"
-#include "foundation/CounterUtility.h"
 #include "core/IGameInfoService.h"
 #include "core/Signals.h"
+#include "engine/Waits.h"
+#include "foundation/CounterUtility.h"
 #include "foundation/runtime/IRoutineRunner.h"
 
 namespace App::Battle {
@@ -75,7 +75,8 @@ void FightingState::Exit() {
 void FightingState::RestoreMana() {
     const int gain = BattleViewController::roundIndex() - 1 > 2 ? 5 : 3;
     for (auto* fighter : {&_player, &_enemy})
-        if (auto* stats = fighter->GetVorrelInfo().StatsHandler) stats->CurrentManaPoint(stats->CurrentManaPoint() + gain);
+        if (auto* stats = fighter->GetVorrelInfo().StatsHandler)
+            stats->CurrentManaPoint(stats->CurrentManaPoint() + gain);
 }
 
 void FightingState::CompleteStateEvent() {
@@ -130,7 +131,8 @@ void FightingState::SetBattleEnded(int64_t enemyHealth, int64_t playerHealth) {
         FinishBattle();
     }
     if (_infoHandler.IsPlayerWin)
-        _utility->AppendMoney(_gameInfoService->IsBossFight() ? CounterType::BOSS_BATTLES_WIN : CounterType::BATTLES_WIN, 1);
+        _utility->AppendMoney(
+            _gameInfoService->IsBossFight() ? CounterType::BOSS_BATTLES_WIN : CounterType::BATTLES_WIN, 1);
     if (_infoHandler.IsEnemyWin) _utility->AppendMoney(CounterType::BATTLES_LOOSE, 1);
 }
 

@@ -38,7 +38,8 @@ public:
     ~FightingState() override;
 
     void Construct(engine::SignalBus& signalBus, CodeBase::Infrastructure::IGameInfoService& gameInfoService,
-                   CodeBase::Infrastructure::CounterUtility& utility, CodeBase::Infrastructure::IDataService& dataService);
+                   CodeBase::Infrastructure::CounterUtility& utility,
+                   CodeBase::Infrastructure::IDataService& dataService);
     void Enter() override;
     void Exit() override;
 

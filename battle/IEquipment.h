@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "battle/ActivationState.h"
-#include "core/WeaponType.h"
 #include "core/WeaponActionType.h"
+#include "core/WeaponType.h"
 
 namespace engine {
 class GameObject;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "battle/ActivationState.h"
-#include "core/WeaponType.h"
 #include "core/WeaponActionType.h"
+#include "core/WeaponType.h"
 
 class ICardInfo;
 class Card;

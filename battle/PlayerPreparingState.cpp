@@ -40,8 +40,8 @@ void PlayerPreparingState::Construct(engine::SignalBus& signalBus, CodeBase::Inf
     _weaponEquipped = signalBus.Subscribe<Signals::WeaponEquippedSignal>([this] { OnWeaponEquipped(); });
     _clearSubscribers = signalBus.Subscribe<Signals::ClearSubscribersAfterFightSignal>([this] { RemoveListener(); });
     _goToFight = signalBus.Subscribe<Signals::GoToFightSignal>([this] { GoToFight(); });
-    _tutorial = std::make_unique<BattleTutorialHelper>(_player, _playerCards, battleViewController, signalBus,
-                                                       dataService);
+    _tutorial =
+        std::make_unique<BattleTutorialHelper>(_player, _playerCards, battleViewController, signalBus, dataService);
     _battleTutorial =
         signalBus.Subscribe<Signals::BattleTutorialSignal>([this] { _tutorial->TutorialBattleBroadcast(); });
 }

@@ -2,11 +2,11 @@
 
 #include "battle/CustomEventManager.h"
 #include "battle/IBattleViewController.h"
-#include "engine/container/SignalBus.h"
-#include "engine/tween/TweenManager.h"
 #include "core/DataCollections.h"
 #include "core/IDataService.h"
 #include "core/Signals.h"
+#include "engine/container/SignalBus.h"
+#include "engine/tween/TweenManager.h"
 
 namespace App::Battle {
 

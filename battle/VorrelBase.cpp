@@ -2,15 +2,15 @@
 
 #include "battle/BathFastenersHandler.h"
 #include "battle/BattlePoints.h"
-#include "core/BattleSetup.h"
 #include "battle/EnemyGenerator.h"
 #include "battle/IEquipment.h"
 #include "battle/IFastener.h"
 #include "battle/VorrelController.h"
 #include "battle/VorrelStatsHandler.h"
-#include "core/WeaponData.h"
 #include "core/BathData.h"
+#include "core/BattleSetup.h"
 #include "core/IDataService.h"
+#include "core/WeaponData.h"
 #include "garage/CardCharactaristicsUtils.h"
 
 namespace App::Battle {

@@ -20,17 +20,21 @@ void VorrelController::StartVorrel(engine::Transform*, const engine::AnimationCu
     _vorrelInfo.StatsHandler = _vorrelInfo.Vorrel ? _vorrelInfo.Vorrel->GetStatsHandler() : nullptr;
     auto* hub = _vorrelInfo.BathFastenersHandler.Get();
     auto* otherHub = other.GetVorrelInfo().BathFastenersHandler.Get();
-    if (hub && otherHub && otherHub->BathRigidbody()) hub->OneActionBombTarget = otherHub->BathRigidbody()->GetGameObject();
-    _vorrelInfo.MoverHandler = std::make_shared<VorrelMoverHandler>(hub ? hub->BathRigidbody() : nullptr, curve, curve1,
-                                                                    _vorrelInfo, other.GetVorrelInfo(), &runner,
-                                                                    signalBus);
+    if (hub && otherHub && otherHub->BathRigidbody())
+        hub->OneActionBombTarget = otherHub->BathRigidbody()->GetGameObject();
+    _vorrelInfo.MoverHandler = std::make_shared<VorrelMoverHandler>(
+        hub ? hub->BathRigidbody() : nullptr, curve, curve1, _vorrelInfo, other.GetVorrelInfo(), &runner, signalBus);
     if (_vorrelInfo.Vorrel) _vorrelInfo.Vorrel->ListenToFasteners(*this);
     if (move) MoveToStart();
 }
 
-void VorrelController::SetWeaponEquippingHandler(WeaponEquipingHandler* handler) { _vorrelInfo.EquipingHandler = handler; }
+void VorrelController::SetWeaponEquippingHandler(WeaponEquipingHandler* handler) {
+    _vorrelInfo.EquipingHandler = handler;
+}
 
-void VorrelController::SetBathFastenerHandler(BathFastenersHandler* handler) { _vorrelInfo.BathFastenersHandler = handler; }
+void VorrelController::SetBathFastenerHandler(BathFastenersHandler* handler) {
+    _vorrelInfo.BathFastenersHandler = handler;
+}
 
 void VorrelController::WeaponEquipped(IEquipment* equipment, bool hasFastener, int level) {
     if (_vorrelInfo.Vorrel) _vorrelInfo.Vorrel->WeaponEquipped(equipment, hasFastener, level);

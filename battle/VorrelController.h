@@ -20,7 +20,8 @@ public:
     const SetupsScript::BattleSetup* GetBattleSetup() const override { return _battleSetup; }
     void StartVorrel(engine::Transform* zeroPoint, const engine::AnimationCurve* curve,
                      const engine::AnimationCurve* curve1, IVorrelController& enemy,
-                     CodeBase::Infrastructure::IRoutineRunner& runner, bool move, engine::SignalBus& signalBus) override;
+                     CodeBase::Infrastructure::IRoutineRunner& runner, bool move,
+                     engine::SignalBus& signalBus) override;
     void SetWeaponEquippingHandler(WeaponEquipingHandler* handler) override;
     void SetBathFastenerHandler(BathFastenersHandler* handler) override;
     void WeaponEquipped(IEquipment* equipment, bool hasFastener, int level) override;

@@ -12,8 +12,9 @@ VorrelStatsHandler::VorrelStatsHandler(int64_t attack, float health, int mana, f
                                        CodeBase::Infrastructure::IDataService& dataService)
     : CurrentHealthAmount(health), _maxHealthAmount(health), CurrentAttackAmount(attack), _currentManaAmount(mana),
       isPlayer(isPlayer), _dataService(dataService), _signalBus(signalBus), _currentArmorAmount(armor) {
-    _switchArmor = signalBus.Subscribe<Signals::SwitchArmorSignal>(
-        [this](const Signals::SwitchArmorSignal& signal) { SwitchArmor(signal.IsPlayer, signal.IsActive, signal.MaxArmor); });
+    _switchArmor = signalBus.Subscribe<Signals::SwitchArmorSignal>([this](const Signals::SwitchArmorSignal& signal) {
+        SwitchArmor(signal.IsPlayer, signal.IsActive, signal.MaxArmor);
+    });
     if (!isPlayer) signalBus.Fire(Signals::NameChangedSignal{false, name});
     // The starting health is the side's live figure until a hit: a side never hit must not be read
     // at the end with a figure left from an earlier battle.
@@ -32,7 +33,8 @@ void VorrelStatsHandler::CurrentHealthPointProperty(float value) {
     _signalBus.Fire(Signals::HealthPointsChangeSignal{isPlayer, CurrentHealthAmount, hpChangedPercent});
     _dataService.SetLong(isPlayer ? PLAYER_HEALTH : ENEMY_HEALTH, static_cast<int64_t>(CurrentHealthAmount));
     if (CurrentHealthAmount <= 0)
-        _signalBus.Fire(Signals::GameOverSignal{_dataService.GetLong(ENEMY_HEALTH), _dataService.GetLong(PLAYER_HEALTH)});
+        _signalBus.Fire(
+            Signals::GameOverSignal{_dataService.GetLong(ENEMY_HEALTH), _dataService.GetLong(PLAYER_HEALTH)});
 }
 
 void VorrelStatsHandler::CurrentAttackPointProperty(int64_t value) {

@@ -24,9 +24,8 @@ public:
     static constexpr const char* ENEMY_MANA = "EnemyMana";
 
     // Stores the starting health and reports the start figures (the enemy's name first).
-    VorrelStatsHandler(int64_t attack, float health, int mana, float armor, bool isPlayer,
-                       engine::SignalBus& signalBus, const std::string& name,
-                       CodeBase::Infrastructure::IDataService& dataService);
+    VorrelStatsHandler(int64_t attack, float health, int mana, float armor, bool isPlayer, engine::SignalBus& signalBus,
+                       const std::string& name, CodeBase::Infrastructure::IDataService& dataService);
     ~VorrelStatsHandler();
     VorrelStatsHandler(const VorrelStatsHandler&) = delete;
     VorrelStatsHandler& operator=(const VorrelStatsHandler&) = delete;

@@ -59,7 +59,7 @@ BathFastenersHandler* WeaponEquipingHandler::GetBathFastenerHandler() const {
 }
 
 engine::GameObject* WeaponEquipingHandler::MakeItem(const SetupsScript::WeaponView& view,
-                                                   engine::GameObject* parent) const {
+                                                    engine::GameObject* parent) const {
     return engine::Scopes::OfScene(*Owner().GetScene()).Instantiate(view.WeaponObject, parent);
 }
 
@@ -68,13 +68,15 @@ void WeaponEquipingHandler::EquipWeapon(std::shared_ptr<ICardInfo> cardInfo, ::C
     auto* hub = GetBathFastenerHandler();
     auto* stats = Stats();
     if (!hub || !hub->Setup() || !stats)
-        throw std::logic_error("the fighter '" + Owner().Name() + "' has no bath, weapon settings or stats to equip with");
+        throw std::logic_error("the fighter '" + Owner().Name() +
+                               "' has no bath, weapon settings or stats to equip with");
     const auto kind = static_cast<WeaponType>(cardInfo->GetCardType());
     const auto& view = hub->Setup()->Require(kind);
     const auto* row = Library::Utils::ReflectionUtils::GetAttribute<WeaponData>(kind);
 
     if (row->IsArmor()) {
-        const auto armor = static_cast<float>(SetupsScript::CardCharactaristicsUtils().GetArmorValueByLevel(level, kind));
+        const auto armor =
+            static_cast<float>(SetupsScript::CardCharactaristicsUtils().GetArmorValueByLevel(level, kind));
         if (_signalBus) _signalBus->Fire(Signals::SwitchArmorSignal{_isPlayer, true, armor});
         stats->CurrentArmorProperty(stats->CurrentArmorProperty() + armor);
     }

@@ -26,7 +26,8 @@ namespace {
 bool HoldsArmor(const Fastener& mount) {
     auto card = mount.GetCard();
     if (!card) return false;
-    const auto* row = Library::Utils::ReflectionUtils::GetAttribute<WeaponData>(static_cast<WeaponType>(card->GetCardType()));
+    const auto* row =
+        Library::Utils::ReflectionUtils::GetAttribute<WeaponData>(static_cast<WeaponType>(card->GetCardType()));
     return row && row->IsArmor();
 }
 
@@ -37,7 +38,8 @@ std::vector<Fastener*> MountsWhere(IVorrelController& fighter, Test test) {
     auto* hub = fighter.GetVorrelInfo().BathFastenersHandler.Get();
     if (!hub) return found;
     for (auto* mount : hub->GetFasteners())
-        if (auto* fastener = dynamic_cast<Fastener*>(mount); fastener && fastener->GetCurrentEquipment() && test(*fastener))
+        if (auto* fastener = dynamic_cast<Fastener*>(mount);
+            fastener && fastener->GetCurrentEquipment() && test(*fastener))
             found.push_back(fastener);
     return found;
 }

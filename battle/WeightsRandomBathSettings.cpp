@@ -1,7 +1,7 @@
 #include "battle/WeightsRandomBathSettings.h"
 
-#include "engine/Random.h"
 #include "core/CounterType.h"
+#include "engine/Random.h"
 #include "foundation/CounterUtility.h"
 
 #include <algorithm>
@@ -12,13 +12,12 @@ namespace App::SetupsScript {
 
 void WeightSetting::Validate() const {
     if (weight.empty()) throw engine::DataError("", "weight", "a row needs at least one bath-kind modifier");
-    if (levelWeight.empty())
-        throw engine::DataError("", "levelWeight", "a row needs at least one level modifier");
+    if (levelWeight.empty()) throw engine::DataError("", "levelWeight", "a row needs at least one level modifier");
 }
 
 void WeightsRandomBathSettings::Validate() const {
-    const bool forEveryPlayer = std::any_of(weights.begin(), weights.end(),
-                                            [](const WeightSetting& row) { return row.battlesCount <= 0; });
+    const bool forEveryPlayer =
+        std::any_of(weights.begin(), weights.end(), [](const WeightSetting& row) { return row.battlesCount <= 0; });
     if (!forEveryPlayer) throw engine::DataError("", "weights", "no row serves a player without won battles");
 }
 
@@ -42,8 +41,8 @@ float Total(const std::vector<Weight>& rows) {
 
 } // namespace
 
-WeightsRandomBathSettings::Modificator WeightsRandomBathSettings::GetModificator(
-    const CodeBase::Infrastructure::CounterUtility& counterUtility) const {
+WeightsRandomBathSettings::Modificator
+WeightsRandomBathSettings::GetModificator(const CodeBase::Infrastructure::CounterUtility& counterUtility) const {
     const float wins = counterUtility.GetMoney(CodeBase::Infrastructure::CounterType::BATTLES_WIN);
     const WeightSetting* setting = &weights.front();
     for (const auto& row : weights)

@@ -33,7 +33,9 @@ void RunFrames(benchmark::State& state, Make make) {
 }
 
 // Every routine resumes and waits again each frame.
-void FrameWithRoutinesWaitingForTheNextFrame(benchmark::State& state) { RunFrames(state, [] { return EveryFrame(); }); }
+void FrameWithRoutinesWaitingForTheNextFrame(benchmark::State& state) {
+    RunFrames(state, [] { return EveryFrame(); });
+}
 
 // Every routine waits a long time: each frame only asks whether the wait is over.
 void FrameWithRoutinesWaitingForSeconds(benchmark::State& state) {

@@ -11,6 +11,7 @@
 #include "battle/water/Pluvik2D_Spawner.h"
 #include "battle/water/WaterTemplates.h"
 #include "battle/water/WaterUsedWeaponBase.h"
+#include "core/SignalDeclarations.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/assets/Settings.h"
@@ -20,7 +21,6 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "core/SignalDeclarations.h"
 #include "garage/WeaponSetup.h"
 
 // Every allocation of the process is counted, so a fight can tell how many it made. (GCC sees the

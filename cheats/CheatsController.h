@@ -1,7 +1,7 @@
 #pragma once
+#include "core/IDataService.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
-#include "core/IDataService.h"
 #include "engine/container/Injectable.h"
 #include "engine/container/SignalBus.h"
 #include "engine/ui/RectTransform.h"

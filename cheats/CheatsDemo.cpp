@@ -41,11 +41,13 @@ void Cheats::InitDemo() {
     GetSection("Dynamic", "Demo Labels")
         .AddDynamicLabel([] { return engine::Format("Frame count {0}", engine::Time::Get().FrameCount()); })
         .AddLineBreaker()
-        .AddDynamicLabel([] { return engine::Format("Time passed {0:0.00}", engine::Time::Get().RealtimeSinceStartup()); });
+        .AddDynamicLabel(
+            [] { return engine::Format("Time passed {0:0.00}", engine::Time::Get().RealtimeSinceStartup()); });
 
     auto& toggles = GetSection("Toggles", "Demo Toggles");
     for (const char* caption : {"Toggle", "Long toggle", "Very long toggle", "Very very long toggle"})
-        toggles.AddToggle(caption, {}, [] { return true; }, true);
+        toggles.AddToggle(
+            caption, {}, [] { return true; }, true);
     GetSection("Button + Label + Toggle", "Demo Misc")
         .AddButton("Some button")
         .AddLabel("some label")

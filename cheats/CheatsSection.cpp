@@ -133,8 +133,8 @@ void CheatsSection::BuildRows(const Rows& rows) {
     contentHolder->SetAnchoredPosition({contentHolder->AnchoredPosition().x, -100});
 }
 
-void CheatsSection::CreateButton(const std::string& caption, std::function<void()> onClick,
-                                 EnabledCallback isEnabled, bool closeAfterClick) {
+void CheatsSection::CreateButton(const std::string& caption, std::function<void()> onClick, EnabledCallback isEnabled,
+                                 bool closeAfterClick) {
     auto& button = Copy<CheatsButton>(buttonTemplate, caption);
     button.SetCaption(caption);
     if (onClick) button.Button()->OnClick().AddListener(std::move(onClick));
@@ -179,7 +179,8 @@ CheatsSection& CheatsSection::AddLabel(const std::string& caption, bool boundsVi
     return *this;
 }
 
-CheatsSection& CheatsSection::AddDynamicLabel(const std::function<std::string()>& captionGenerator, bool boundsVisible) {
+CheatsSection& CheatsSection::AddDynamicLabel(const std::function<std::string()>& captionGenerator,
+                                              bool boundsVisible) {
     CreateLabel(captionGenerator(), captionGenerator, boundsVisible);
     return *this;
 }
@@ -190,8 +191,8 @@ CheatsSection& CheatsSection::AddLineBreaker() {
     return *this;
 }
 
-void CheatsSection::CreateSlider(const std::string& caption, std::function<void(float)> onChange, float min,
-                                 float max, float initialValue, bool onlyWhole) {
+void CheatsSection::CreateSlider(const std::string& caption, std::function<void(float)> onChange, float min, float max,
+                                 float initialValue, bool onlyWhole) {
     auto& slider = Copy<CheatsSlider>(sliderTemplate, caption);
     slider.SetCaption(caption);
     slider.Configure(min, max, initialValue, onlyWhole);

@@ -14,8 +14,8 @@
 #include "core/WeaponData.h"
 #include "core/utils/ReflectionUtils.h"
 #include "engine/Enum.h"
-#include "engine/container/SignalBus.h"
 #include "engine/Log.h"
+#include "engine/container/SignalBus.h"
 #include "foundation/CounterUtility.h"
 #include "progression/BattlePassUtility.h"
 
@@ -91,9 +91,9 @@ void Cheats::InitVorrCheats(CodeBase::Infrastructure::IDataService& dataService,
     _counterUtility = &counterUtility;
     _battlePassUtility = &battlePassUtility;
 
-    GetSection("AddAllCards", "AddCards").AddButton("AddAllWeapons", [] { OpenAllWeapons(); }).AddButton("AddAllBaths", [] {
-        OpenAllBath();
-    });
+    GetSection("AddAllCards", "AddCards")
+        .AddButton("AddAllWeapons", [] { OpenAllWeapons(); })
+        .AddButton("AddAllBaths", [] { OpenAllBath(); });
     auto& weapons = GetSection("AddConcreteWeapon", "AddCards");
     for (size_t i = 0; i < std::size(WEAPON_BUTTONS); ++i) {
         const WeaponType type = WEAPON_BUTTONS[i].second;
@@ -103,7 +103,8 @@ void Cheats::InitVorrCheats(CodeBase::Infrastructure::IDataService& dataService,
     auto& baths = GetSection("AddConcreateBath", "AddCards");
     for (int number = 1; number <= 10; ++number) {
         const auto type = static_cast<BathType>(number);
-        baths.AddButtonInt("AddBath_" + std::to_string(number), [type](int32_t level) { AddConcreateBath(type, level); })
+        baths
+            .AddButtonInt("AddBath_" + std::to_string(number), [type](int32_t level) { AddConcreateBath(type, level); })
             .AddLineBreaker();
     }
     auto& chests = GetSection("AddChests", "Chests");
@@ -157,7 +158,8 @@ void Cheats::AddConcreateChest(ChestType chestType, int32_t amount) {
 }
 
 void Cheats::AddMoney(CounterType counterType, int32_t amount) {
-    if (!_counterUtility) throw std::logic_error("the game cheats need their services: call Cheats::InitVorrCheats first");
+    if (!_counterUtility)
+        throw std::logic_error("the game cheats need their services: call Cheats::InitVorrCheats first");
     _counterUtility->AppendExactMoney(counterType, amount);
     // Won battles also fill the current step of the battle pass, as that many wins there would.
     if (counterType == CounterType::BATTLES_WIN) {
@@ -172,7 +174,8 @@ void Cheats::CompleteAchieves() {
 }
 
 void Cheats::ResetBattlePassPrizes() {
-    if (!_battlePassUtility) throw std::logic_error("the game cheats need their services: call Cheats::InitVorrCheats first");
+    if (!_battlePassUtility)
+        throw std::logic_error("the game cheats need their services: call Cheats::InitVorrCheats first");
     for (int step = 0; step < BATTLE_PASS_STEPS; ++step) {
         _battlePassUtility->SetPrizeClaimed(step, false);
         _battlePassUtility->SetPremPrizeClaimed(step, false);

@@ -4,8 +4,8 @@
 
 namespace App::SetupsScript {
 
-BathAttribute::BathAttribute(int64_t hp, FilterType f1, FilterType f2, FilterType f3, FilterType f4,
-                             FilterType f5, FilterType f6, FilterType f7, FilterType f8, FilterType f9)
+BathAttribute::BathAttribute(int64_t hp, FilterType f1, FilterType f2, FilterType f3, FilterType f4, FilterType f5,
+                             FilterType f6, FilterType f7, FilterType f8, FilterType f9)
     : _bathHP(hp) {
     for (FilterType f : {f1, f2, f3, f4, f5, f6, f7, f8, f9})
         if (f != FilterType::NONE) _fasteners.push_back(f);
@@ -16,8 +16,16 @@ namespace {
 using F = Dialogs::Merge::FilterType;
 
 BathAttribute NineMounts(int64_t hp) {
-    return {hp, F::CLOSE_DISTANCE, F::CLOSE_DISTANCE, F::CLOSE_DISTANCE, F::LONG_DISTANCE, F::LONG_DISTANCE,
-            F::LONG_DISTANCE, F::DEFENCE, F::DEFENCE, F::DEFENCE};
+    return {hp,
+            F::CLOSE_DISTANCE,
+            F::CLOSE_DISTANCE,
+            F::CLOSE_DISTANCE,
+            F::LONG_DISTANCE,
+            F::LONG_DISTANCE,
+            F::LONG_DISTANCE,
+            F::DEFENCE,
+            F::DEFENCE,
+            F::DEFENCE};
 }
 
 BathAttribute Boss(int64_t hp, F f1, F f2, F f3, F f4 = F::NONE) {

@@ -17,8 +17,8 @@ public:
 
     BathAttribute() = default;
     // Keeps each of the nine mount kinds that is not NONE, in argument order.
-    BathAttribute(int64_t hp, FilterType f1, FilterType f2, FilterType f3, FilterType f4, FilterType f5,
-                  FilterType f6, FilterType f7, FilterType f8, FilterType f9);
+    BathAttribute(int64_t hp, FilterType f1, FilterType f2, FilterType f3, FilterType f4, FilterType f5, FilterType f6,
+                  FilterType f7, FilterType f8, FilterType f9);
 
     int64_t HP() const { return _bathHP; }
     const std::vector<FilterType>& Fasteners() const { return _fasteners; }

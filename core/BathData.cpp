@@ -1,11 +1,12 @@
 #include "core/BathData.h"
 
-#include "engine/Enum.h"
 #include "core/RecordOrder.h"
+#include "engine/Enum.h"
 
 namespace App::DAO {
 
-BathData::BathData(const BathData& other) : StoredRecord(), ICardInfo(), VorrelBathType(other.VorrelBathType), Level(other.Level) {}
+BathData::BathData(const BathData& other)
+    : StoredRecord(), ICardInfo(), VorrelBathType(other.VorrelBathType), Level(other.Level) {}
 
 BathData::BathData(const ICardInfo& card)
     : ID(card.GetId()), VorrelBathType(static_cast<SetupsScript::BathType>(card.GetCardType())), Level(card.GetLevel()),
@@ -38,7 +39,8 @@ int BathData::CompareTo(const BathData* other) const {
 std::vector<Library::Data::Property> BathData::Properties() {
     using Library::Data::Property;
     return {Property::Key("ID", &BathData::ID), Property::Of("VorrelBathType", &BathData::VorrelBathType),
-            Property::Of("Level", &BathData::Level).AtLeast(0), Property::Field("InUseForBattle", &BathData::InUseForBattle)};
+            Property::Of("Level", &BathData::Level).AtLeast(0),
+            Property::Field("InUseForBattle", &BathData::InUseForBattle)};
 }
 
 } // namespace App::DAO

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data/RecordType.h"
 #include "core/BathType.h"
 #include "core/ICardInfo.h"
+#include "core/data/RecordType.h"
 
 namespace App::DAO {
 

@@ -5,19 +5,19 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/WeaponType.h"
-#include "core/CounterType.h"
 #include "core/BathType.h"
 #include "core/BoosterType.h"
 #include "core/ChestTypes.h"
+#include "core/CounterType.h"
+#include "core/WeaponType.h"
 #include "engine/assets/FieldTable.h"
 
 namespace App::Dialogs::BattlePass {
 
 // The kinds of battle-pass prize. The first letter of СHEST is the Cyrillic Es (U+0421): the prize
 // title shows the name as it is.
-VORREL_ENUM(BattlePassPrizeType, int32_t,
-    NONE = 0, СHEST = 1, PREM_MONEY = 2, DEFAULT_MONEY = 3, BATH_CARDS = 4, WEAPON_CARDS = 5, BOOSTER = 6)
+VORREL_ENUM(BattlePassPrizeType, int32_t, NONE = 0, СHEST = 1, PREM_MONEY = 2, DEFAULT_MONEY = 3, BATH_CARDS = 4,
+            WEAPON_CARDS = 5, BOOSTER = 6)
 
 struct MoneyPrizeItem {
     CodeBase::Infrastructure::CounterType counterType = CodeBase::Infrastructure::CounterType::NONE;

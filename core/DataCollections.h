@@ -1,12 +1,12 @@
 #pragma once
 #include "core/BathInCollectionData.h"
+#include "core/BattleCardInfo.h"
 #include "core/BoosterInfo.h"
+#include "core/CardInfo.h"
 #include "core/ChestInfo.h"
 #include "core/RecordList.h"
 #include "core/SlotInfo.h"
 #include "core/TaskInfo.h"
-#include "core/BattleCardInfo.h"
-#include "core/CardInfo.h"
 
 // The containers in which the data service holds and hands out the stored records; not stored.
 namespace App::DAO {

@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/text/DateTime.h"
+#include "core/BathType.h"
 #include "core/DataCollections.h"
+#include "core/Extension.h"
 #include "core/IService.h"
+#include "core/TutorialStepType.h"
 #include "core/VorrelData.h"
 #include "core/data/DataMap.h"
-#include "core/BathType.h"
-#include "core/Extension.h"
-#include "core/TutorialStepType.h"
+#include "engine/text/DateTime.h"
 
 namespace engine {
 class SignalBus;

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "core/IService.h"
 #include "engine/Math.h"
 #include "engine/Task.h"
-#include "core/IService.h"
 
 namespace App::Battle {
 class IBattleController;
@@ -21,8 +21,8 @@ public:
     // bath. Complete when it returns; an error completes the task with that error. The battle
     // controller is not used.
     virtual engine::Task<App::Battle::VorrelController*> CreateVorrel(App::Battle::IBattleController* battleController,
-                                                                      engine::Vector3 position,
-                                                                      const std::string& name, bool isPlayer) = 0;
+                                                                      engine::Vector3 position, const std::string& name,
+                                                                      bool isPlayer) = 0;
 };
 
 } // namespace CodeBase::Infrastructure

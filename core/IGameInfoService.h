@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/BathInCollectionData.h"
-#include "core/IService.h"
 #include "core/FilterType.h"
 #include "core/ICardInfo.h"
+#include "core/IService.h"
 
 namespace engine {
 class SignalBus;

@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "engine/container/SignalBus.h"
 #include "core/Signals.h"
+#include "engine/container/SignalBus.h"
 
 namespace App::Signals {
 namespace {
@@ -13,8 +13,6 @@ void DeclareEach(engine::SignalBus& signalBus, std::tuple<Signals...>*) {
 }
 } // namespace
 
-void DeclareAllSignals(engine::SignalBus& signalBus) {
-    DeclareEach(signalBus, static_cast<SignalCatalogue*>(nullptr));
-}
+void DeclareAllSignals(engine::SignalBus& signalBus) { DeclareEach(signalBus, static_cast<SignalCatalogue*>(nullptr)); }
 
 } // namespace App::Signals

@@ -4,14 +4,14 @@
 #include <string>
 #include <tuple>
 
-#include "core/EffectType.h"
-#include "core/WeaponType.h"
-#include "engine/Object.h"
 #include "core/BathType.h"
-#include "core/FilterType.h"
 #include "core/BoosterType.h"
 #include "core/ChestTypes.h"
+#include "core/EffectType.h"
+#include "core/FilterType.h"
 #include "core/TutorialStepType.h"
+#include "core/WeaponType.h"
+#include "engine/Object.h"
 
 // The game's signal records: plain values copied when fired, fields set by the firer.
 // SignalCatalogue at the end lists all 63 in the order the project installer declares them.
@@ -256,23 +256,23 @@ struct UpdateDailyTaskListSignal {};
 struct HideX2RewardSignal {};
 
 // Every signal, in declaration order.
-using SignalCatalogue = std::tuple<
-    Achievements::TakeCardSignal, Achievements::BattleEndSignal, Achievements::ChestOpenedSignal,
-    Achievements::ChestTakenSignal, WeaponEquippedSignal, HealthPointsChangeSignal, AttackChangedSignal,
-    GameOverSignal, BathEffectSignal, MoveEffectSignal, ShowEndBattleViewSignal, MergeFilterChangedSignal,
-    ActivateChestSignal, UpdateEndGameDialogSignal, ChestCollectedSignal, StartNewRounsSignal,
-    RecreateCharacterOnMainSceneSignal, UpdateItemsInListSignal, AddItemInListSignal,
-    ClearSubscribersAfterFightSignal, OpenCurtainSignal, UpdateChestSlotsSignal, ShowTutorialSignal,
-    CompleteTutorialSignal, BattleTutorialSignal, TutorialPointerSignal, FadeTutorPointerSignal,
-    ChestTutorialSignal, TutorialSendTargetSignal, TutorialButtonSignal, SetTutorialStepSignal,
-    NameChangedSignal, HasChestSignal, NewCardsSignal, ResetChestProgressSignal, UnlockFilterButtonsSignal,
-    ManaChangedSignal, GoToFightSignal, RemoveCardFromListSignal, TutorialViewPointerSignal,
-    ChestNotificationSignal, ButtonInteractableInTutor, OpenChestsForTutor, UpdateBathSignal,
-    ChestOnLocationTutorSignal, DebufDamageSignal, AutoBuildTutorSignal, DailyTasksCompleteSignal,
-    ArmorPointsChangedSignal, SwitchArmorSignal, Dialogs::BattlePass::BattlePassProgressSignal,
-    Dialogs::EndGameDialog::BattlePassNotificationSignal, ChangeMoneySignal, LoadBattleSceneSignal,
-    BoosterAmountChanged, ActivateBoosterSignal, FoldCardSignal, MergeAvailableSignal, AchieveSignal,
-    ::DailyTaskReadyToClaim, UpdateDailyTasks, UpdateDailyTaskListSignal, HideX2RewardSignal>;
+using SignalCatalogue =
+    std::tuple<Achievements::TakeCardSignal, Achievements::BattleEndSignal, Achievements::ChestOpenedSignal,
+               Achievements::ChestTakenSignal, WeaponEquippedSignal, HealthPointsChangeSignal, AttackChangedSignal,
+               GameOverSignal, BathEffectSignal, MoveEffectSignal, ShowEndBattleViewSignal, MergeFilterChangedSignal,
+               ActivateChestSignal, UpdateEndGameDialogSignal, ChestCollectedSignal, StartNewRounsSignal,
+               RecreateCharacterOnMainSceneSignal, UpdateItemsInListSignal, AddItemInListSignal,
+               ClearSubscribersAfterFightSignal, OpenCurtainSignal, UpdateChestSlotsSignal, ShowTutorialSignal,
+               CompleteTutorialSignal, BattleTutorialSignal, TutorialPointerSignal, FadeTutorPointerSignal,
+               ChestTutorialSignal, TutorialSendTargetSignal, TutorialButtonSignal, SetTutorialStepSignal,
+               NameChangedSignal, HasChestSignal, NewCardsSignal, ResetChestProgressSignal, UnlockFilterButtonsSignal,
+               ManaChangedSignal, GoToFightSignal, RemoveCardFromListSignal, TutorialViewPointerSignal,
+               ChestNotificationSignal, ButtonInteractableInTutor, OpenChestsForTutor, UpdateBathSignal,
+               ChestOnLocationTutorSignal, DebufDamageSignal, AutoBuildTutorSignal, DailyTasksCompleteSignal,
+               ArmorPointsChangedSignal, SwitchArmorSignal, Dialogs::BattlePass::BattlePassProgressSignal,
+               Dialogs::EndGameDialog::BattlePassNotificationSignal, ChangeMoneySignal, LoadBattleSceneSignal,
+               BoosterAmountChanged, ActivateBoosterSignal, FoldCardSignal, MergeAvailableSignal, AchieveSignal,
+               ::DailyTaskReadyToClaim, UpdateDailyTasks, UpdateDailyTaskListSignal, HideX2RewardSignal>;
 
 static_assert(std::tuple_size_v<SignalCatalogue> == 63);
 } // namespace App::Signals

@@ -2,8 +2,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data/RecordType.h"
 #include "core/ChestTypes.h"
+#include "core/data/RecordType.h"
 
 namespace App::DAO {
 
@@ -18,8 +18,7 @@ public:
 
     static std::vector<Library::Data::Property> Properties() {
         using Library::Data::Property;
-        return {Property::Key("ChestSlot", &SlotInfo::ChestSlot),
-                Property::Of("ChestType", &SlotInfo::ChestType),
+        return {Property::Key("ChestSlot", &SlotInfo::ChestSlot), Property::Of("ChestType", &SlotInfo::ChestType),
                 Property::Of("Empty", &SlotInfo::Empty)};
     }
 };

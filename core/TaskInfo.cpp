@@ -19,8 +19,8 @@ void TaskInfo::SetDailyTaskCompleted() {
 int TaskInfo::CompareTo(const TaskInfo* other) const {
     if (other == this) return 0;
     if (!other) return 1;
-    return FirstDifference({Compare(progress, other->progress),
-                            Compare(static_cast<int>(type), static_cast<int>(other->type))});
+    return FirstDifference(
+        {Compare(progress, other->progress), Compare(static_cast<int>(type), static_cast<int>(other->type))});
 }
 
 std::vector<Library::Data::Property> TaskInfo::Properties() {

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data/RecordType.h"
 #include "core/TaskTypes.h"
+#include "core/data/RecordType.h"
 
 namespace App::DAO {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/data/RecordType.h"
 #include "core/CharacterType.h"
+#include "core/data/RecordType.h"
 
 namespace App::DAO {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "core/WeaponData.h"
-#include "core/WeaponType.h"
-#include "engine/Enum.h"
-#include "core/data/RecordType.h"
 #include "core/ICardInfo.h"
 #include "core/WeaponActionType.h"
+#include "core/WeaponData.h"
+#include "core/WeaponType.h"
+#include "core/data/RecordType.h"
 #include "core/utils/ReflectionUtils.h"
+#include "engine/Enum.h"
 
 namespace App::Cards {
 
@@ -47,8 +47,7 @@ protected:
     WeaponCard() = default;
     // Keeps the identity; the action type comes from the weapon catalogue, not from the source.
     explicit WeaponCard(const ICardInfo& card)
-        : ID(card.GetId()),
-          Level(card.GetLevel()),
+        : ID(card.GetId()), Level(card.GetLevel()),
           WeaponType(static_cast<SetupsScript::WeaponType>(card.GetCardType())),
           type(Library::Utils::ReflectionUtils::GetAttribute<SetupsScript::WeaponData>(WeaponType)->ActionType()) {}
     WeaponCard(int32_t level, SetupsScript::WeaponType weaponType, SetupsScript::WeaponActionType actionType)

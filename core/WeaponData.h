@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <span>
 
-#include "core/WeaponType.h"
 #include "core/FilterType.h"
 #include "core/WeaponActionType.h"
+#include "core/WeaponType.h"
 #include "core/utils/ReflectionUtils.h"
 
 namespace App::SetupsScript {
@@ -13,14 +13,14 @@ namespace App::SetupsScript {
 // mount, and the base numbers of the card formulas. Read with ReflectionUtils::GetAttribute.
 class WeaponData {
 public:
-    constexpr WeaponData(WeaponActionType actionType, Dialogs::Merge::FilterType filterType,
-                         bool isNeedFastener, int64_t baseAttack, int64_t baseHealthPoint, int64_t heal,
-                         int64_t accuracy, int64_t passiveDamage, int64_t powerGroup, int32_t manaCost,
-                         int32_t roundsDuration, bool isArmor, int64_t baseArmorPoint)
-        : _filterType(filterType), _actionType(actionType), _isNeedFastener(isNeedFastener),
-          _baseAttack(baseAttack), _baseHealthPoint(baseHealthPoint), _heal(heal), _accuracy(accuracy),
-          _passiveDamage(passiveDamage), _powerGroup(powerGroup), _manaCost(manaCost),
-          _roundsDuration(roundsDuration), _isArmor(isArmor), _armor(baseArmorPoint) {}
+    constexpr WeaponData(WeaponActionType actionType, Dialogs::Merge::FilterType filterType, bool isNeedFastener,
+                         int64_t baseAttack, int64_t baseHealthPoint, int64_t heal, int64_t accuracy,
+                         int64_t passiveDamage, int64_t powerGroup, int32_t manaCost, int32_t roundsDuration,
+                         bool isArmor, int64_t baseArmorPoint)
+        : _filterType(filterType), _actionType(actionType), _isNeedFastener(isNeedFastener), _baseAttack(baseAttack),
+          _baseHealthPoint(baseHealthPoint), _heal(heal), _accuracy(accuracy), _passiveDamage(passiveDamage),
+          _powerGroup(powerGroup), _manaCost(manaCost), _roundsDuration(roundsDuration), _isArmor(isArmor),
+          _armor(baseArmorPoint) {}
 
     constexpr ::App::Dialogs::Merge::FilterType FilterType() const { return _filterType; }
     constexpr ::App::SetupsScript::WeaponActionType ActionType() const { return _actionType; }

@@ -15,8 +15,8 @@ VORREL_ENUM(RuntimePlatform, int, ANDROID, IOS, LINUX)
 class Application {
 public:
     using ListenerId = int;
-    static constexpr int SLEEP_NEVER = -1;          // the screen never dims while the game runs
-    static constexpr int SLEEP_SYSTEM_SETTING = -2; // the device's own setting (the default)
+    static constexpr int SLEEP_NEVER = -1;                       // the screen never dims while the game runs
+    static constexpr int SLEEP_SYSTEM_SETTING = -2;              // the device's own setting (the default)
     static constexpr const char* INFO_FILE = "application.json"; // in the content folder
     static constexpr const char* SESSION_COUNT_KEY = "Application.sessionCount"; // a stored preference
 

@@ -54,7 +54,7 @@ private:
     void Activate();   // object became active in hierarchy
     void Deactivate(); // object became inactive in hierarchy
     void RunStart();
-    void Finish();     // destruction: disable, OnDestroy, mark destroyed
+    void Finish(); // destruction: disable, OnDestroy, mark destroyed
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;

@@ -1,6 +1,5 @@
 #include "engine/Device.h"
 
-
 #include "engine/Engine.h"
 #include "engine/text/Culture.h"
 

@@ -24,7 +24,9 @@ std::vector<EnumMember> ParseEnumDeclaration(std::string_view declaration);
 }
 
 template <class E>
-concept NamedEnum = requires(E* e) { VorrelEnumDeclaration(e); };
+concept NamedEnum = requires(E* e) {
+    VorrelEnumDeclaration(e);
+};
 
 // The members in declaration order.
 template <NamedEnum E>
@@ -77,13 +79,13 @@ bool IsDefined(E value) {
 } // namespace engine
 
 // Declares `enum class NAME : TYPE { ... }` and its names, at namespace scope.
-#define VORREL_ENUM(NAME, TYPE, ...)                                                               \
-    enum class NAME : TYPE { __VA_ARGS__ };                                                        \
-    [[maybe_unused]] inline constexpr std::string_view VorrelEnumDeclaration(NAME*) { return #__VA_ARGS__; } \
+#define VORREL_ENUM(NAME, TYPE, ...)                                                                                   \
+    enum class NAME : TYPE { __VA_ARGS__ };                                                                            \
+    [[maybe_unused]] inline constexpr std::string_view VorrelEnumDeclaration(NAME*) { return #__VA_ARGS__; }           \
     [[maybe_unused]] inline constexpr std::string_view VorrelEnumTypeName(NAME*) { return #NAME; }
 
 // The same inside a class body.
-#define VORREL_NESTED_ENUM(NAME, TYPE, ...)                                                  \
-    enum class NAME : TYPE { __VA_ARGS__ };                                                  \
-    friend constexpr std::string_view VorrelEnumDeclaration(NAME*) { return #__VA_ARGS__; } \
+#define VORREL_NESTED_ENUM(NAME, TYPE, ...)                                                                            \
+    enum class NAME : TYPE { __VA_ARGS__ };                                                                            \
+    friend constexpr std::string_view VorrelEnumDeclaration(NAME*) { return #__VA_ARGS__; }                            \
     friend constexpr std::string_view VorrelEnumTypeName(NAME*) { return #NAME; }

@@ -64,7 +64,7 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     GameObject* FindChild(const std::string& path) const; // "a/b/c" below this object
-    std::string Path() const;                              // "root/child/this"
+    std::string Path() const;                             // "root/child/this"
 
     Scene* GetScene() const { return _scene; }
     bool PendingDestroy() const { return _pendingDestroy; }

@@ -40,7 +40,10 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
-    void Reset() { _raw = nullptr; _weak.reset(); }
+    void Reset() {
+        _raw = nullptr;
+        _weak.reset();
+    }
 
 private:
     T* _raw = nullptr;
@@ -48,6 +51,8 @@ private:
 };
 
 template <class T>
-bool IsAlive(const T* object) { return object && !object->IsDestroyed(); }
+bool IsAlive(const T* object) {
+    return object && !object->IsDestroyed();
+}
 
 } // namespace engine

@@ -94,7 +94,8 @@ private:
         }
         if (kind == KIND_FLOAT && value.is_number()) {
             const double wide = value.get<double>();
-            if (!(std::fabs(wide) <= std::numeric_limits<float>::max())) throw std::runtime_error("a float is out of range");
+            if (!(std::fabs(wide) <= std::numeric_limits<float>::max()))
+                throw std::runtime_error("a float is out of range");
             return static_cast<float>(wide);
         }
         if (kind == KIND_STRING && value.is_string()) return value.get<std::string>();
@@ -160,7 +161,8 @@ void PlayerPrefs::SetInt(const std::string& key, int value) {
 
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
     RequireUtf8(key, "key");
-    if (!std::isfinite(value)) throw std::invalid_argument("Preference '" + key + "' cannot store a value that is not finite");
+    if (!std::isfinite(value))
+        throw std::invalid_argument("Preference '" + key + "' cannot store a value that is not finite");
     Prefs().Put(key, value);
 }
 

@@ -29,12 +29,14 @@ bool IsInside(const fs::path& path, const fs::path& root) {
 fs::path Resolve(const std::string& relative) {
     const fs::path given(relative);
     const fs::path root = ContentRoot();
-    if (given.is_absolute() || given.has_root_name()) throw std::invalid_argument("Resource path is absolute: " + relative);
+    if (given.is_absolute() || given.has_root_name())
+        throw std::invalid_argument("Resource path is absolute: " + relative);
     const fs::path lexical = given.lexically_normal();
     if (!lexical.empty() && *lexical.begin() == "..")
         throw std::invalid_argument("Resource path leads out of the content folder: " + relative);
     const fs::path resolved = fs::weakly_canonical(root / lexical);
-    if (!IsInside(resolved, root)) throw std::invalid_argument("Resource path leads out of the content folder: " + relative);
+    if (!IsInside(resolved, root))
+        throw std::invalid_argument("Resource path leads out of the content folder: " + relative);
     return resolved;
 }
 
@@ -60,7 +62,8 @@ std::optional<TextAsset> Resources::LoadText(const std::string& path) {
     if (stem.empty() || !fs::is_directory(folder, error)) return std::nullopt;
     std::vector<fs::path> matches;
     for (const auto& entry : fs::directory_iterator(folder, error))
-        if (entry.is_regular_file(error) && entry.path().stem() == stem && IsInside(fs::weakly_canonical(entry.path()), root))
+        if (entry.is_regular_file(error) && entry.path().stem() == stem &&
+            IsInside(fs::weakly_canonical(entry.path()), root))
             matches.push_back(entry.path());
     if (matches.empty()) return std::nullopt;
     if (matches.size() > 1) {

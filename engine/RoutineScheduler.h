@@ -26,7 +26,7 @@ private:
     Component* _component;
     RoutineRecord* _previousOnComponent = nullptr;
     RoutineRecord* _nextOnComponent = nullptr;
-    size_t _index = 0;      // in the scheduler's list of runs
+    size_t _index = 0;       // in the scheduler's list of runs
     bool _executing = false; // a step runs: freeing waits until it suspends
     bool _finished = false;
     bool _ended = false;

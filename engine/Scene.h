@@ -28,7 +28,7 @@ private:
 
     void Add(std::shared_ptr<GameObject> object);
     std::shared_ptr<GameObject> Take(GameObject* object); // removes without destroying
-    void DestroyAll();                                     // immediate, used on unload
+    void DestroyAll();                                    // immediate, used on unload
     void RemoveDestroyed();
 
     std::string _name;

@@ -29,6 +29,8 @@ void StopSignal::Install() {
 
 int StopSignal::Received() { return g_received; }
 
-const char* StopSignal::Name(int signal) { return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal"; }
+const char* StopSignal::Name(int signal) {
+    return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
+}
 
 } // namespace engine

@@ -50,16 +50,13 @@ public:
     Task<T> GetTask() const { return Task<T>(_state); }
 
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) const {
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) const {
         if (!_state->Claim()) return false;
         _state->value.emplace(std::move(value));
         _source->Finish(nullptr);
         return true;
     }
-    bool TrySetResult() const
-        requires std::is_void_v<T>
-    {
+    bool TrySetResult() const requires std::is_void_v<T> {
         if (!_state->Claim()) return false;
         _source->Finish(nullptr);
         return true;

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/Signals.h"
 #include "engine/container/SignalBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/CounterUtility.h"
-#include "core/Signals.h"
 
 namespace CodeBase::Infrastructure {
 namespace {

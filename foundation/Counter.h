@@ -1,8 +1,8 @@
 #pragma once
+#include "core/CounterType.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/container/Injectable.h"
-#include "core/CounterType.h"
 
 namespace engine {
 class Button;

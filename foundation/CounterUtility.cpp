@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/container/SignalBus.h"
 #include "core/IDataService.h"
 #include "core/Signals.h"
+#include "engine/container/SignalBus.h"
 
 namespace CodeBase::Infrastructure {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "core/CounterType.h"
 #include "core/ChestTypes.h"
+#include "core/CounterType.h"
 
 namespace engine {
 class SignalBus;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Signals.h"
 #include "core/WeaponData.h"
 #include "engine/container/SignalBus.h"
-#include "core/Signals.h"
 
 namespace CodeBase::Infrastructure {
 

@@ -4,9 +4,9 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/Signals.h"
 #include "engine/Enum.h"
 #include "engine/container/SignalBus.h"
-#include "core/Signals.h"
 
 namespace CodeBase::Infrastructure {
 
@@ -49,8 +49,7 @@ SqlDataService::SqlDataService()
       ChestCollectionData(std::make_shared<App::DAO::ChestCollectionData>()),
       ChestSlotsData(std::make_shared<App::DAO::ChestSlotsData>()),
       CardCollectionData(std::make_shared<App::DAO::CardCollectionData>()),
-      VorrelData(std::make_shared<App::DAO::VorrelData>()),
-      _bathCollection(std::make_shared<BathCollection>()),
+      VorrelData(std::make_shared<App::DAO::VorrelData>()), _bathCollection(std::make_shared<BathCollection>()),
       _taskCollectionData(std::make_shared<TaskCollectionData>()),
       _boosterCollectionData(std::make_shared<BoosterCollectionData>()) {}
 

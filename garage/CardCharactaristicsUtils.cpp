@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "core/BathAttribute.h"
 #include "core/WeaponData.h"
 #include "engine/assets/Settings.h"
-#include "core/BathAttribute.h"
 #include "garage/WeaponSetup.h"
 
 namespace App::SetupsScript {

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "core/WeaponType.h"
 #include "core/BathType.h"
+#include "core/WeaponType.h"
 
 namespace App::SetupsScript {
 

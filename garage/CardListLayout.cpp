@@ -12,8 +12,9 @@
 
 namespace App::Garage {
 
-Dialogs::Merge::FilterButtonHandler& AddFilterTab(const UiLayout& layout, const std::string& name, engine::GameObject& parent,
-                                                  Dialogs::Merge::FilterType filter, const nlohmann::json& looks) {
+Dialogs::Merge::FilterButtonHandler& AddFilterTab(const UiLayout& layout, const std::string& name,
+                                                  engine::GameObject& parent, Dialogs::Merge::FilterType filter,
+                                                  const nlohmann::json& looks) {
     auto& button = layout.PlaceButton(name, parent);
     auto* tab = button.Owner().AddComponent<Dialogs::Merge::FilterButtonHandler>();
     tab->filterButton = &button;

@@ -21,8 +21,9 @@ class UiLayout;
 
 // A filter tab placed as `name`, with its new-cards mark (the element "<name>NewCards"); `looks`
 // holds its "active" and "nonActive" icons.
-Dialogs::Merge::FilterButtonHandler& AddFilterTab(const UiLayout& layout, const std::string& name, engine::GameObject& parent,
-                                                  Dialogs::Merge::FilterType filter, const nlohmann::json& looks);
+Dialogs::Merge::FilterButtonHandler& AddFilterTab(const UiLayout& layout, const std::string& name,
+                                                  engine::GameObject& parent, Dialogs::Merge::FilterType filter,
+                                                  const nlohmann::json& looks);
 
 // The template data's [x, y] spacing under `key`.
 engine::Vector2 ReadSpacing(const nlohmann::json& data, const std::string& key);

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "garage/CardsBorderSetup.h"
 #include "garage/UiLayout.h"
+#include "garage/bath/DragBathCard.h"
 #include "garage/card/Card.h"
 #include "garage/card/CardCharacteristicViewHandler.h"
 #include "garage/card/CardView.h"
@@ -19,7 +20,6 @@
 #include "garage/card/FastenerOnCardViewHandler.h"
 #include "garage/deck/DeckCard.h"
 #include "garage/deck/DragCardsBeforeBattle.h"
-#include "garage/bath/DragBathCard.h"
 #include "garage/merge/DragMerge.h"
 
 namespace App::Garage {
@@ -112,8 +112,10 @@ Card& BuildCard(engine::GameObject& root, const nlohmann::json& data) {
     view->cardsBorderSetup = &engine::Settings::Load<SetupsScript::CardsBorderSetup>();
     auto& front = UiLayout::Stretched("FrontSide", viewObject);
     view->frontSide = &front;
-    view->cardIconBack = &AddImage(Rect("IconBack", front, {0.5f, 0.55f}, {0.5f, 0.55f}, {}, {size.x * 0.8f, size.x * 0.8f}), iconBack);
-    view->cardIcon = &AddImage(Rect("Icon", front, {0.5f, 0.55f}, {0.5f, 0.55f}, {}, {size.x * 0.7f, size.x * 0.7f}), "");
+    view->cardIconBack =
+        &AddImage(Rect("IconBack", front, {0.5f, 0.55f}, {0.5f, 0.55f}, {}, {size.x * 0.8f, size.x * 0.8f}), iconBack);
+    view->cardIcon =
+        &AddImage(Rect("Icon", front, {0.5f, 0.55f}, {0.5f, 0.55f}, {}, {size.x * 0.7f, size.x * 0.7f}), "");
     view->border = &AddImage(UiLayout::Stretched("Border", front), "");
     auto& fastenerObject = Rect("Fastener", front, {0.5f, 0}, {0.5f, 0}, {0, 24}, {40, 40});
     auto* fastener = fastenerObject.AddComponent<FastenerOnCardViewHandler>();
@@ -205,8 +207,9 @@ void RegisterCardTemplates(engine::Templates& templates) {
         deckCard->back = &AddImage(backObject, back);
         backObject.SetActive(false);
     });
-    templates.Register(MERGE_CARD_TEMPLATE,
-                       [](engine::GameObject& root, const nlohmann::json&) { BuildListItem<Dialogs::Merge::DragMerge>(root); });
+    templates.Register(MERGE_CARD_TEMPLATE, [](engine::GameObject& root, const nlohmann::json&) {
+        BuildListItem<Dialogs::Merge::DragMerge>(root);
+    });
     templates.Register(BATH_CARD_TEMPLATE, [](engine::GameObject& root, const nlohmann::json&) {
         BuildListItem<Dialogs::BathCollection::DragBathCard>(root);
     });

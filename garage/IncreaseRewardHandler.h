@@ -2,9 +2,9 @@
 #include <string>
 
 #include "core/BattleSetup.h"
+#include "core/IDataService.h"
 #include "engine/Component.h"
 #include "engine/container/Injectable.h"
-#include "core/IDataService.h"
 
 namespace engine {
 class Button;
@@ -32,7 +32,8 @@ public:
     std::string notActive;
     engine::Image* adReadyIcon = nullptr;
 
-    void Construct(CodeBase::Infrastructure::IDataService& dataService, const App::SetupsScript::BattleSetup& battleSetup);
+    void Construct(CodeBase::Infrastructure::IDataService& dataService,
+                   const App::SetupsScript::BattleSetup& battleSetup);
 
     // Shows what the stored end time says: idle when it is not after now, else running until then.
     void StartTimer();

@@ -93,8 +93,10 @@ Library::Lists::RecycleListView& UiLayout::PlaceList(const std::string& name, en
     auto* list = contentObject->AddComponent<RecycleListView>();
     list->_itemSamples = {look.item};
     list->_scrollRect = scroll;
-    list->_layoutType = look.grid ? RecycleListView::PositionSourceType::GRID : RecycleListView::PositionSourceType::LINEAR;
-    list->_orientation = look.horizontal ? RecycleListView::Orientation::Horizontal : RecycleListView::Orientation::Vertical;
+    list->_layoutType =
+        look.grid ? RecycleListView::PositionSourceType::GRID : RecycleListView::PositionSourceType::LINEAR;
+    list->_orientation =
+        look.horizontal ? RecycleListView::Orientation::Horizontal : RecycleListView::Orientation::Vertical;
     list->_lineSize = look.lineSize;
     contentObject->AddComponent<engine::CanvasGroup>();
     return *list;

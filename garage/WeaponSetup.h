@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "garage/WeaponView.h"
 #include "core/WeaponActionType.h"
 #include "engine/assets/FieldTable.h"
+#include "garage/WeaponView.h"
 
 namespace App::SetupsScript {
 

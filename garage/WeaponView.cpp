@@ -2,6 +2,4 @@
 
 #include "engine/assets/JsonFields.h"
 
-namespace App::SetupsScript {
-
-} // namespace App::SetupsScript
+namespace App::SetupsScript {} // namespace App::SetupsScript

@@ -20,12 +20,11 @@ struct WeaponView {
     const std::string& GetSprite() const { return WeaponSprite; }
 
     static constexpr auto Fields() {
-        return engine::JsonFields(engine::Field("Type", &WeaponView::Type),
-                                  engine::Field("WeaponObject", &WeaponView::WeaponObject),
-                                  engine::Field("WeaponSprite", &WeaponView::WeaponSprite),
-                                  engine::Field("FastenerSprite", &WeaponView::FastenerSprite),
-                                  engine::Field("Mana", &WeaponView::Mana),
-                                  engine::Field("RoundDuration", &WeaponView::RoundDuration));
+        return engine::JsonFields(
+            engine::Field("Type", &WeaponView::Type), engine::Field("WeaponObject", &WeaponView::WeaponObject),
+            engine::Field("WeaponSprite", &WeaponView::WeaponSprite),
+            engine::Field("FastenerSprite", &WeaponView::FastenerSprite), engine::Field("Mana", &WeaponView::Mana),
+            engine::Field("RoundDuration", &WeaponView::RoundDuration));
     }
 };
 

@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/IDataService.h"
+#include "core/Signals.h"
 #include "engine/Log.h"
 #include "engine/container/SignalBus.h"
 #include "engine/text/DateTime.h"
-#include "core/IDataService.h"
-#include "core/Signals.h"
 #include "progression/TaskSetup.h"
 #include "services/analytics/IAnalytics.h"
 

@@ -2,8 +2,8 @@
 #include <optional>
 
 #include "core/IAchievementObserver.h"
-#include "progression/TaskAndAchievementsUtility.h"
 #include "core/TaskTypes.h"
+#include "progression/TaskAndAchievementsUtility.h"
 
 namespace App::Achievements {
 

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/LevelMod.h"
-#include "core/WeaponType.h"
 #include "core/BathType.h"
 #include "core/ChestTypes.h"
+#include "core/LevelMod.h"
+#include "core/WeaponType.h"
 #include "engine/assets/FieldTable.h"
 
 namespace App::Chests {

@@ -60,7 +60,8 @@ void ClaimerTaskReward::ClaimCards(int amount) {
         auto card = std::make_shared<Cards::CardInfo>();
         card->WeaponType = Library::Utils::CollectionUtils::Random(kinds);
         card->Level = 1;
-        card->type = Library::Utils::ReflectionUtils::GetAttribute<SetupsScript::WeaponData>(card->WeaponType)->ActionType();
+        card->type =
+            Library::Utils::ReflectionUtils::GetAttribute<SetupsScript::WeaponData>(card->WeaponType)->ActionType();
         collection->Collection.push_back(card);
         cards.push_back(card);
     }

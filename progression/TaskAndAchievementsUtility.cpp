@@ -27,7 +27,8 @@ int64_t TaskAndAchievementsUtility::DailyTasksCompleted() const { return _dataSe
 int64_t TaskAndAchievementsUtility::DailyTasksClaimed() const { return _dataService.GetLong(DAILY_TASKS_CLAIMED); }
 
 void TaskAndAchievementsUtility::InitLastTime() {
-    _dataService.SetString(FIRST_TASK_INIT, engine::DateTime::Now().ToString(GENERAL_FORMAT, engine::Culture::Device()));
+    _dataService.SetString(FIRST_TASK_INIT,
+                           engine::DateTime::Now().ToString(GENERAL_FORMAT, engine::Culture::Device()));
 }
 
 std::string TaskAndAchievementsUtility::GetLastTime() const { return _dataService.GetString(FIRST_TASK_INIT); }

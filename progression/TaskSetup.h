@@ -31,16 +31,16 @@ private:
 class TaskInformation {
 public:
     static constexpr auto Fields() {
-        return engine::JsonFields(engine::Field("_taskGroup", &TaskInformation::_taskGroup),
-                                  engine::Field("_type", &TaskInformation::_type),
-                                  engine::Field("_timeSpan", &TaskInformation::_timeSpan),
-                                  engine::Field("_defaultPrize", &TaskInformation::_defaultPrize),
-                                  engine::Field("_startCompleteValue", &TaskInformation::_startCompleteValue),
-                                  engine::Field("_descriptionKey", &TaskInformation::_descriptionKey),
-                                  engine::Field("_taskIcon", &TaskInformation::_taskIcon),
-                                  engine::Field("_taskPropability", &TaskInformation::_taskPropability),
-                                  engine::Field("_completeValueCoefficient", &TaskInformation::_completeValueCoefficient),
-                                  engine::Field("_prizeAmountCoefficient", &TaskInformation::_prizeAmountCoefficient));
+        return engine::JsonFields(
+            engine::Field("_taskGroup", &TaskInformation::_taskGroup), engine::Field("_type", &TaskInformation::_type),
+            engine::Field("_timeSpan", &TaskInformation::_timeSpan),
+            engine::Field("_defaultPrize", &TaskInformation::_defaultPrize),
+            engine::Field("_startCompleteValue", &TaskInformation::_startCompleteValue),
+            engine::Field("_descriptionKey", &TaskInformation::_descriptionKey),
+            engine::Field("_taskIcon", &TaskInformation::_taskIcon),
+            engine::Field("_taskPropability", &TaskInformation::_taskPropability),
+            engine::Field("_completeValueCoefficient", &TaskInformation::_completeValueCoefficient),
+            engine::Field("_prizeAmountCoefficient", &TaskInformation::_prizeAmountCoefficient));
     }
     void Validate() const;
 

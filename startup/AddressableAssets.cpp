@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "core/BattleSetup.h"
 #include "battle/NameGenerator.h"
+#include "core/BattleSetup.h"
+#include "core/ChestSetup.h"
 #include "engine/GameObject.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Templates.h"
 #include "foundation/assets/AddressableManager.h"
 #include "garage/BathSetup.h"
 #include "garage/WeaponSetup.h"
-#include "core/ChestSetup.h"
 #include "progression/TaskSetup.h"
 
 namespace CodeBase::Infrastructure::AssetManagement {

@@ -9,13 +9,13 @@
 #include "battle/PlayerVorrel.h"
 #include "battle/VorrelController.h"
 #include "battle/WeaponEquipingHandler.h"
+#include "core/IDataService.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/assets/Templates.h"
 #include "engine/container/DiContainer.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "core/IDataService.h"
 #include "garage/BathSetup.h"
 
 namespace CodeBase::Infrastructure {
@@ -58,9 +58,10 @@ VorrelController* GameFactory::Make(engine::Vector3 position, const std::string&
     equipping->SetupWeaponEquipping(isPlayer, s.signalBus);
     (isPlayer ? playerVorrel : enemyVorrel) = controller;
 
-    const auto bathType = isPlayer ? s.dataService.GetBathData()->VorrelBathType
-                                   : static_cast<App::SetupsScript::BathType>(
-                                         App::Battle::EnemyGenerator::GetEnemyBathType(s.dataService));
+    const auto bathType =
+        isPlayer
+            ? s.dataService.GetBathData()->VorrelBathType
+            : static_cast<App::SetupsScript::BathType>(App::Battle::EnemyGenerator::GetEnemyBathType(s.dataService));
     const auto* bathView = s.bathSetup.GetBathByType(bathType);
     if (!bathView) throw std::out_of_range("BathSetup has no bath of kind " + engine::EnumName(bathType));
 
@@ -77,7 +78,8 @@ VorrelController* GameFactory::Make(engine::Vector3 position, const std::string&
     s.container.InjectGameObject(*bath);
 
     auto* fasteners = bath->GetComponent<App::Battle::BathFastenersHandler>();
-    if (!fasteners) throw std::logic_error("the bath template '" + bathView->BathObject() + "' has no BathFastenersHandler");
+    if (!fasteners)
+        throw std::logic_error("the bath template '" + bathView->BathObject() + "' has no BathFastenersHandler");
     auto* body = fasteners->bathRigidbody.Get();
     if (!body) throw std::logic_error("the bath template '" + bathView->BathObject() + "' names no bath body");
     body->SetFreezeRotation(true);

@@ -1,7 +1,7 @@
 #pragma once
+#include "core/IGameFactory.h"
 #include "engine/Object.h"
 #include "engine/container/InjectedServices.h"
-#include "core/IGameFactory.h"
 
 namespace engine {
 class DiContainer;

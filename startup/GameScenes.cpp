@@ -4,14 +4,14 @@
 
 #include "battle/BattleSceneTemplate.h"
 #include "battle/cards/CardBarTemplates.h"
-#include "core/IDataService.h"
 #include "battle/effects/EffectPool.h"
 #include "cheats/CheatsSettings.h"
-#include "engine/assets/Settings.h"
+#include "core/IDataService.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/assets/JsonFields.h"
+#include "engine/assets/Settings.h"
 #include "engine/assets/Templates.h"
 #include "engine/container/Scopes.h"
 #include "engine/graphics/Camera.h"
@@ -21,14 +21,14 @@
 #include "foundation/cloud/SavingHelper.h"
 #include "foundation/runtime/RoutineRunner.h"
 #include "garage/GarageScreenTemplate.h"
-#include "startup/AddressableAssets.h"
-#include "startup/bootstrap/GameBootstrapperTemplate.h"
-#include "startup/bootstrap/GameRunner.h"
-#include "startup/installers/SceneInstallers.h"
 #include "progression/BossFightButtonController.h"
 #include "progression/battlepass/BattlePassTemplates.h"
 #include "progression/chests/ChestTemplates.h"
 #include "progression/tutorial/TutorialPointerTargetHandler.h"
+#include "startup/AddressableAssets.h"
+#include "startup/bootstrap/GameBootstrapperTemplate.h"
+#include "startup/bootstrap/GameRunner.h"
+#include "startup/installers/SceneInstallers.h"
 #include "ui/dialogs/DialogsContainer.h"
 #include "ui/screen/CameraResizer.h"
 #include "ui/screen/CanvasResizer.h"
@@ -92,7 +92,8 @@ void RegisterGameScenes() {
         App::Dialogs::BattlePass::AddBattlePassWidget(garageScreen);
         Library::CanvasNamespace::AddBossFightButton(garageScreen);
         const auto& cheats = engine::Settings::Load<Core::Cheats::CheatsSettings>();
-        if (cheats.ShowsCheatsButton(Core::Cheats::CheatsSettings::IsReleaseBuild())) Core::Cheats::AddCheatsButton(canvas);
+        if (cheats.ShowsCheatsButton(Core::Cheats::CheatsSettings::IsReleaseBuild()))
+            Core::Cheats::AddCheatsButton(canvas);
         Installers::InstallMainScene(scene, engine::Scopes::OfScene(scene));
     });
     scenes.Register(BATTLE_SCENE, 2, [](engine::Scene& scene) {

@@ -1,12 +1,12 @@
 #pragma once
-#include "core/BattleSetup.h"
 #include "battle/NameGenerator.h"
+#include "core/BattleSetup.h"
+#include "core/ChestSetup.h"
 #include "garage/BasicCharacterSkinSetup.h"
 #include "garage/BathSetup.h"
 #include "garage/CardsBorderSetup.h"
 #include "garage/MergeCostSetup.h"
 #include "garage/WeaponSetup.h"
-#include "core/ChestSetup.h"
 #include "progression/TaskSetup.h"
 
 namespace CodeBase::Infrastructure::AssetManagement {

@@ -45,7 +45,8 @@ struct MixerAsset {
     std::map<std::string, float> parameters;
 
     static constexpr auto Fields() {
-        return engine::JsonFields(engine::Field("name", &MixerAsset::name), engine::Field("groups", &MixerAsset::groups),
+        return engine::JsonFields(engine::Field("name", &MixerAsset::name),
+                                  engine::Field("groups", &MixerAsset::groups),
                                   engine::Field("parameters", &MixerAsset::parameters));
     }
 };
@@ -64,9 +65,10 @@ void ReadMixer(Audio::AudioMixerController& controller, const nlohmann::json& da
 } // namespace
 
 void RegisterUiTemplates(engine::Templates& templates) {
-    templates.RegisterOnce(Audio::AudioMixerController::TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
-        ReadMixer(*root.AddComponent<Audio::AudioMixerController>(), data);
-    });
+    templates.RegisterOnce(Audio::AudioMixerController::TEMPLATE,
+                           [](engine::GameObject& root, const nlohmann::json& data) {
+                               ReadMixer(*root.AddComponent<Audio::AudioMixerController>(), data);
+                           });
     templates.RegisterOnce(Audio::MusicPlayer::TEMPLATE, [](engine::GameObject& root, const nlohmann::json& data) {
         auto* player = root.AddComponent<Audio::MusicPlayer>();
         engine::ReadField(data, "_audioClips", player->_audioClips);

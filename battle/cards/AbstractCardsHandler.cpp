@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "engine/GameObject.h"
-#include "garage/card/Card.h"
 #include "engine/container/DiContainer.h"
 #include "engine/container/Scopes.h"
+#include "garage/card/Card.h"
 
 namespace App::Battle {
 

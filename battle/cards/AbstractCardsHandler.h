@@ -26,9 +26,9 @@ class AbstractCardsHandler : public engine::Component,
                              public ICardsHandler {
 public:
     // Editor data.
-    engine::GameObject* CardParent = nullptr; // where card widgets are made
-    std::string CardView;                     // the card widget template
-    std::string OneActionCardView;            // a second card template (not read)
+    engine::GameObject* CardParent = nullptr;          // where card widgets are made
+    std::string CardView;                              // the card widget template
+    std::string OneActionCardView;                     // a second card template (not read)
     const SetupsScript::WeaponSetup* _setup = nullptr; // the player's hand's weapon views
 
     void Construct(const SetupsScript::WeaponSetup& weaponSetup, CodeBase::Infrastructure::IDataService& dataService,

@@ -21,13 +21,13 @@ struct BattleDrop {
     struct Release {
         SetupsScript::WeaponType kind = SetupsScript::WeaponType::NONE;
         SetupsScript::WeaponActionType actionType = SetupsScript::WeaponActionType::NONE;
-        bool needsMount = true;       // the catalogue row's IsNeedFastener
-        engine::Vector2 picture;      // the picture's world position
+        bool needsMount = true;        // the catalogue row's IsNeedFastener
+        engine::Vector2 picture;       // the picture's world position
         engine::Vector2 bathDropPoint; // the bath item's drop point
-        float anchoredY = 0;          // the picture's anchored y in the card bar
-        float cardHalfHeight = 0;     // half the height of the card's rect
-        float startY = 0;             // the picture's anchored y at rest
-        bool bombEquipped = false;    // the equip service's one bomb of this phase is taken
+        float anchoredY = 0;           // the picture's anchored y in the card bar
+        float cardHalfHeight = 0;      // half the height of the card's rect
+        float startY = 0;              // the picture's anchored y at rest
+        bool bombEquipped = false;     // the equip service's one bomb of this phase is taken
     };
     struct Outcome {
         bool equip = false;

@@ -25,7 +25,9 @@ namespace {
 
 struct Place {
     float x = 0, y = 0;
-    static constexpr auto Fields() { return engine::JsonFields(engine::Field("x", &Place::x), engine::Field("y", &Place::y)); }
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("x", &Place::x), engine::Field("y", &Place::y));
+    }
 };
 
 struct CardBarLayout {
@@ -38,13 +40,15 @@ struct CardBarLayout {
     std::string enemyCardBack;
 
     static constexpr auto Fields() {
-        return engine::JsonFields(
-            engine::Field("sortOrder", &CardBarLayout::sortOrder), engine::Field("pixelsPerUnit", &CardBarLayout::pixelsPerUnit),
-            engine::Field("playerHand", &CardBarLayout::playerHand), engine::Field("cardSpacing", &CardBarLayout::cardSpacing),
-            engine::Field("deckCounter", &CardBarLayout::deckCounter), engine::Field("enemyHand", &CardBarLayout::enemyHand),
-            engine::Field("enemyCardScale", &CardBarLayout::enemyCardScale),
-            engine::Field("enemySpacing", &CardBarLayout::enemySpacing),
-            engine::Field("enemyCardBack", &CardBarLayout::enemyCardBack));
+        return engine::JsonFields(engine::Field("sortOrder", &CardBarLayout::sortOrder),
+                                  engine::Field("pixelsPerUnit", &CardBarLayout::pixelsPerUnit),
+                                  engine::Field("playerHand", &CardBarLayout::playerHand),
+                                  engine::Field("cardSpacing", &CardBarLayout::cardSpacing),
+                                  engine::Field("deckCounter", &CardBarLayout::deckCounter),
+                                  engine::Field("enemyHand", &CardBarLayout::enemyHand),
+                                  engine::Field("enemyCardScale", &CardBarLayout::enemyCardScale),
+                                  engine::Field("enemySpacing", &CardBarLayout::enemySpacing),
+                                  engine::Field("enemyCardBack", &CardBarLayout::enemyCardBack));
     }
 };
 
@@ -133,10 +137,12 @@ void BuildCardBar(engine::GameObject& root, const CardBarLayout& layout) {
 void RegisterCardBarTemplates(engine::Templates& templates) {
     if (templates.IsRegistered(CARD_BAR_TEMPLATE)) return;
     const auto layout = ReadLayout();
-    templates.Register(CARD_BAR_TEMPLATE, [layout](engine::GameObject& root, const nlohmann::json&) { BuildCardBar(root, layout); });
+    templates.Register(CARD_BAR_TEMPLATE,
+                       [layout](engine::GameObject& root, const nlohmann::json&) { BuildCardBar(root, layout); });
     const auto cardData = ReadCardData();
-    templates.Register(BATTLE_CARD_TEMPLATE,
-                       [cardData](engine::GameObject& root, const nlohmann::json&) { BuildBattleCard(root, cardData); });
+    templates.Register(BATTLE_CARD_TEMPLATE, [cardData](engine::GameObject& root, const nlohmann::json&) {
+        BuildBattleCard(root, cardData);
+    });
     templates.Register(ENEMY_CARD_TEMPLATE, [layout, cardData](engine::GameObject& root, const nlohmann::json&) {
         BuildEnemyCard(root, layout, cardData);
     });

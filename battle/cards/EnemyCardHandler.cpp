@@ -20,8 +20,8 @@ using SetupsScript::WeaponType;
 
 ICardsHandler::CardList EnemyCardHandler::TutorialDeck() {
     static constexpr std::pair<WeaponType, int> DECK[] = {
-        {WeaponType::BOTTLE_GUN, 8}, {WeaponType::BLASTER, 10},       {WeaponType::BLASTER, 2},
-        {WeaponType::PADDLE, 6},     {WeaponType::BOMB_ILLNESS, 1},   {WeaponType::WATER_FOUNTAIN, 3},
+        {WeaponType::BOTTLE_GUN, 8}, {WeaponType::BLASTER, 10},     {WeaponType::BLASTER, 2},
+        {WeaponType::PADDLE, 6},     {WeaponType::BOMB_ILLNESS, 1}, {WeaponType::WATER_FOUNTAIN, 3},
         {WeaponType::BRUSH, 3},      {WeaponType::BOW, 3},
     };
     CardList deck;

@@ -47,7 +47,8 @@ void PlayerCardsHandler::OnEnable() { Subscribe(); }
 void PlayerCardsHandler::Subscribe() {
     if (!_signalBus || _subscribed) return;
     _subscribed = true;
-    _signalBus->Subscribe<Signals::ManaChangedSignal>(*this, [this](const Signals::ManaChangedSignal& s) { UpdateCardsUsing(s); });
+    _signalBus->Subscribe<Signals::ManaChangedSignal>(
+        *this, [this](const Signals::ManaChangedSignal& s) { UpdateCardsUsing(s); });
     _signalBus->Subscribe<Signals::RemoveCardFromListSignal>(
         *this, [this](const Signals::RemoveCardFromListSignal& s) { RemoveCardFromList(s); });
     _signalBus->Subscribe<Signals::FoldCardSignal>(*this, [this](const Signals::FoldCardSignal& s) { FoldCard(s); });
@@ -103,7 +104,8 @@ void PlayerCardsHandler::InitializeCards() {
     ChooseFromDeck();
     if (maxCardCount) maxCardCount->SetText("/" + std::to_string(FIRST_DEAL_DECK_SIZE));
     CustomEventManager::ActivateCardsEvent().RemoveListener(_dragListener);
-    _dragListener = CustomEventManager::ActivateCardsEvent().AddListener([this](bool state) { SetDraggingEnabled(state); }, this);
+    _dragListener =
+        CustomEventManager::ActivateCardsEvent().AddListener([this](bool state) { SetDraggingEnabled(state); }, this);
     for (auto* card : GetCards()) card->Show(0);
 }
 
@@ -132,7 +134,8 @@ ICardsHandler::CardList& PlayerCardsHandler::Shuffle(CardList& list) {
     if (widget->canvasGroup) engine::TweenAlpha(*widget->canvasGroup, 1, DEAL_FADE_SECONDS);
     widget->Setup(card);
     const auto kind = static_cast<SetupsScript::WeaponType>(card->GetCardType());
-    widget->WeaponCardHandlerProperty()->SetBattleDrag(_setup ? _setup->Get(kind) : nullptr, card, _weaponEquipingHandler);
+    widget->WeaponCardHandlerProperty()->SetBattleDrag(_setup ? _setup->Get(kind) : nullptr, card,
+                                                       _weaponEquipingHandler);
     if (_manaHeard) widget->CardStateHandlerProperty()->UpdateCardUsing(mana);
     Cards.push_back(widget);
     return *widget;
@@ -154,9 +157,8 @@ void PlayerCardsHandler::ChooseFromDeck() {
 
 int PlayerCardsHandler::UnplayedCount() const {
     const auto cards = LiveCards();
-    return static_cast<int>(std::count_if(cards.begin(), cards.end(), [](::Card* card) {
-        return !card->CardStateHandlerProperty()->IsUsed();
-    }));
+    return static_cast<int>(std::count_if(cards.begin(), cards.end(),
+                                          [](::Card* card) { return !card->CardStateHandlerProperty()->IsUsed(); }));
 }
 
 void PlayerCardsHandler::AddNextCard() {

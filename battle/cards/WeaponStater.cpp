@@ -50,8 +50,8 @@ const WeaponData& RowOf(const ICardInfo& card) {
 }
 } // namespace
 
-void WeaponStater::Construct(CodeBase::Infrastructure::IDataService& dataService, Library::Audio::SoundPlayer* soundPlayer,
-                             engine::SignalBus& signalBus) {
+void WeaponStater::Construct(CodeBase::Infrastructure::IDataService& dataService,
+                             Library::Audio::SoundPlayer* soundPlayer, engine::SignalBus& signalBus) {
     _dataService = &dataService;
     _soundPlayer = soundPlayer;
     _signalBus = &signalBus;
@@ -78,7 +78,8 @@ void WeaponStater::Start() {
     OurImage = GetComponent<engine::Image>();
     if (PreviewBack && OurImage) PreviewBack->SetSprite(OurImage->Sprite());
     auto* hub = equipingHandler ? equipingHandler->GetBathFastenerHandler() : nullptr;
-    if (hub && !hub->GetFasteners().empty()) _fastenerStartScale = hub->GetFasteners().front()->GetFastenerTransform().LocalScale();
+    if (hub && !hub->GetFasteners().empty())
+        _fastenerStartScale = hub->GetFasteners().front()->GetFastenerTransform().LocalScale();
     if (card) _cardStartScale = card->GetTransform().LocalScale();
 }
 
@@ -87,7 +88,8 @@ bool WeaponStater::OneTouchAtMost() const { return engine::Input::Get().TouchCou
 void WeaponStater::OnPointerDown(engine::PointerEventData& data) {
     if (engine::Input::Get().TouchCount() >= 2) return;
     AbstractDrag::OnPointerDown(data);
-    if (_soundPlayer) _soundPlayer->PlaySound("click_card_02", Library::Audio::SoundPlayer::MasterMixerGroup::SFX, 0.5f);
+    if (_soundPlayer)
+        _soundPlayer->PlaySound("click_card_02", Library::Audio::SoundPlayer::MasterMixerGroup::SFX, 0.5f);
 }
 
 void WeaponStater::ScaleMounts(bool grow, bool freeOnly) {
@@ -111,7 +113,8 @@ void WeaponStater::OnBeginDrag(engine::PointerEventData&) {
     if (!OneTouchAtMost() || !Mana) return;
     ScaleMounts(true, true);
     SetAlpha(PreviewBack, 0.5f);
-    if (card) engine::TweenScale(card->GetTransform(), card->GetTransform().LocalScale() * CARD_GROW, CARD_SCALE_SECONDS);
+    if (card)
+        engine::TweenScale(card->GetTransform(), card->GetTransform().LocalScale() * CARD_GROW, CARD_SCALE_SECONDS);
     if (_parentForDrag) Owner().SetParent(_parentForDrag, true);
     if (_signalBus) _signalBus->Fire(Signals::FadeTutorPointerSignal{0});
 }
@@ -137,7 +140,8 @@ void WeaponStater::CheckDrop() {
     release.actionType = weaponViewActionType;
     release.needsMount = RowOf(*_cardInfo).IsNeedFastener();
     release.picture = GetTransform().Position().XY();
-    if (!release.needsMount) release.bathDropPoint = equipingHandler->GetFastenerByWeaponActionType(weaponViewActionType).XY();
+    if (!release.needsMount)
+        release.bathDropPoint = equipingHandler->GetFastenerByWeaponActionType(weaponViewActionType).XY();
     release.anchoredY = _rectTransform ? _rectTransform->AnchoredPosition().y : 0;
     release.cardHalfHeight = card ? card->LocalRect().height / 2 : 0;
     release.startY = startPos.y;
@@ -171,8 +175,8 @@ void WeaponStater::CompleteTutorialStep() {
     // Only the battle tutorial's own steps wait for a card to be played.
     if (step < TutorialStepType::TUTORIAL_BATTLE || step >= TutorialStepType::BATTLE_TUTORIAL_END) return;
     const auto* row = Library::Utils::ReflectionUtils::GetAttribute<Tutorial::TutorialAttribute>(step);
-    const auto* next = row ? Library::Utils::ReflectionUtils::GetAttribute<Tutorial::TutorialAttribute>(row->NextStep())
-                           : nullptr;
+    const auto* next =
+        row ? Library::Utils::ReflectionUtils::GetAttribute<Tutorial::TutorialAttribute>(row->NextStep()) : nullptr;
     _signalBus->Fire<Signals::CompleteTutorialSignal>();
     if (next && next->IsMaskNeed()) _signalBus->Fire<Signals::TutorialViewPointerSignal>();
     else _signalBus->Fire<Signals::ShowTutorialSignal>();
@@ -182,7 +186,9 @@ void WeaponStater::FlyBack() {
     if (PreviewBack) engine::TweenAlpha(*PreviewBack, 1, FLY_BACK_SECONDS);
     Owner().SetParent(_parent, true);
     GetTransform().SetLocalScale(_startPreviewScale);
-    if (card) engine::TweenScale(card->GetTransform(), card->GetTransform().LocalScale() * (1 / CARD_GROW), CARD_SHRINK_SECONDS);
+    if (card)
+        engine::TweenScale(card->GetTransform(), card->GetTransform().LocalScale() * (1 / CARD_GROW),
+                           CARD_SHRINK_SECONDS);
     if (OurImage) {
         auto* image = OurImage;
         engine::TweenAlpha(*image, 0, FLY_BACK_SECONDS)->OnComplete([image] {

@@ -27,21 +27,20 @@ class IFastener;
 // phase or a card that cannot be paid for, the picture flies back. A played card leaves the hand, its
 // record goes to the fold pile and the equip service makes the equipment; during the battle tutorial the
 // current step completes.
-class WeaponStater : public App::Dialogs::Merge::AbstractDrag,
-                     public engine::Injectable<WeaponStater>,
-                     public IStater {
+class WeaponStater : public App::Dialogs::Merge::AbstractDrag, public engine::Injectable<WeaponStater>, public IStater {
 public:
     static constexpr float MOUNT_GROW = 1.2f;
     static constexpr float CARD_GROW = 1.05f;
 
     // Editor data.
-    engine::Image* PreviewBack = nullptr; // the backing copy of the picture at its resting place
+    engine::Image* PreviewBack = nullptr;  // the backing copy of the picture at its resting place
     engine::RectTransform* card = nullptr; // the card widget's rectangle
 
     void Construct(CodeBase::Infrastructure::IDataService& dataService, Library::Audio::SoundPlayer* soundPlayer,
                    engine::SignalBus& signalBus);
 
-    void Setup(const SetupsScript::WeaponView* weaponView, CardPtr cardInfo, WeaponEquipingHandler* equipingHandler) override;
+    void Setup(const SetupsScript::WeaponView* weaponView, CardPtr cardInfo,
+               WeaponEquipingHandler* equipingHandler) override;
     void SetMana(bool mana) override { Mana = mana; }
     void SetActivateDrag(bool active) override { ActivateDrag = active; }
     void SetTargets(WeaponEquipingHandler* handler) override { equipingHandler = handler; }

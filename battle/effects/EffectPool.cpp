@@ -42,7 +42,8 @@ EffectObjectPool& EffectPool::Ready(EffectObjectPool& pool, const std::string& t
     if (pool.IsFilled()) return pool;
     if (templateName.empty()) {
         // A pool made by the singleton base, not placed in the scene: it hands out nothing.
-        if (!_reported) engine::Log::Error("The EffectPool on '" + Owner().Name() + "' has no templates; no effects are shown");
+        if (!_reported)
+            engine::Log::Error("The EffectPool on '" + Owner().Name() + "' has no templates; no effects are shown");
         _reported = true;
         return pool;
     }
@@ -64,7 +65,8 @@ void RegisterEffectTemplates(engine::Templates& templates) {
         data.get_to(*root.AddComponent<EffectPool>());
     });
     // The splashes and hits are plain objects in the headless engine.
-    for (const char* name : {"Effects/DropOnVorr", "Effects/DropOnWater", "Effects/SolidOnVorr", "Effects/SolidOnWater"})
+    for (const char* name :
+         {"Effects/DropOnVorr", "Effects/DropOnWater", "Effects/SolidOnVorr", "Effects/SolidOnWater"})
         templates.Register(name, [](engine::GameObject&, const nlohmann::json&) {});
 }
 

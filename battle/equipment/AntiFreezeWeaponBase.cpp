@@ -17,7 +17,8 @@ void AntiFreezeWeaponBase::Awake() {
 }
 
 void AntiFreezeWeaponBase::Start() {
-    if (engine::SceneManager::Get().ActiveScene().Name() != "Main" && _controller) anotherVorr = _controller->GetEnemy();
+    if (engine::SceneManager::Get().ActiveScene().Name() != "Main" && _controller)
+        anotherVorr = _controller->GetEnemy();
 }
 
 void AntiFreezeWeaponBase::UseWeapon(bool isAttack) {

@@ -39,7 +39,7 @@ public:
     ActivationState _state = ActivationState::NONE;
     SetupsScript::WeaponActionType _actionType = SetupsScript::WeaponActionType::NONE;
     engine::Animation* _animation = nullptr;
-    std::string preStartAnimation, resettingAnimation, shoot, reload;     // clip names, may be empty
+    std::string preStartAnimation, resettingAnimation, shoot, reload;           // clip names, may be empty
     std::string preStartAudioClip, resettingAudioClip, shootAudio, reloadAudio; // sound names, may be empty
 
     // The sound player is optional (a scene without one plays nothing).

@@ -24,8 +24,8 @@ public:
     engine::SpriteRenderer* fastenerRenderer = nullptr; // the mount's icon
     SetupsScript::WeaponActionType _actionType = SetupsScript::WeaponActionType::NONE;
 
-    int ActiveRoundCount = 0; // how often the weapon acted
-    int RoundsDuration = 0;   // how often it may act
+    int ActiveRoundCount = 0;       // how often the weapon acted
+    int RoundsDuration = 0;         // how often it may act
     engine::Ref<::Card> CardObject; // the widget of the mounted card
 
     AbstractFastener* GetFastener() { return this; }

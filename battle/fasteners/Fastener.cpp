@@ -1,18 +1,18 @@
 #include "battle/fasteners/Fastener.h"
 
 #include "battle/BathFastenersHandler.h"
-#include "core/WeaponData.h"
 #include "battle/IEquipment.h"
+#include "core/CardInfo.h"
+#include "core/WeaponData.h"
+#include "core/utils/ReflectionUtils.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/container/Scopes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweener.h"
-#include "core/CardInfo.h"
 #include "garage/WeaponSetup.h"
 #include "garage/card/Card.h"
-#include "core/utils/ReflectionUtils.h"
 
 namespace App::Battle {
 
@@ -51,7 +51,8 @@ void Fastener::SetupWeapon(std::shared_ptr<ICardInfo> cardInfo, bool, int, ::Car
     auto* made = engine::Scopes::OfScene(*Owner().GetScene()).Instantiate(view.WeaponObject, weaponParent);
     weapon = made;
     if (kind == WeaponType::SHOWER)
-        if (auto* sprite = made->GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->sortingLayerName = "Default";
+        if (auto* sprite = made->GetComponentInChildren<engine::SpriteRenderer>(true))
+            sprite->sortingLayerName = "Default";
     _card = std::move(cardInfo);
 
     const auto* row = Library::Utils::ReflectionUtils::GetAttribute<SetupsScript::WeaponData>(kind);

@@ -29,7 +29,9 @@ void HealWeaponBase::Heal() {
     const float health = stats->CurrentHealthPointProperty();
     const auto heal = static_cast<float>(SetupsScript::CardCharactaristicsUtils().GetHealingPoint(level, _view->Type));
     stats->CurrentHealthPointProperty(std::min(health + heal, stats->MaxHealthPointProperty()));
-    engine::DelayedCall(REMOVE_AFTER_SECONDS, [this] { engine::GameObject::Destroy(GetGameObject()); })->SetTarget(*this);
+    engine::DelayedCall(REMOVE_AFTER_SECONDS, [this] {
+        engine::GameObject::Destroy(GetGameObject());
+    })->SetTarget(*this);
 }
 
 void HealWeaponBase::AnimationEventInvoke() {

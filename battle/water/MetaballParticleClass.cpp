@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "battle/IDamagable.h"
-#include "battle/effects/EffectPool.h"
 #include "battle/IEquipment.h"
+#include "battle/effects/EffectPool.h"
 #include "battle/water/Pluvik2D_Spawner.h"
 #include "battle/water/ResizeQuadEffectController.h"
 #include "engine/GameObject.h"
@@ -154,7 +154,8 @@ void MetaballParticleClass::BlendColours() {
 
 void MetaballParticleClass::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (!collision.otherObject) return;
-    const engine::Vector2 point = collision.contacts.empty() ? GetTransform().Position().XY() : collision.contacts[0].point;
+    const engine::Vector2 point =
+        collision.contacts.empty() ? GetTransform().Position().XY() : collision.contacts[0].point;
     Contact(*collision.otherObject, point);
 }
 
@@ -184,7 +185,8 @@ void MetaballParticleClass::CreateEffect(engine::GameObject& other, engine::Vect
 
 void MetaballParticleClass::ApplyDamage(engine::GameObject& target) {
     if (target.Tag() == "WaterSurface") {
-        if (_soundPlayer) _soundPlayer->PlaySound("SFX_WaterDrop", Library::Audio::SoundPlayer::MasterMixerGroup::SFX, 0.3f);
+        if (_soundPlayer)
+            _soundPlayer->PlaySound("SFX_WaterDrop", Library::Audio::SoundPlayer::MasterMixerGroup::SFX, 0.3f);
         return;
     }
     if (auto* damagable = target.GetComponent<IDamagable>()) {

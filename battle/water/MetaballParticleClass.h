@@ -44,9 +44,9 @@ public:
     // The droplet's look (its sprite and trail), shown while it flies; out of flight the droplet's body takes
     // no part in the simulation.
     engine::GameObject* MObject = nullptr;
-    float LifeTime = -1;                   // negative: no limit
+    float LifeTime = -1;                         // negative: no limit
     engine::Ref<Pluvik2D_Spawner> SpawnerParent; // gone when its gun leaves while the droplet still flies
-    float pngSequenceEffectWaterRotation = 0; // the water splash's rotation, degrees
+    float pngSequenceEffectWaterRotation = 0;    // the water splash's rotation, degrees
     bool witinTarget = false;
     engine::Vector2 Velocity_Limiter_X{-1000, 1000}; // (min, max)
     engine::Vector2 Velocity_Limiter_Y{-1000, 1000};

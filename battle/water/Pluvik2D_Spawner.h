@@ -59,8 +59,8 @@ public:
     engine::Color GlowColor;
     float GlowSize = 1;
     int GlowSortingOrder = 0;
-    engine::Vector2 Dispersion;  // (min, max) added to the speed
-    engine::Vector2 initSpeed;   // the immediate mode's velocity
+    engine::Vector2 Dispersion; // (min, max) added to the speed
+    engine::Vector2 initSpeed;  // the immediate mode's velocity
     float Speed = 0;
     engine::PhysicsMaterial2D PhysicMat;
     float ColliderSize = 0.5f;
@@ -94,8 +94,12 @@ public:
     void StopSpawning();
     // Every droplet in flight back; the spawner ready to emit all of them.
     void Restore();
-    void RunSpawner() { if (instance) instance->Spawn(instance->DefaultCount); }
-    void StopSpawner() { if (instance) instance->Restore(); }
+    void RunSpawner() {
+        if (instance) instance->Spawn(instance->DefaultCount);
+    }
+    void StopSpawner() {
+        if (instance) instance->Restore();
+    }
     // One droplet's damage: the gun's per-spawner damage over DropCount, rounded half away from zero.
     float GetDamage() const;
     void InvokeContactEnter2D(engine::GameObject* droplet, engine::GameObject* other);

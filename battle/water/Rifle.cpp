@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "battle/BathFastenersHandler.h"
+#include "core/Signals.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/render/LineRenderer.h"
-#include "core/Signals.h"
 
 namespace App::Battle {
 namespace {
@@ -27,8 +27,7 @@ void Rifle::Start() {
     battle = engine::SceneManager::Get().ActiveScene().Name() != "Main";
     if (battle) target = OtherBathsLineEnd(Owner());
     else if (_renderer) _renderer->Owner().SetActive(false);
-    if (_signalBus)
-        _signalBus->Subscribe<Signals::ShowEndBattleViewSignal>(*this, [this] { HideAim(); });
+    if (_signalBus) _signalBus->Subscribe<Signals::ShowEndBattleViewSignal>(*this, [this] { HideAim(); });
 }
 
 void Rifle::OnDisable() {

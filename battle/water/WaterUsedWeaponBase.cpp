@@ -50,7 +50,8 @@ void WaterUsedWeaponBase::SetupCollision(bool isPlayer) {
 
 float WaterUsedWeaponBase::GetOneWaterSpawnerDamage() const {
     if (waterSpawner.empty()) return 0;
-    const float attack = static_cast<float>(SetupsScript::CardCharactaristicsUtils().GetAttackValueByLevel(level, type));
+    const float attack =
+        static_cast<float>(SetupsScript::CardCharactaristicsUtils().GetAttackValueByLevel(level, type));
     return attack / static_cast<float>(waterSpawner.size());
 }
 
@@ -96,11 +97,13 @@ void ReadWaterGunData(const nlohmann::json& data, WaterUsedWeaponBase& gun) {
             if (event.functionName != "Shoot") continue;
             const int index = event.intParameter;
             if (index >= static_cast<int>(gun.waterSpawner.size()))
-                throw engine::DataError("", "clips", "'" + clip.name + "' shoots spawner " + std::to_string(index) + " of " +
-                                                          std::to_string(gun.waterSpawner.size()));
+                throw engine::DataError("", "clips",
+                                        "'" + clip.name + "' shoots spawner " + std::to_string(index) + " of " +
+                                            std::to_string(gun.waterSpawner.size()));
             if (index >= 0 && gun.shootEffect.empty())
-                throw engine::DataError("", "clips", "'" + clip.name + "' shoots spawner " + std::to_string(index) +
-                                                          " but the gun has no shoot effect");
+                throw engine::DataError("", "clips",
+                                        "'" + clip.name + "' shoots spawner " + std::to_string(index) +
+                                            " but the gun has no shoot effect");
         }
 }
 

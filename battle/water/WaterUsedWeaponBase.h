@@ -11,7 +11,7 @@ class Pluvik2D_Spawner;
 // spawner the damage it carries. Whatever UseWeapon is asked, the gun starts.
 class WaterUsedWeaponBase : public EquipmentBase {
 public:
-    std::vector<Pluvik2D_Spawner*> waterSpawner; // in the order the shoot clip's events name them
+    std::vector<Pluvik2D_Spawner*> waterSpawner;  // in the order the shoot clip's events name them
     std::vector<engine::GameObject*> shootEffect; // muzzle effects, shown while shooting
 
     void UseWeapon(bool isAttack) override;

@@ -1,8 +1,8 @@
 #include "battle/weapons/Bobber.h"
 
 #include "engine/GameObject.h"
-#include "engine/SceneManager.h"
 #include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"

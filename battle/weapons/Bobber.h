@@ -34,8 +34,8 @@ public:
     // Template data.
     std::vector<engine::GameObject*> ropeSegments;
     engine::LineRenderer* lineRenderer = nullptr;
-    engine::GameObject* anchor = nullptr;       // the rope's fixed end
-    engine::GameObject* bobber = nullptr;       // the float
+    engine::GameObject* anchor = nullptr;         // the rope's fixed end
+    engine::GameObject* bobber = nullptr;         // the float
     engine::Ref<engine::GameObject> bobberParent; // the float's own physics root
     engine::Ref<engine::SpringJoint2D> _connectedObjectJoint;
     FloatRipple ripple;

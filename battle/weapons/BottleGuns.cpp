@@ -34,10 +34,12 @@ Projectile* TakeBottle(const std::vector<engine::GameObject*>& muzzles, int inde
 void CheckMuzzleEvents(const engine::Animation& animation, const std::string& function, size_t count) {
     for (const auto& clip : animation.Clips())
         for (const auto& event : clip.events)
-            if (event.functionName == function && (event.intParameter < 0 || static_cast<size_t>(event.intParameter) >= count))
-                throw engine::DataError("", "clips", "the clip '" + clip.name + "' calls " + function + "(" +
-                                                          std::to_string(event.intParameter) + ") but there are " +
-                                                          std::to_string(count) + " muzzles");
+            if (event.functionName == function &&
+                (event.intParameter < 0 || static_cast<size_t>(event.intParameter) >= count))
+                throw engine::DataError("", "clips",
+                                        "the clip '" + clip.name + "' calls " + function + "(" +
+                                            std::to_string(event.intParameter) + ") but there are " +
+                                            std::to_string(count) + " muzzles");
 }
 
 std::vector<engine::GameObject*> AddMuzzles(engine::GameObject& root, const nlohmann::json& data) {

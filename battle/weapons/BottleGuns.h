@@ -22,9 +22,9 @@ int64_t BottleDamage(float attackValue);
 class BottleMachineGun final : public LongDistanceWeaponBase {
 public:
     // Template data.
-    engine::GameObject* bottle = nullptr;          // only its rotation is used
-    std::vector<engine::GameObject*> parents;      // the muzzles
-    engine::ParticleSystem* _system = nullptr;     // the muzzle flash
+    engine::GameObject* bottle = nullptr;      // only its rotation is used
+    std::vector<engine::GameObject*> parents;  // the muzzles
+    engine::ParticleSystem* _system = nullptr; // the muzzle flash
 
     // A muzzle outside the list is logged and ignored (the template's clip is wrong).
     void ShootBottle(int index);
@@ -40,9 +40,9 @@ public:
 class TubeGun final : public LongDistanceWeaponBase {
 public:
     // Template data.
-    engine::GameObject* _bottle = nullptr;     // only its local rotation is used
-    std::vector<engine::GameObject*> parents;  // the muzzles
-    Projectile* Bottle = nullptr;              // the bottle fired last
+    engine::GameObject* _bottle = nullptr;    // only its local rotation is used
+    std::vector<engine::GameObject*> parents; // the muzzles
+    Projectile* Bottle = nullptr;             // the bottle fired last
 
     void ShootBottle(int index);
     int64_t GetDamage() const { return BottleDamage(AttackValue()); }

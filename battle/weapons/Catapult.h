@@ -17,8 +17,8 @@ namespace App::Battle {
 class Catapult final : public LongDistanceWeaponBase {
 public:
     // Template data.
-    std::string stoneTemplate;          // the stone's template
-    engine::GameObject* parent = nullptr; // the launch point
+    std::string stoneTemplate;                    // the stone's template
+    engine::GameObject* parent = nullptr;         // the launch point
     engine::Ref<engine::GameObject> catapultBomb; // the stone thrown last
 
     void EventOfAnimation();

@@ -18,7 +18,9 @@ void CloseDistanceWeaponBase::Construct(CodeBase::Infrastructure::IGameInfoServi
     _gameInfoService = gameInfoService;
 }
 
-bool CloseDistanceWeaponBase::IsWaterSurface(const engine::GameObject& object) { return object.Tag() == "WaterSurface"; }
+bool CloseDistanceWeaponBase::IsWaterSurface(const engine::GameObject& object) {
+    return object.Tag() == "WaterSurface";
+}
 
 void CloseDistanceWeaponBase::SetupCollision(bool isPlayer) {
     this->isPlayer = isPlayer;
@@ -95,7 +97,8 @@ void ReadCloseWeaponData(const nlohmann::json& data, CloseDistanceWeaponBase& we
         engine::ReadOptionalField(entry, "position", position);
         engine::ReadOptionalField(entry, "trigger", trigger);
         if (size.size() != 2 || position.size() != 2)
-            throw engine::DataError("", "colliders[" + std::to_string(index) + "]", "expected size and position as [x, y]");
+            throw engine::DataError("", "colliders[" + std::to_string(index) + "]",
+                                    "expected size and position as [x, y]");
         ++index;
         auto* box = root.AddComponent<engine::BoxCollider2D>();
         box->SetOffset({position[0], position[1]});

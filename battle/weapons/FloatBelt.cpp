@@ -10,7 +10,8 @@ namespace App::Battle {
 
 void FloatBelt::Start() {
     BathFastenersHandler* hub = nullptr;
-    if (engine::SceneManager::Get().ActiveScene().Name() == "Main") hub = Owner().GetComponentInParent<BathFastenersHandler>();
+    if (engine::SceneManager::Get().ActiveScene().Name() == "Main")
+        hub = Owner().GetComponentInParent<BathFastenersHandler>();
     else if (auto* fighter = _controller ? _controller : Owner().GetComponentInParent<VorrelController>())
         hub = fighter->GetVorrelInfo().BathFastenersHandler.Get();
     auto* mount = hub ? hub->GetParentForBelt() : nullptr;

@@ -81,12 +81,11 @@ void MinaBomb::OnCollisionEnter2D(const engine::Collision2D& collision) {
     if (auto* body = collision.otherRigidbody) body->AddForce({isPlayer ? 40.0f : -60.0f, 40});
     engine::Ref<engine::GameObject> mine(GetGameObject());
     auto& tilted = other.GetTransform();
-    engine::TweenRotation(tilted, isPlayer ? -TILT_DEGREES : TILT_DEGREES, TILT_SECONDS)
-        ->OnComplete([&tilted, mine] {
-            engine::TweenRotation(tilted, 0, TILT_BACK_SECONDS)->OnComplete([mine] {
-                if (auto* object = mine.Get()) engine::GameObject::Destroy(object);
-            });
+    engine::TweenRotation(tilted, isPlayer ? -TILT_DEGREES : TILT_DEGREES, TILT_SECONDS)->OnComplete([&tilted, mine] {
+        engine::TweenRotation(tilted, 0, TILT_BACK_SECONDS)->OnComplete([mine] {
+            if (auto* object = mine.Get()) engine::GameObject::Destroy(object);
         });
+    });
 }
 
 } // namespace App::Battle

@@ -36,7 +36,7 @@ public:
     engine::PolygonCollider2D* _collider2D = nullptr;
     engine::Rigidbody2D* rb = nullptr;
     engine::GameObject* trail = nullptr;
-    float lifeTime = 10; // seconds in the air
+    float lifeTime = 10;        // seconds in the air
     bool isEffectShown = false; // it has exploded
 
     // Stores the side only.

@@ -8,8 +8,8 @@ namespace App::Battle {
 // contacts do nothing. Its own object sits on the side's defence layer, its children on the close-weapon one.
 class SnakeTube final : public CloseDistanceWeaponBase {
 public:
-    engine::GameObject* effect = nullptr;    // template data: the effect shown by the clip's events
-    engine::Collider2D* Сollider = nullptr;  // template data (the name begins with a Cyrillic Es)
+    engine::GameObject* effect = nullptr;   // template data: the effect shown by the clip's events
+    engine::Collider2D* Сollider = nullptr; // template data (the name begins with a Cyrillic Es)
 
     void SetupCollision(bool isPlayer) override;
     // Clears the first-touch flag only.

@@ -18,7 +18,9 @@ constexpr float SHAKE_DEGREES = 17;
 constexpr int SHAKE_VIBRATO = 2;
 constexpr float SHAKE_RANDOMNESS = 90;
 
-bool Umbrella::IsUmbrella(const engine::GameObject& object) { return object.GetComponentInParent<Umbrella>() != nullptr; }
+bool Umbrella::IsUmbrella(const engine::GameObject& object) {
+    return object.GetComponentInParent<Umbrella>() != nullptr;
+}
 
 void Umbrella::Play(const char* animation) {
     if (!_skeletonAnimation) return;

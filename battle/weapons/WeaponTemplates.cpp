@@ -238,11 +238,14 @@ void BuildBobber(engine::GameObject& root, const nlohmann::json& data) {
 
 void RegisterWeaponTemplates(engine::Templates& templates) {
     if (templates.IsRegistered("Weapons/BRUSH")) return;
-    templates.Register("Weapons/BRUSH", [](engine::GameObject& root, const nlohmann::json& data) { AddCloseWeapon<Brush>(root, data); });
-    templates.Register("Weapons/MOP", [](engine::GameObject& root, const nlohmann::json& data) { AddCloseWeapon<Mop>(root, data); });
+    templates.Register("Weapons/BRUSH",
+                       [](engine::GameObject& root, const nlohmann::json& data) { AddCloseWeapon<Brush>(root, data); });
+    templates.Register("Weapons/MOP",
+                       [](engine::GameObject& root, const nlohmann::json& data) { AddCloseWeapon<Mop>(root, data); });
     templates.Register("Weapons/PADDLE", BuildPaddle);
     templates.Register("Weapons/SNAKE_TUBE", BuildSnakeTube);
-    for (const char* name : {"Weapons/BOTTLE_MACHINE_GUN", "Weapons/BOTTLE_GUN"}) templates.Register(name, BuildBottleMachineGun);
+    for (const char* name : {"Weapons/BOTTLE_MACHINE_GUN", "Weapons/BOTTLE_GUN"})
+        templates.Register(name, BuildBottleMachineGun);
     for (const char* name : {"Weapons/TEST_TUBE_GUN", "Weapons/BOW"}) templates.Register(name, BuildTubeGun);
     templates.Register("Weapons/CATAPULT", BuildCatapult);
     templates.Register("Weapons/Bottle", BuildBottle);
@@ -251,11 +254,14 @@ void RegisterWeaponTemplates(engine::Templates& templates) {
     templates.Register("Weapons/MINA_BOMB", BuildMine);
     templates.Register("Weapons/UMBRELLA", BuildUmbrella);
     templates.Register("Weapons/BOBBER", BuildBobber);
-    templates.Register("Weapons/LIFEBUOY", [](engine::GameObject& root, const nlohmann::json& data) { AddItem<Lifebouy>(root, data); });
-    templates.Register("Weapons/FLOAT_BELT", [](engine::GameObject& root, const nlohmann::json& data) { AddItem<FloatBelt>(root, data); });
+    templates.Register("Weapons/LIFEBUOY",
+                       [](engine::GameObject& root, const nlohmann::json& data) { AddItem<Lifebouy>(root, data); });
+    templates.Register("Weapons/FLOAT_BELT",
+                       [](engine::GameObject& root, const nlohmann::json& data) { AddItem<FloatBelt>(root, data); });
     // The effects the items copy are plain objects with a particle system in the headless engine.
     for (const char* name : {"Effects/CloseHit", "Effects/MineSplash", "Effects/MineExplosion"})
-        templates.Register(name, [](engine::GameObject& root, const nlohmann::json&) { root.AddComponent<engine::ParticleSystem>(); });
+        templates.Register(
+            name, [](engine::GameObject& root, const nlohmann::json&) { root.AddComponent<engine::ParticleSystem>(); });
 }
 
 } // namespace App::Battle

@@ -28,8 +28,6 @@ void CheatsCaptionElement::SetWidth(float width) {
 
 float CheatsCaptionElement::CaptionWidth() const { return ::Core::Cheats::Cheats::CalcTextWidth(Caption()); }
 
-float CheatsCaptionElement::GetWidth() const {
-    return std::max(CaptionWidth(), static_cast<float>(MinPreferredWidth));
-}
+float CheatsCaptionElement::GetWidth() const { return std::max(CaptionWidth(), static_cast<float>(MinPreferredWidth)); }
 
 } // namespace Core::Cheats

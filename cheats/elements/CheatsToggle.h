@@ -2,7 +2,6 @@
 #include "cheats/elements/CheatsButton.h"
 #include "engine/ui/Toggle.h"
 
-
 namespace Core::Cheats {
 
 // A captioned toggle. It keeps IsEnabledCallback but, unlike the buttons, never greys out: a

@@ -14,7 +14,8 @@ void PanelForTesting::Construct(engine::SignalBus& signalBus, CodeBase::Infrastr
 }
 
 void PanelForTesting::AddChest(App::Chests::ChestType type) {
-    if (!_dataService) throw std::logic_error("PanelForTesting on '" + Owner().Path() + "' is used before its injection");
+    if (!_dataService)
+        throw std::logic_error("PanelForTesting on '" + Owner().Path() + "' is used before its injection");
     if (AddChestStock(*_dataService, type, 1)) _signalBus->Fire<App::Signals::HasChestSignal>();
 }
 

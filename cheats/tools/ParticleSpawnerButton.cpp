@@ -23,7 +23,7 @@ engine::Task<> ParticleSpawnerButton::RequestSpawnParticle(ParticleType particle
         const float x = static_cast<float>(engine::Random::Range(-5, 5));
         const float y = static_cast<float>(engine::Random::Range(-5, 5));
         co_await AddressableManager::Instance().GetParticleSpawner().GetParticle(particleType,
-                                                                                Properties({x, y, 0}, 0, nullptr));
+                                                                                 Properties({x, y, 0}, 0, nullptr));
     }
 }
 

@@ -36,7 +36,8 @@ std::string Describe(const nlohmann::ordered_json& value) {
     return text.size() > 40 ? text.substr(0, 40) + "..." : text;
 }
 
-int64_t JsonInteger(const nlohmann::ordered_json& value, const std::string& name, int64_t min, int64_t max, const char* what) {
+int64_t JsonInteger(const nlohmann::ordered_json& value, const std::string& name, int64_t min, int64_t max,
+                    const char* what) {
     bool fits = value.is_number_integer() &&
                 (value.is_number_unsigned() ? value.get<uint64_t>() <= static_cast<uint64_t>(max)
                                             : value.get<int64_t>() >= min && value.get<int64_t>() <= max);
@@ -136,7 +137,8 @@ void Property::SetFromJson(Record& record, const nlohmann::ordered_json& value) 
         _accessor->Set(record, JsonInteger(value, _name, INT32_LOW, INT32_HIGH, "the number of a member"));
         return;
     case ColumnKind::Bool:
-        if (!value.is_boolean()) throw std::invalid_argument("'" + _name + "' must be true or false, not " + Describe(value));
+        if (!value.is_boolean())
+            throw std::invalid_argument("'" + _name + "' must be true or false, not " + Describe(value));
         _accessor->Set(record, int64_t{value.get<bool>()});
         return;
     case ColumnKind::Float:

@@ -1,15 +1,15 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
-#include "engine/Enum.h"
 #include "core/data/Record.h"
 #include "core/data/SqlValue.h"
+#include "engine/Enum.h"
 
 namespace Library::Data {
 
@@ -101,7 +101,8 @@ constexpr ColumnKind Property::KindOf() {
     } else if constexpr (std::is_same_v<V, float>) return ColumnKind::Float;
     else if constexpr (std::is_same_v<V, double>) return ColumnKind::Double;
     else {
-        static_assert(std::is_same_v<V, std::string>, "stored properties are integers, enumerations, booleans, floats or texts");
+        static_assert(std::is_same_v<V, std::string>,
+                      "stored properties are integers, enumerations, booleans, floats or texts");
         return ColumnKind::Text;
     }
 }

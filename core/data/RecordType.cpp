@@ -12,7 +12,8 @@ RecordType::RecordType(std::string fullName, std::vector<Property> properties, F
     for (const auto& property : _properties) {
         for (const auto& other : _properties)
             if (&other != &property && other.Name() == property.Name())
-                throw std::logic_error("Record type " + _fullName + " names the property " + property.Name() + " twice");
+                throw std::logic_error("Record type " + _fullName + " names the property " + property.Name() +
+                                       " twice");
         if (!property.IsStored()) continue;
         _columns.push_back(&property);
         if (!property.IsKey()) continue;
@@ -34,7 +35,8 @@ nlohmann::ordered_json RecordType::ToJson(const Record& record) const {
     return object;
 }
 
-std::shared_ptr<Record> RecordType::FromJson(const nlohmann::ordered_json& object, std::vector<std::string>* unknown) const {
+std::shared_ptr<Record> RecordType::FromJson(const nlohmann::ordered_json& object,
+                                             std::vector<std::string>* unknown) const {
     if (!object.is_object()) throw std::invalid_argument("a " + _name + " record must be a JSON object");
     auto record = Create();
     for (const auto& [name, value] : object.items()) {

@@ -39,7 +39,8 @@ public:
     // A new record from a JSON object: members missing keep their defaults, members that are no
     // property are skipped (their names added to `unknown`); a member that does not fit its property
     // throws std::invalid_argument naming it.
-    std::shared_ptr<Record> FromJson(const nlohmann::ordered_json& object, std::vector<std::string>* unknown = nullptr) const;
+    std::shared_ptr<Record> FromJson(const nlohmann::ordered_json& object,
+                                     std::vector<std::string>* unknown = nullptr) const;
     // Resets every property whose value FromJson would refuse (Property::Problem) to a new record's
     // value; what was wrong, one text each.
     std::vector<std::string> ResetInvalid(Record& record) const;

@@ -83,7 +83,9 @@ T MinOf(std::span<const T> values) {
 
 } // namespace
 
-int64_t MathA::Clamp(int64_t value, int64_t min, int64_t max) { return value < min ? min : (value > max ? max : value); }
+int64_t MathA::Clamp(int64_t value, int64_t min, int64_t max) {
+    return value < min ? min : (value > max ? max : value);
+}
 int MathA::Clamp(int value, int min, int max) { return value < min ? min : (value > max ? max : value); }
 double MathA::Clamp(double value, double min, double max) { return value < min ? min : (value > max ? max : value); }
 

@@ -31,8 +31,9 @@ struct AttributeRow {
 // A member without a row simply has none; rows live as long as the program.
 template <class E, class T>
 concept HasAttributeTable = engine::NamedEnum<E> && requires {
-    { AttributeTable(static_cast<E*>(nullptr), static_cast<T*>(nullptr)) }
-        -> std::convertible_to<std::span<const AttributeRow<E, T>>>;
+    {
+        AttributeTable(static_cast<E*>(nullptr), static_cast<T*>(nullptr))
+        } -> std::convertible_to<std::span<const AttributeRow<E, T>>>;
 };
 
 namespace detail {
@@ -92,7 +93,7 @@ public:
     // Throws std::invalid_argument when e names no member of its enum, and std::logic_error when
     // the member carries more than one row of type T.
     template <class T, class E>
-        requires HasAttributeTable<E, T>
+    requires HasAttributeTable<E, T>
     static const T* GetAttribute(E e) {
         const auto* entry = detail::AttributeIndex<E, T>::Get().Find(static_cast<int64_t>(e));
         if (!entry)

@@ -59,9 +59,9 @@ void Animation::SetTime(float seconds) {
     if (!_playing) return;
     _time = std::clamp(seconds, 0.0f, _playing->length);
     const auto& events = _playing->events;
-    _nextEvent = static_cast<size_t>(
-        std::upper_bound(events.begin(), events.end(), _time, [](float t, const AnimationEvent& e) { return t < e.time; }) -
-        events.begin());
+    _nextEvent = static_cast<size_t>(std::upper_bound(events.begin(), events.end(), _time,
+                                                      [](float t, const AnimationEvent& e) { return t < e.time; }) -
+                                     events.begin());
 }
 
 void Animation::Stop() {

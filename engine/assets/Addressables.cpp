@@ -35,11 +35,11 @@ TemplateAsset Addressables::LoadTemplate(const AssetReference& reference) const 
 Task<GameObject*> Addressables::InstantiateAsync(AssetReference reference, Vector3 position, float rotation,
                                                  Transform* parent) {
     const TemplateAsset asset = LoadTemplate(reference);
-    GameObject* copy = Templates::Get().Instantiate(asset.name, parent ? &parent->Owner() : nullptr,
-                                                     [&](GameObject& built) {
-                                                         built.GetTransform().SetPosition(position);
-                                                         built.GetTransform().SetRotation(rotation);
-                                                     });
+    GameObject* copy =
+        Templates::Get().Instantiate(asset.name, parent ? &parent->Owner() : nullptr, [&](GameObject& built) {
+            built.GetTransform().SetPosition(position);
+            built.GetTransform().SetRotation(rotation);
+        });
     _instances.emplace(copy->InstanceId(), reference.RuntimeKey());
     Hold(reference.RuntimeKey());
     co_return copy;

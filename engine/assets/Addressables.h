@@ -67,8 +67,8 @@ private:
     void Unhold(const std::string& key);
 
     std::map<std::string, std::function<SettingsAsset()>> _settings; // by key
-    std::map<std::string, int> _holds;                                // by key
-    std::map<int, std::string> _instances;                            // copy's instance id -> key
+    std::map<std::string, int> _holds;                               // by key
+    std::map<int, std::string> _instances;                           // copy's instance id -> key
 };
 
 // ---- templates ----

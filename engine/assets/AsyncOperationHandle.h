@@ -33,9 +33,8 @@ public:
     const Task<T>& GetTask() const { return State().task; }
     // Runs with this handle when the load is done; at once when it is.
     void OnCompleted(std::function<void(const AsyncOperationHandle&)> callback) const {
-        State().task.OnCompleted([handle = *this, callback = std::move(callback)](std::exception_ptr) {
-            callback(handle);
-        });
+        State().task.OnCompleted(
+            [handle = *this, callback = std::move(callback)](std::exception_ptr) { callback(handle); });
     }
 
 private:

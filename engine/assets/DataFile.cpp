@@ -16,9 +16,7 @@ std::string Compose(const std::string& file, const std::string& member, const st
 } // namespace
 
 DataError::DataError(std::string file, std::string member, std::string detail)
-    : std::runtime_error(Compose(file, member, detail)),
-      _file(std::move(file)),
-      _member(std::move(member)),
+    : std::runtime_error(Compose(file, member, detail)), _file(std::move(file)), _member(std::move(member)),
       _detail(std::move(detail)) {}
 
 DataError DataError::InMember(const std::string& outer) const {

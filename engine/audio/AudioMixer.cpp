@@ -5,7 +5,8 @@
 
 namespace engine {
 
-AudioMixer::AudioMixer(std::string name, const std::vector<std::string>& groups, std::map<std::string, float> parameters)
+AudioMixer::AudioMixer(std::string name, const std::vector<std::string>& groups,
+                       std::map<std::string, float> parameters)
     : _name(std::move(name)), _parameters(std::move(parameters)) {
     for (const auto& group : groups) _groups.push_back(std::make_unique<AudioMixerGroup>(*this, group));
 }

@@ -19,8 +19,8 @@ void AudioSource::Play() {
     _playing = true;
     _time = 0;
     Engine::Current().Module<AudioModule>().Add(*this);
-    Log::Debug("[Audio] " + Owner().Name() + " plays " + _clip->name + " on " + (_output ? _output->Name() : "no group") +
-               " at " + ToString(_volume) + (_loop ? ", looping" : ""));
+    Log::Debug("[Audio] " + Owner().Name() + " plays " + _clip->name + " on " +
+               (_output ? _output->Name() : "no group") + " at " + ToString(_volume) + (_loop ? ", looping" : ""));
 }
 
 void AudioSource::Stop() {

@@ -27,7 +27,8 @@ void* DiContainer::Lookup(const std::type_info& type, bool asConst) {
         auto it = scope->_bindings.find(type);
         if (it == scope->_bindings.end()) continue;
         if (it->second.readOnly && !asConst)
-            throw ResolutionError("'" + TypeName(type) + "' is bound read-only: ask for 'const " + TypeName(type) + "'");
+            throw ResolutionError("'" + TypeName(type) + "' is bound read-only: ask for 'const " + TypeName(type) +
+                                  "'");
         return scope->Provide(it->second);
     }
     return nullptr;

@@ -206,9 +206,7 @@ void DiContainer::BindMethod(F method) {
 
 template <class I, class C>
 void DiContainer::BindTemplate(std::string templateName) {
-    BindMaker<I, C>([name = std::move(templateName)](DiContainer& self) {
-        return Hold<I>(self.Instantiate<C>(name));
-    });
+    BindMaker<I, C>([name = std::move(templateName)](DiContainer& self) { return Hold<I>(self.Instantiate<C>(name)); });
 }
 
 template <class I, class C>

@@ -11,7 +11,9 @@ class DiContainer;
 //   X* / const X*  an optional one (null when nothing binds X)
 // Plain types the container makes or injects directly need nothing more.
 template <class T>
-concept HasConstruct = requires { &T::Construct; };
+concept HasConstruct = requires {
+    &T::Construct;
+};
 
 // Components meet the container through a base pointer (when a template's copy or a scene is
 // injected), so they declare themselves injectable by deriving from Injectable<Self>:

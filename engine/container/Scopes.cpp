@@ -19,8 +19,7 @@ DiContainer& Scopes::OfScene(Scene& scene) {
     Scopes& self = Get();
     auto loaded = self._engine.Scenes().LoadedScenes(); // the active scene, then the persistent one
     if (&scene == loaded.back()) return *self._project;
-    if (&scene != loaded.front())
-        throw std::logic_error("Scene '" + scene.Name() + "' is not loaded: it has no scope");
+    if (&scene != loaded.front()) throw std::logic_error("Scene '" + scene.Name() + "' is not loaded: it has no scope");
     if (self._scene != &scene) {
         self._sceneScope = std::make_unique<DiContainer>(self._project.get());
         self._scene = &scene;

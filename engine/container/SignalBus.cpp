@@ -21,8 +21,7 @@ void SignalBus::CheckThread() const {
 
 void SignalBus::Declare(const std::type_info& type) {
     CheckThread();
-    if (!_signals.try_emplace(type).second)
-        throw std::logic_error("Signal '" + TypeName(type) + "' is declared twice");
+    if (!_signals.try_emplace(type).second) throw std::logic_error("Signal '" + TypeName(type) + "' is declared twice");
 }
 
 bool SignalBus::Has(const std::type_info& type) const { return _signals.count(type) > 0; }
@@ -41,8 +40,8 @@ uint64_t SignalBus::Add(const std::type_info& type, const Object* owner, Handler
                                     "', which the engine does not hold");
     std::erase_if(subscribers, [](const auto& s) { return !s->Live(); });
     uint64_t id = g_nextId++;
-    subscribers.push_back(std::make_shared<Subscriber>(
-        Subscriber{id, owner != nullptr, Ref<const Object>(owner), std::move(handler)}));
+    subscribers.push_back(
+        std::make_shared<Subscriber>(Subscriber{id, owner != nullptr, Ref<const Object>(owner), std::move(handler)}));
     return id;
 }
 
@@ -85,4 +84,3 @@ void SignalBus::Deliver(const std::type_info& type, const void* signal) {
 }
 
 } // namespace engine
-

@@ -54,7 +54,9 @@ public:
     template <class T>
     void Fire(T signal);
     template <class T>
-    void Fire() { Fire(T{}); }
+    void Fire() {
+        Fire(T{});
+    }
 
 private:
     using Handler = std::function<void(const void*)>;

@@ -20,8 +20,7 @@ std::optional<float> Number(const std::string& word) {
         size_t used = 0;
         float value = std::stof(word, &used);
         if (used == word.size() && std::isfinite(value)) return value;
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return std::nullopt;
 }
 

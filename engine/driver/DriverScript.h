@@ -8,14 +8,14 @@ namespace engine {
 struct DriverStep {
     enum class Kind { Wait, Tap, DoubleTap, Drag, Pause, Resume, Quit, Screenshot, Clock, Key, Type };
     Kind kind = Kind::Wait;
-    float seconds = 0;       // Wait; DoubleTap: between the two taps; Clock: how far the wall clock moves
-    std::string target;      // Tap, DoubleTap, Type: object path or name; Drag: start object; Screenshot: the PNG
-                             // file; Key: the key's name
-    std::string dragTarget;  // Drag: end object, or empty for a drag by `offset`
-    std::string text;        // Type: what is typed
-    float offsetX = 0;       // Drag without an end object: screen pixels from the start
+    float seconds = 0;      // Wait; DoubleTap: between the two taps; Clock: how far the wall clock moves
+    std::string target;     // Tap, DoubleTap, Type: object path or name; Drag: start object; Screenshot: the PNG
+                            // file; Key: the key's name
+    std::string dragTarget; // Drag: end object, or empty for a drag by `offset`
+    std::string text;       // Type: what is typed
+    float offsetX = 0;      // Drag without an end object: screen pixels from the start
     float offsetY = 0;
-    int line = 0;            // in the script file, for error messages
+    int line = 0; // in the script file, for error messages
 };
 
 // Reads a script: one step a line, '#' starts a comment.

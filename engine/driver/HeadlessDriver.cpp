@@ -58,9 +58,7 @@ void HeadlessDriver::Run() {
     for (const auto& step : _steps) {
         if (_engine.QuitRequested()) return;
         switch (step.kind) {
-        case DriverStep::Kind::Wait:
-            _engine.RunSeconds(step.seconds);
-            break;
+        case DriverStep::Kind::Wait: _engine.RunSeconds(step.seconds); break;
         case DriverStep::Kind::Clock:
             Log::Info("[Driver] clock +" + std::to_string(step.seconds) + " s");
             _engine.Clock().AdvanceSeconds(step.seconds);
@@ -121,15 +119,9 @@ void HeadlessDriver::Run() {
             field->SetText(step.text);
             break;
         }
-        case DriverStep::Kind::Pause:
-            Application::Pause();
-            break;
-        case DriverStep::Kind::Resume:
-            Application::Resume();
-            break;
-        case DriverStep::Kind::Quit:
-            Application::Quit();
-            return;
+        case DriverStep::Kind::Pause: Application::Pause(); break;
+        case DriverStep::Kind::Resume: Application::Resume(); break;
+        case DriverStep::Kind::Quit: Application::Quit(); return;
         }
     }
 }

@@ -11,7 +11,8 @@ void BoxCollider2D::SetSize(Vector2 size) {
 
 void BoxCollider2D::BuildShapes(const Affine2& toBody, std::vector<ColliderShape>& out) const {
     Vector2 c = Offset(), h = _size * 0.5f;
-    out.push_back({{}, 0,
+    out.push_back({{},
+                   0,
                    {toBody.Apply({c.x - h.x, c.y - h.y}), toBody.Apply({c.x + h.x, c.y - h.y}),
                     toBody.Apply({c.x + h.x, c.y + h.y}), toBody.Apply({c.x - h.x, c.y + h.y})}});
 }

@@ -20,8 +20,8 @@ struct ContactPoint2D {
 // That collider (and maybe its object) is then already gone: IsDestroyed() tells, and the pointers
 // stay valid for the call.
 struct Collision2D {
-    Collider2D* collider = nullptr;       // this side's collider
-    Rigidbody2D* rigidbody = nullptr;     // this side's body; empty for a static collider
+    Collider2D* collider = nullptr;   // this side's collider
+    Rigidbody2D* rigidbody = nullptr; // this side's body; empty for a static collider
     Collider2D* otherCollider = nullptr;
     Rigidbody2D* otherRigidbody = nullptr;
     GameObject* otherObject = nullptr;    // the object of the other collider

@@ -24,8 +24,12 @@ std::pair<int, int> KeyOf(Collider2D* a, Collider2D* b) { return std::minmax(a->
 
 // The handler interfaces, one bit each, in the order trigger-ness then phase.
 enum HandlerBit : uint8_t {
-    COLLISION_ENTER = 1, COLLISION_STAY = 2, COLLISION_EXIT = 4,
-    TRIGGER_ENTER = 8, TRIGGER_STAY = 16, TRIGGER_EXIT = 32,
+    COLLISION_ENTER = 1,
+    COLLISION_STAY = 2,
+    COLLISION_EXIT = 4,
+    TRIGGER_ENTER = 8,
+    TRIGGER_STAY = 16,
+    TRIGGER_EXIT = 32,
 };
 
 // Which handler interfaces a component's type implements, found once per type.
@@ -146,8 +150,8 @@ void ContactTracker::BeginContact(b2Contact* contact) {
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
-    auto it = _pairs.find(KeyOf(PhysicsWorld::ColliderOf(contact->GetFixtureA()),
-                                PhysicsWorld::ColliderOf(contact->GetFixtureB())));
+    auto it = _pairs.find(
+        KeyOf(PhysicsWorld::ColliderOf(contact->GetFixtureA()), PhysicsWorld::ColliderOf(contact->GetFixtureB())));
     if (it == _pairs.end()) return;
     std::erase(it->second.contacts, contact);
     it->second.touching--; // at zero the pair ends after the step, unless its fixtures touch again first
@@ -161,7 +165,8 @@ void ContactTracker::AddContactData(Event& event, b2Contact* contact) const {
     bool first = event.points.empty();
     int count = contact->GetManifold()->pointCount;
     for (int i = 0; i < count; ++i)
-        event.points.push_back({{manifold.points[i].x, manifold.points[i].y}, {normal.x, normal.y}, manifold.separations[i]});
+        event.points.push_back(
+            {{manifold.points[i].x, manifold.points[i].y}, {normal.x, normal.y}, manifold.separations[i]});
     if (!first) return;
     b2Body* bodyA = (aIsFixtureA ? contact->GetFixtureA() : contact->GetFixtureB())->GetBody();
     b2Body* bodyB = (aIsFixtureA ? contact->GetFixtureB() : contact->GetFixtureA())->GetBody();
@@ -217,36 +222,43 @@ void ContactTracker::Dispatch(Event& event) {
             GameObject *object = self->object.get(), *body = self->bodyObject.get();
             switch (event.phase) {
             case Phase::ENTER:
-                CallSide<ITriggerEnter2DHandler>(object, body, TRIGGER_ENTER, [&](auto& h) { h.OnTriggerEnter2D(collider); });
+                CallSide<ITriggerEnter2DHandler>(object, body, TRIGGER_ENTER,
+                                                 [&](auto& h) { h.OnTriggerEnter2D(collider); });
                 break;
             case Phase::STAY:
-                CallSide<ITriggerStay2DHandler>(object, body, TRIGGER_STAY, [&](auto& h) { h.OnTriggerStay2D(collider); });
+                CallSide<ITriggerStay2DHandler>(object, body, TRIGGER_STAY,
+                                                [&](auto& h) { h.OnTriggerStay2D(collider); });
                 break;
             case Phase::EXIT:
-                CallSide<ITriggerExit2DHandler>(object, body, TRIGGER_EXIT, [&](auto& h) { h.OnTriggerExit2D(collider); });
+                CallSide<ITriggerExit2DHandler>(object, body, TRIGGER_EXIT,
+                                                [&](auto& h) { h.OnTriggerExit2D(collider); });
                 break;
             }
         }
         return;
     }
-    Collision2D collision{self->collider.get(), self->rigidbody.get(), other->collider.get(), other->rigidbody.get(),
-                          other->object.get(), std::move(event.points), event.relativeVelocity};
+    Collision2D collision{self->collider.get(), self->rigidbody.get(),   other->collider.get(), other->rigidbody.get(),
+                          other->object.get(),  std::move(event.points), event.relativeVelocity};
     for (int turn = 0; turn < 2; ++turn, std::swap(self, other)) {
         if (turn == 1) { // the same contact seen from b
-            collision = {self->collider.get(), self->rigidbody.get(), other->collider.get(), other->rigidbody.get(),
-                         other->object.get(), std::move(collision.contacts), collision.relativeVelocity * -1};
+            collision = {self->collider.get(),           self->rigidbody.get(), other->collider.get(),
+                         other->rigidbody.get(),         other->object.get(),   std::move(collision.contacts),
+                         collision.relativeVelocity * -1};
             for (auto& point : collision.contacts) point.normal = point.normal * -1;
         }
         GameObject *object = self->object.get(), *body = self->bodyObject.get();
         switch (event.phase) {
         case Phase::ENTER:
-            CallSide<ICollisionEnter2DHandler>(object, body, COLLISION_ENTER, [&](auto& h) { h.OnCollisionEnter2D(collision); });
+            CallSide<ICollisionEnter2DHandler>(object, body, COLLISION_ENTER,
+                                               [&](auto& h) { h.OnCollisionEnter2D(collision); });
             break;
         case Phase::STAY:
-            CallSide<ICollisionStay2DHandler>(object, body, COLLISION_STAY, [&](auto& h) { h.OnCollisionStay2D(collision); });
+            CallSide<ICollisionStay2DHandler>(object, body, COLLISION_STAY,
+                                              [&](auto& h) { h.OnCollisionStay2D(collision); });
             break;
         case Phase::EXIT:
-            CallSide<ICollisionExit2DHandler>(object, body, COLLISION_EXIT, [&](auto& h) { h.OnCollisionExit2D(collision); });
+            CallSide<ICollisionExit2DHandler>(object, body, COLLISION_EXIT,
+                                              [&](auto& h) { h.OnCollisionExit2D(collision); });
             break;
         }
     }

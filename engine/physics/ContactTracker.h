@@ -40,7 +40,7 @@ private:
         bool trigger = false;
         Sides sides;
         std::vector<ContactPoint2D> points; // normals from b toward a
-        Vector2 relativeVelocity;          // b's velocity minus a's
+        Vector2 relativeVelocity;           // b's velocity minus a's
     };
     struct Pair {
         Sides sides;

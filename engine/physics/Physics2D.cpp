@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 // Runs `visit` on the colliders of every loaded world that overlap the shape; false from it stops.
-void OverlapAll(const b2Shape& shape, const b2Transform& at, int layerMask, const std::function<bool(Collider2D*)>& visit) {
+void OverlapAll(const b2Shape& shape, const b2Transform& at, int layerMask,
+                const std::function<bool(Collider2D*)>& visit) {
     auto worlds = PhysicsModule::Get().LoadedWorlds();
     for (auto* world : worlds) world->SyncTransforms();
     bool going = true;
@@ -34,7 +35,9 @@ b2PolygonShape Box(Vector2 size) {
     return box;
 }
 
-b2Transform At(Vector2 position, float degrees = 0) { return b2Transform({position.x, position.y}, b2Rot(degrees * DEG_TO_RAD)); }
+b2Transform At(Vector2 position, float degrees = 0) {
+    return b2Transform({position.x, position.y}, b2Rot(degrees * DEG_TO_RAD));
+}
 
 Collider2D* First(const b2Shape& shape, const b2Transform& at, int layerMask) {
     Collider2D* found = nullptr;
@@ -68,9 +71,7 @@ bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
     return PhysicsModule::Get().Layers().IsIgnored(layerA, layerB);
 }
 
-Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
-    return First(Circle(0), At(point), layerMask);
-}
+Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) { return First(Circle(0), At(point), layerMask); }
 
 Collider2D* Physics2D::OverlapCircle(Vector2 center, float radius, int layerMask) {
     return First(Circle(radius), At(center), layerMask);

@@ -34,7 +34,8 @@ public:
 
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = LayerMask::EVERYTHING);
     static Collider2D* OverlapCircle(Vector2 center, float radius, int layerMask = LayerMask::EVERYTHING);
-    static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, int layerMask = LayerMask::EVERYTHING);
+    static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,
+                                                     int layerMask = LayerMask::EVERYTHING);
     // Fills `results` without allocating; returns how many it found (at most its size). Later entries keep
     // what they held.
     static int OverlapCircleNonAlloc(Vector2 center, float radius, std::span<Collider2D*> results,

@@ -38,7 +38,8 @@ Collider2D* PhysicsWorld::ColliderOf(const b2Fixture* fixture) {
 
 bool PhysicsWorld::UsablePose(Vector3 position, float rotation, const GameObject& owner) {
     if (std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(rotation)) return true;
-    Log::Error("[Physics2D] '" + owner.Path() + "' is not at a finite position or rotation; its body stays where it was");
+    Log::Error("[Physics2D] '" + owner.Path() +
+               "' is not at a finite position or rotation; its body stays where it was");
     return false;
 }
 

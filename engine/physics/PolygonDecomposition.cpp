@@ -39,7 +39,8 @@ bool IsConvex(const std::vector<Vector2>& p) { // counter-clockwise input
 }
 
 std::vector<Vector2> ConvexHull(std::vector<Vector2> points) {
-    std::sort(points.begin(), points.end(), [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(points.begin(), points.end(),
+              [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     if (points.size() < 3) return points;
     std::vector<Vector2> hull(2 * points.size());
     size_t k = 0;

@@ -77,7 +77,8 @@ void Rigidbody2D::OnEnable() {
     ApplyEnabled();
     // Colliders below that a static body or a body further up carried until now.
     for (auto* collider : Owner().GetComponentsInChildren<Collider2D>())
-        if (collider->_attached && collider->_rigidbody != this && collider->FindCarrier() == this) collider->Reattach();
+        if (collider->_attached && collider->_rigidbody != this && collider->FindCarrier() == this)
+            collider->Reattach();
 }
 
 void Rigidbody2D::OnDisable() {
@@ -131,7 +132,9 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
     if (_body) _body->SetLinearVelocity({velocity.x, velocity.y});
 }
 
-float Rigidbody2D::AngularVelocity() const { return _body ? _body->GetAngularVelocity() / DEG_TO_RAD : _angularVelocity; }
+float Rigidbody2D::AngularVelocity() const {
+    return _body ? _body->GetAngularVelocity() / DEG_TO_RAD : _angularVelocity;
+}
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     _angularVelocity = _freezeRotation ? 0 : degreesPerSecond;
@@ -157,13 +160,15 @@ void Rigidbody2D::SetUseAutoMass(bool autoMass) {
 }
 
 void Rigidbody2D::SetLinearDrag(float drag) {
-    if (!(drag >= 0)) throw std::invalid_argument("Rigidbody2D linear drag must not be negative, got " + std::to_string(drag));
+    if (!(drag >= 0))
+        throw std::invalid_argument("Rigidbody2D linear drag must not be negative, got " + std::to_string(drag));
     _linearDrag = drag;
     if (_body) _body->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
-    if (!(drag >= 0)) throw std::invalid_argument("Rigidbody2D angular drag must not be negative, got " + std::to_string(drag));
+    if (!(drag >= 0))
+        throw std::invalid_argument("Rigidbody2D angular drag must not be negative, got " + std::to_string(drag));
     _angularDrag = drag;
     if (_body) _body->SetAngularDamping(drag);
 }
@@ -187,9 +192,7 @@ void Rigidbody2D::MovePosition(Vector2 position) { _movePosition = position; }
 
 void Rigidbody2D::MoveRotation(float degrees) { _moveRotation = degrees; }
 
-bool Rigidbody2D::CanBePushed() const {
-    return _body && _type == RigidbodyType2D::DYNAMIC && _active && _simulated;
-}
+bool Rigidbody2D::CanBePushed() const { return _body && _type == RigidbodyType2D::DYNAMIC && _active && _simulated; }
 
 void Rigidbody2D::AddForce(Vector2 force) {
     if (CanBePushed()) _body->ApplyForceToCenter({force.x, force.y}, true);

@@ -76,7 +76,7 @@ private:
 
     b2Body* EnsureBody(); // made in the world of the object's scene; null when there is none
     void DestroyBody();
-    void ForgetWorld();   // the world went away with its scene
+    void ForgetWorld(); // the world went away with its scene
     void ApplyEnabled();
     bool CanBePushed() const;
     void UpdateMass();
@@ -110,7 +110,7 @@ private:
     std::vector<Collider2D*> _colliders;
     Vector3 _syncedPosition; // the transform as last synced
     float _syncedRotation = 0;
-    Vector2 _bodyPosition;   // the body as last synced
+    Vector2 _bodyPosition; // the body as last synced
     float _bodyAngle = 0;
 };
 

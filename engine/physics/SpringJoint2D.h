@@ -11,11 +11,11 @@ class PhysicsWorld;
 class Rigidbody2D;
 
 // A spring between the body on this object and a connected body, or a fixed point of the world when there is
-// none (a connected body that is destroyed leaves the joint unlinked until it is given another). It pulls the two anchors toward `Distance` apart, oscillating at `Frequency` (hertz; 0 holds them at
-// the distance as a rod would) and losing `DampingRatio` (0 none, 1 critical) of its swing. The joint links
-// at the physics step after both bodies are in the simulation, and again after either body was rebuilt;
-// while this object's body has none, it waits. With `AutoConfigureDistance` the distance is the anchors'
-// distance when it first links.
+// none (a connected body that is destroyed leaves the joint unlinked until it is given another). It pulls the two
+// anchors toward `Distance` apart, oscillating at `Frequency` (hertz; 0 holds them at the distance as a rod would) and
+// losing `DampingRatio` (0 none, 1 critical) of its swing. The joint links at the physics step after both bodies are in
+// the simulation, and again after either body was rebuilt; while this object's body has none, it waits. With
+// `AutoConfigureDistance` the distance is the anchors' distance when it first links.
 class SpringJoint2D : public Component {
 public:
     ~SpringJoint2D() override;
@@ -33,9 +33,9 @@ public:
     bool AutoConfigureDistance() const { return _autoDistance; }
     void SetAutoConfigureDistance(bool automatic);
     float Frequency() const { return _frequency; }
-    void SetFrequency(float hertz);      // std::invalid_argument when negative
+    void SetFrequency(float hertz); // std::invalid_argument when negative
     float DampingRatio() const { return _dampingRatio; }
-    void SetDampingRatio(float ratio);   // std::invalid_argument outside 0..1
+    void SetDampingRatio(float ratio); // std::invalid_argument outside 0..1
 
     // The anchor on this body in world space.
     Vector2 AnchorWorld() const;

@@ -8,8 +8,9 @@
 namespace engine {
 namespace {
 
-const std::array<std::string, 12> ENGLISH_MONTHS = {"January", "February", "March",     "April",   "May",      "June",
-                                                    "July",    "August",   "September", "October", "November", "December"};
+const std::array<std::string, 12> ENGLISH_MONTHS = {"January",   "February", "March",    "April",
+                                                    "May",       "June",     "July",     "August",
+                                                    "September", "October",  "November", "December"};
 const std::array<std::string, 12> ENGLISH_MONTHS_SHORT = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const std::array<std::string, 7> ENGLISH_DAYS = {"Sunday",   "Monday", "Tuesday", "Wednesday",
@@ -72,10 +73,9 @@ Culture MakeGerman() {
     c.yearMonthPattern = "MMMM yyyy";
     c.amDesignator = "";
     c.pmDesignator = "";
-    c.monthNames = {"Januar", "Februar", "März", "April",   "Mai",      "Juni",
-                    "Juli",   "August",  "September",  "Oktober", "November", "Dezember"};
-    c.abbreviatedMonthNames = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
-                               "Jul", "Aug", "Sep",        "Okt", "Nov", "Dez"};
+    c.monthNames = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+                    "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+    c.abbreviatedMonthNames = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
     c.dayNames = {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
     c.abbreviatedDayNames = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
     return c;
@@ -99,8 +99,7 @@ Culture MakeRussian() {
     // Month names as a date writes them (genitive): "5 марта 2024".
     c.monthNames = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
                     "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
-    c.abbreviatedMonthNames = {"янв", "фев", "мар", "апр", "мая", "июн",
-                               "июл", "авг", "сен", "окт", "ноя", "дек"};
+    c.abbreviatedMonthNames = {"янв", "фев", "мар", "апр", "мая", "июн", "июл", "авг", "сен", "окт", "ноя", "дек"};
     c.dayNames = {"воскресенье", "понедельник", "вторник", "среда", "четверг", "пятница", "суббота"};
     c.abbreviatedDayNames = {"Вс", "Пн", "Вт", "Ср", "Чт", "Пт", "Сб"};
     return c;

@@ -233,7 +233,9 @@ DateTime Parse(std::string_view text, std::string_view format, const Culture& cu
             break;
         case 'M':
             if (t.count <= 2) Set(reader, f.month, reader.Digits(t.count, 2));
-            else Set(reader, f.month, 1 + reader.Name(t.count == 3 ? culture.abbreviatedMonthNames : culture.monthNames));
+            else
+                Set(reader, f.month,
+                    1 + reader.Name(t.count == 3 ? culture.abbreviatedMonthNames : culture.monthNames));
             break;
         case 'd':
             if (t.count <= 2) Set(reader, f.day, reader.Digits(t.count, 2));
@@ -291,7 +293,8 @@ DateTime Parse(std::string_view text, std::string_view format, const Culture& cu
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month) ||
         hour > 23 || minute > 59 || second > 59)
         reader.Fail();
-    const DateTime result = DateTime(year, month, day, hour, minute, second) + TimeSpan(f.fraction < 0 ? 0 : f.fraction);
+    const DateTime result =
+        DateTime(year, month, day, hour, minute, second) + TimeSpan(f.fraction < 0 ? 0 : f.fraction);
     if (f.dayOfWeek >= 0 && static_cast<int>(result.GetDayOfWeek()) != f.dayOfWeek) reader.Fail();
     return result;
 }

@@ -52,22 +52,22 @@ DecimalDigits DecimalDigits::Exact(double value) {
     const int decimalExponent = static_cast<int>(std::floor(std::log10(value)));
     const int precision = std::max(0, (e < 0 ? -e : 0) + decimalExponent + 1);
     std::array<char, 1100> buffer;
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific,
-                                precision);
+    auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, precision);
     return FromScientific(std::string_view(buffer.data(), result.ptr - buffer.data()), negative);
 }
 
 DecimalDigits DecimalDigits::Shortest(double value) {
     std::array<char, 64> buffer;
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                std::chars_format::scientific);
+    auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::scientific);
     return FromScientific(std::string_view(buffer.data(), result.ptr - buffer.data()), std::signbit(value));
 }
 
 DecimalDigits DecimalDigits::Shortest(float value) {
     std::array<char, 64> buffer;
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                std::chars_format::scientific);
+    auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::scientific);
     return FromScientific(std::string_view(buffer.data(), result.ptr - buffer.data()), std::signbit(value));
 }
 

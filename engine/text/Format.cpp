@@ -113,8 +113,9 @@ std::string FormatList(const Culture& culture, std::string_view format, std::spa
         ++i;
         if (index >= args.size())
             throw FormatError("Index (zero based) must be greater than or equal to zero and less than the size of the "
-                              "argument list: {" + std::to_string(index) + "} of " + std::to_string(args.size()) +
-                              " in '" + std::string(format) + "'");
+                              "argument list: {" +
+                              std::to_string(index) + "} of " + std::to_string(args.size()) + " in '" +
+                              std::string(format) + "'");
 
         const std::string text = args[index].ToString(pattern, culture);
         const int pad = std::abs(alignment) - CharacterCount(text);

@@ -22,8 +22,7 @@ class FormatArg {
 public:
     FormatArg(bool value) : _value(value) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T value) {
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T value) {
         if constexpr (std::is_signed_v<T>) _value = static_cast<int64_t>(value);
         else _value = static_cast<uint64_t>(value);
     }

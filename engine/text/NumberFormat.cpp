@@ -136,19 +136,19 @@ std::vector<std::string_view> SplitSections(std::string_view pattern) {
 }
 
 struct Layout {
-    int integerPlaces = 0;   // '0' and '#' before the point
-    int decimalPlaces = 0;   // '0' and '#' after it
+    int integerPlaces = 0; // '0' and '#' before the point
+    int decimalPlaces = 0; // '0' and '#' after it
     int minIntegerDigits = 0;
     int minDecimalDigits = 0;
     bool grouping = false;
-    int scaleShift = 0;      // powers of ten: '%' adds 2, a scaling ',' takes 3
+    int scaleShift = 0; // powers of ten: '%' adds 2, a scaling ',' takes 3
 };
 
 Layout Analyse(std::string_view section) {
     Layout layout;
     int firstZero = -1;
     bool point = false;
-    int commaAt = -1;  // integer places before the last run of commas
+    int commaAt = -1; // integer places before the last run of commas
     int commaRun = 0;
     char quote = 0;
     for (size_t i = 0; i < section.size(); ++i) {
@@ -322,8 +322,8 @@ std::string FormatFloating(double value, Kind kind, std::string_view format, con
     }
     case 'R':
     case 'r': {
-        const DecimalDigits d = kind == Kind::Single ? DecimalDigits::Shortest(static_cast<float>(value))
-                                                     : DecimalDigits::Shortest(value);
+        const DecimalDigits d =
+            kind == Kind::Single ? DecimalDigits::Shortest(static_cast<float>(value)) : DecimalDigits::Shortest(value);
         return General(d, std::max(defaultDigits, static_cast<int>(d.digits.size())), 'E', culture);
     }
     case 'F':

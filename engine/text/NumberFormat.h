@@ -37,8 +37,8 @@ std::string FormatInteger(bool negative, uint64_t magnitude, std::string_view fo
                           const Culture& culture = Culture::Invariant());
 
 template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-std::string ToString(T value, std::string_view format = {}, const Culture& culture = Culture::Invariant()) {
+requires(!std::same_as<T, bool> && !std::same_as<T, char>) std::string
+    ToString(T value, std::string_view format = {}, const Culture& culture = Culture::Invariant()) {
     if constexpr (std::is_signed_v<T>) {
         const auto wide = static_cast<int64_t>(value);
         const uint64_t magnitude = wide < 0 ? uint64_t{0} - static_cast<uint64_t>(wide) : static_cast<uint64_t>(wide);

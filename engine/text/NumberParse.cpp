@@ -97,7 +97,8 @@ std::optional<DecimalDigits> Read(std::string_view text, NumberStyles styles, co
 
     while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
     d.negative = negative;
-    d.scale = d.digits.empty() ? 0 : (integerDigits > 0 ? integerDigits : -leadingFractionZeros) + static_cast<int>(exponent);
+    d.scale =
+        d.digits.empty() ? 0 : (integerDigits > 0 ? integerDigits : -leadingFractionZeros) + static_cast<int>(exponent);
     return d;
 }
 

@@ -19,10 +19,10 @@ enum class NumberStyles : unsigned {
     ALLOW_THOUSANDS = 64,
     ALLOW_EXPONENT = 128,
     ALLOW_CURRENCY_SYMBOL = 256,
-    INTEGER = 7,   // white space and a leading sign: the default for integers
-    FLOAT = 167,   // INTEGER, decimal point and exponent: the default for floats and doubles
-    NUMBER = 111,  // INTEGER, trailing sign, decimal point and thousands
-    ANY = 511,     // everything
+    INTEGER = 7,  // white space and a leading sign: the default for integers
+    FLOAT = 167,  // INTEGER, decimal point and exponent: the default for floats and doubles
+    NUMBER = 111, // INTEGER, trailing sign, decimal point and thousands
+    ANY = 511,    // everything
 };
 
 constexpr NumberStyles operator|(NumberStyles a, NumberStyles b) {

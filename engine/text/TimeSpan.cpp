@@ -45,7 +45,8 @@ std::string Custom(std::string_view pattern, int64_t ticks) {
     const auto seconds = static_cast<int64_t>(magnitude / TimeSpan::TICKS_PER_SECOND % 60);
     const auto fraction = static_cast<int64_t>(magnitude % TimeSpan::TICKS_PER_SECOND);
     auto bad = [&]() -> FormatError {
-        return FormatError("Input string was not in a correct format: time span pattern '" + std::string(pattern) + "'");
+        return FormatError("Input string was not in a correct format: time span pattern '" + std::string(pattern) +
+                           "'");
     };
 
     std::string out;
@@ -138,7 +139,8 @@ std::string TimeSpan::ToString(std::string_view format, const Culture& culture) 
         return sign + Custom("%d", _ticks) + culture.timeSeparator + Custom("hh", _ticks) + culture.timeSeparator +
                Custom("mm", _ticks) + culture.timeSeparator + Custom("ss", _ticks) + culture.decimalSeparator +
                Custom("fffffff", _ticks);
-    if (format.size() == 1) throw FormatError("Input string was not in a correct format: '" + std::string(format) + "'");
+    if (format.size() == 1)
+        throw FormatError("Input string was not in a correct format: '" + std::string(format) + "'");
     return Custom(format, _ticks);
 }
 

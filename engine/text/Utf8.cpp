@@ -5,7 +5,8 @@
 namespace engine {
 
 size_t Utf8Length(std::string_view text) {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
 }
 
 void AppendUtf8(std::string& out, uint32_t code) {

@@ -7,9 +7,9 @@ namespace engine {
 namespace {
 
 constexpr float PI = std::numbers::pi_v<float>;
-constexpr float BACK = 1.70158f;               // overshoot of Back, about 10 %
-constexpr float BACK_IN_OUT = BACK * 1.525f;   // the same overshoot on each half
-constexpr float ELASTIC_PERIOD = 2 * PI / 3;   // radians per unit of 10 t
+constexpr float BACK = 1.70158f;             // overshoot of Back, about 10 %
+constexpr float BACK_IN_OUT = BACK * 1.525f; // the same overshoot on each half
+constexpr float ELASTIC_PERIOD = 2 * PI / 3; // radians per unit of 10 t
 constexpr float ELASTIC_IN_OUT_PERIOD = 2 * PI / 4.5f;
 
 float Power(float t, int n) {
@@ -19,9 +19,7 @@ float Power(float t, int n) {
 }
 float PowerIn(float t, int n) { return Power(t, n); }
 float PowerOut(float t, int n) { return 1 - Power(1 - t, n); }
-float PowerInOut(float t, int n) {
-    return t < 0.5f ? Power(2, n - 1) * Power(t, n) : 1 - Power(-2 * t + 2, n) / 2;
-}
+float PowerInOut(float t, int n) { return t < 0.5f ? Power(2, n - 1) * Power(t, n) : 1 - Power(-2 * t + 2, n) / 2; }
 
 float BounceOut(float t) {
     constexpr float k = 7.5625f;
@@ -63,8 +61,7 @@ float Curve(Ease ease, float t) {
     case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
     case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
     case Ease::InOutCirc:
-        return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2
-                        : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
+        return t < 0.5f ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(1 - (-2 * t + 2) * (-2 * t + 2)) + 1) / 2;
     case Ease::InBack: return (BACK + 1) * t * t * t - BACK * t * t;
     case Ease::OutBack: {
         float u = t - 1;

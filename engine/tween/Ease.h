@@ -5,18 +5,10 @@ namespace engine {
 
 // The easing curves of tweens: how progress in time (0..1) maps to progress in value.
 // In: slow start; Out: slow end; InOut: both. Back overshoots, Elastic springs, Bounce bounces.
-VORREL_ENUM(Ease, int,
-            Linear,
-            InSine, OutSine, InOutSine,
-            InQuad, OutQuad, InOutQuad,
-            InCubic, OutCubic, InOutCubic,
-            InQuart, OutQuart, InOutQuart,
-            InQuint, OutQuint, InOutQuint,
-            InExpo, OutExpo, InOutExpo,
-            InCirc, OutCirc, InOutCirc,
-            InBack, OutBack, InOutBack,
-            InElastic, OutElastic, InOutElastic,
-            InBounce, OutBounce, InOutBounce)
+VORREL_ENUM(Ease, int, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
+            InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo, InCirc, OutCirc,
+            InOutCirc, InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic, InBounce, OutBounce,
+            InOutBounce)
 
 // The ease of a tween that was given none.
 inline constexpr Ease DEFAULT_EASE = Ease::OutQuad;

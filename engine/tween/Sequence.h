@@ -46,8 +46,8 @@ private:
     struct Part {
         double start;
         double end;
-        TweenPtr tween;                // or
-        std::function<void()> action;  // a callback at `start`
+        TweenPtr tween;               // or
+        std::function<void()> action; // a callback at `start`
     };
 
     void Place(double start, const TweenPtr& tween);

@@ -15,14 +15,13 @@ using VectorSet = void (Transform::*)(Vector3);
 
 TweenerPtr<Vector3> VectorTween(Transform& transform, VectorGet get, VectorSet set, Vector3 to, float duration) {
     Transform* t = &transform;
-    auto tween = TweenValue<Vector3>([t, get] { return (t->*get)(); }, [t, set](Vector3 v) { (t->*set)(v); }, to,
-                                     duration);
+    auto tween =
+        TweenValue<Vector3>([t, get] { return (t->*get)(); }, [t, set](Vector3 v) { (t->*set)(v); }, to, duration);
     tween->SetTarget(transform);
     return tween;
 }
 
-TweenPtr AxisTween(Transform& transform, VectorGet get, VectorSet set, float Vector3::*axis, float to,
-                   float duration) {
+TweenPtr AxisTween(Transform& transform, VectorGet get, VectorSet set, float Vector3::*axis, float to, float duration) {
     Transform* t = &transform;
     auto tween = TweenValue<float>([t, get, axis] { return (t->*get)().*axis; },
                                    [t, get, set, axis](float v) {
@@ -40,8 +39,7 @@ using AngleSet = void (Transform::*)(float);
 
 TweenerPtr<float> AngleTween(Transform& transform, AngleGet get, AngleSet set, float to, float duration) {
     Transform* t = &transform;
-    auto tween = TweenValue<float>([t, get] { return (t->*get)(); }, [t, set](float v) { (t->*set)(v); }, to,
-                                   duration);
+    auto tween = TweenValue<float>([t, get] { return (t->*get)(); }, [t, set](float v) { (t->*set)(v); }, to, duration);
     tween->SetTarget(transform);
     return tween;
 }
@@ -55,8 +53,7 @@ TweenPtr Wobbling(TweenerPtr<T> tween, typename Tweener<T>::Wobble wobble) {
     return tween;
 }
 
-TweenPtr Jump(Transform& transform, VectorGet get, VectorSet set, Vector3 to, float height, int jumps,
-              float duration) {
+TweenPtr Jump(Transform& transform, VectorGet get, VectorSet set, Vector3 to, float height, int jumps, float duration) {
     auto tween = VectorTween(transform, get, set, to, duration);
     tween->SetWobble([height, jumps](float progress) { return Vector3(0, height * JumpWave(progress, jumps), 0); });
     return tween;
@@ -114,8 +111,9 @@ TweenPtr TweenLocalRotation(Transform& transform, float degrees, float duration)
 }
 
 TweenPtr TweenPunchPosition(Transform& transform, Vector3 strength, float duration, int vibrato, float elasticity) {
-    return Wobbling<Vector3>(VectorTween(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, {}, duration),
-                             [=](float p) { return strength * PunchWave(p, vibrato, elasticity); });
+    return Wobbling<Vector3>(
+        VectorTween(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, {}, duration),
+        [=](float p) { return strength * PunchWave(p, vibrato, elasticity); });
 }
 TweenPtr TweenPunchScale(Transform& transform, Vector3 strength, float duration, int vibrato, float elasticity) {
     return Wobbling<Vector3>(VectorTween(transform, &Transform::LocalScale, &Transform::SetLocalScale, {}, duration),
@@ -129,13 +127,14 @@ TweenPtr TweenPunchRotation(Transform& transform, float degrees, float duration,
 TweenPtr TweenShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato, float randomness,
                             bool fadeOut) {
     auto path = std::make_shared<ShakePath>(strength, vibrato, randomness, fadeOut, TweenManager::Get().ShakeRandom());
-    return Wobbling<Vector3>(VectorTween(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, {}, duration),
-                             [path](float p) { return path->At(p); });
+    return Wobbling<Vector3>(
+        VectorTween(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, {}, duration),
+        [path](float p) { return path->At(p); });
 }
 TweenPtr TweenShakeRotation(Transform& transform, float duration, float degrees, int vibrato, float randomness,
                             bool fadeOut) {
-    auto path =
-        std::make_shared<ShakePath>(Vector3(degrees, 0, 0), vibrato, randomness, fadeOut, TweenManager::Get().ShakeRandom());
+    auto path = std::make_shared<ShakePath>(Vector3(degrees, 0, 0), vibrato, randomness, fadeOut,
+                                            TweenManager::Get().ShakeRandom());
     return Wobbling<float>(AngleTween(transform, &Transform::LocalRotation, &Transform::SetLocalRotation, 0, duration),
                            [path](float p) { return path->At(p).x; });
 }

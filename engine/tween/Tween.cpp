@@ -30,7 +30,8 @@ Tween::BusyScope::~BusyScope() {
 
 void Tween::RequireUnstarted(const char* what) const {
     if (_started || _parent)
-        throw std::logic_error(std::string(what) + " must be set before the tween plays and before it joins a sequence");
+        throw std::logic_error(std::string(what) +
+                               " must be set before the tween plays and before it joins a sequence");
 }
 
 void Tween::RequireTopLevel(const char* what) const {
@@ -122,9 +123,7 @@ bool Tween::Concerns(const void* object) const {
     return object && (object == _target || object == _owner || object == _linkId);
 }
 
-bool Tween::TargetsAlive() const {
-    return (!_guarded || _guard) && (!_linkId || _link);
-}
+bool Tween::TargetsAlive() const { return (!_guarded || _guard) && (!_linkId || _link); }
 
 void Tween::Fire(std::function<void()>& action) {
     if (!action) return;
@@ -239,8 +238,7 @@ void Tween::Complete() {
         SetTime(std::max(end, _time), true);
     } else {
         // Endless: on to the end of the forward pass now running (or the next one).
-        const int64_t loop =
-            _time <= _delay ? 0 : static_cast<int64_t>(std::floor((_time - _delay) / _duration));
+        const int64_t loop = _time <= _delay ? 0 : static_cast<int64_t>(std::floor((_time - _delay) / _duration));
         const int64_t last = _loopType == LoopType::Yoyo && loop % 2 == 1 ? loop + 1 : loop;
         SetTime(_delay + static_cast<double>(last + 1) * _duration, true, true);
         if (_killed) return;

@@ -56,8 +56,8 @@ int TweenManager::KillAll(bool complete) {
 }
 
 int TweenManager::ActiveCount() const {
-    return static_cast<int>(std::count_if(_tweens.begin(), _tweens.end(),
-                                          [](const TweenPtr& t) { return !t->_parent && t->IsActive(); }));
+    return static_cast<int>(
+        std::count_if(_tweens.begin(), _tweens.end(), [](const TweenPtr& t) { return !t->_parent && t->IsActive(); }));
 }
 
 TweenPtr DelayedCall(float seconds, std::function<void()> action) {

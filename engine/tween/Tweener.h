@@ -44,11 +44,8 @@ public:
     using Wobble = std::function<T(float progress)>;
 
     Tweener(Getter getter, Setter setter, T end, float duration)
-        : Tween(CheckedDuration(duration), DEFAULT_EASE),
-          _getter(std::move(getter)),
-          _setter(std::move(setter)),
-          _end(end),
-          _by(end) {
+        : Tween(CheckedDuration(duration), DEFAULT_EASE), _getter(std::move(getter)), _setter(std::move(setter)),
+          _end(end), _by(end) {
         if (!_getter || !_setter) throw std::invalid_argument("A value tween needs a getter and a setter");
     }
 

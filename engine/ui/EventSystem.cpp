@@ -46,7 +46,8 @@ EventSystem& EventSystem::Current() { return Engine::Current().Module<EventSyste
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const {
     std::vector<RaycastResult> hits;
     for (auto* raycaster : _raycasters) raycaster->Raycast(screen, hits);
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) { return a.IsAbove(b); });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastResult& a, const RaycastResult& b) { return a.IsAbove(b); });
     return hits;
 }
 
@@ -113,8 +114,7 @@ void EventSystem::Move(Pointer& pointer, Vector2 screen) {
         }
         Execute<IBeginDragHandler>(data.pointerDrag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
     }
-    if (data.dragging)
-        Execute<IDragHandler>(data.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
+    if (data.dragging) Execute<IDragHandler>(data.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void EventSystem::Release(Pointer& pointer, Vector2 screen) {
@@ -132,8 +132,7 @@ void EventSystem::Release(Pointer& pointer, Vector2 screen) {
         data.clickTime = now;
         Execute<IPointerClickHandler>(clickHere, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }
-    if (data.dragging)
-        Execute<IEndDragHandler>(data.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+    if (data.dragging) Execute<IEndDragHandler>(data.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     data.dragging = false;
     data.eligibleForClick = false;
     data.pointerPress.Reset();

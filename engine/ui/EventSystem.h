@@ -23,8 +23,8 @@ namespace engine {
 class EventSystem final : public IEngineModule {
 public:
     static constexpr int ORDER = -100;
-    static constexpr float DEFAULT_DRAG_THRESHOLD = 10;  // pixels
-    static constexpr float MULTI_CLICK_INTERVAL = 0.3f;  // seconds between clicks of a series
+    static constexpr float DEFAULT_DRAG_THRESHOLD = 10; // pixels
+    static constexpr float MULTI_CLICK_INTERVAL = 0.3f; // seconds between clicks of a series
 
     explicit EventSystem(Engine& engine);
     static EventSystem& Current();

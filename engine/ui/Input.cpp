@@ -34,7 +34,8 @@ void Input::TakeInPending() {
 
 int Input::TouchCount() {
     TakeInPending();
-    return static_cast<int>(std::count_if(_pointers.begin(), _pointers.end(), [](const auto& p) { return p.second.down; }));
+    return static_cast<int>(
+        std::count_if(_pointers.begin(), _pointers.end(), [](const auto& p) { return p.second.down; }));
 }
 
 Vector2 Input::PointerPosition(int pointerId) {

@@ -10,7 +10,8 @@ bool Keyboard::GetKey(KeyCode key) const {
     auto found = _keys.find(key);
     if (found == _keys.end()) return false;
     const Key& k = found->second;
-    return k.pressedFrame >= 0 && k.pressedFrame <= Frame() && (k.releasedFrame < k.pressedFrame || k.releasedFrame > Frame());
+    return k.pressedFrame >= 0 && k.pressedFrame <= Frame() &&
+           (k.releasedFrame < k.pressedFrame || k.releasedFrame > Frame());
 }
 
 bool Keyboard::GetKeyDown(KeyCode key) const {

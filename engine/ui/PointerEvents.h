@@ -11,11 +11,11 @@ namespace engine {
 // from later handlers, resetting `pointerDrag` ends the drag without an end-drag event.
 struct PointerEventData {
     int pointerId = 0;
-    Vector2 position{};      // screen pixels, origin bottom-left
-    Vector2 delta{};         // movement since the previous event
-    Vector2 pressPosition{}; // where the press began
-    float clickTime = 0;     // unscaled time of the last click
-    int clickCount = 0;      // clicks in a quick series
+    Vector2 position{};           // screen pixels, origin bottom-left
+    Vector2 delta{};              // movement since the previous event
+    Vector2 pressPosition{};      // where the press began
+    float clickTime = 0;          // unscaled time of the last click
+    int clickCount = 0;           // clicks in a quick series
     Ref<GameObject> pointerPress; // the object that took the press (pointer down, else click)
     Ref<GameObject> pointerClick; // the object that will take the click
     Ref<GameObject> pointerDrag;  // the object that takes the drag

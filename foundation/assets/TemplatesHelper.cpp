@@ -12,17 +12,16 @@ engine::Task<engine::GameObject*> TemplatesHelper::SpawnTemplate(engine::AssetRe
     if (cached == _asyncOperationHandles.end() || cached->second.Status() != engine::AsyncOperationStatus::Succeeded)
         throw std::logic_error("[PrefabsHelper] AsyncOperationHandler has not loaded a reference");
 
-    engine::GameObject* copy = co_await engine::Addressables::Get().InstantiateAsync(reference, properties.pos,
-                                                                                     properties.rotation,
-                                                                                     properties.parent);
+    engine::GameObject* copy = co_await engine::Addressables::Get().InstantiateAsync(
+        reference, properties.pos, properties.rotation, properties.parent);
     spawnedTemplates[reference].push_back(copy);
     auto* notify = copy->AddComponent<NotifyOnDestroy>();
     notify->SetAssetReference(reference);
-    notify->Destroyed().AddListener([self = engine::Ref<TemplatesHelper>(this)](
-                                        const engine::AssetReference& from, NotifyOnDestroy& destroyed) {
-        if (auto* spawner = self.Get()) spawner->Remove(from, destroyed);
-        else engine::Addressables::Get().ReleaseInstance(destroyed.GetGameObject()); // the spawner went first
-    });
+    notify->Destroyed().AddListener(
+        [self = engine::Ref<TemplatesHelper>(this)](const engine::AssetReference& from, NotifyOnDestroy& destroyed) {
+            if (auto* spawner = self.Get()) spawner->Remove(from, destroyed);
+            else engine::Addressables::Get().ReleaseInstance(destroyed.GetGameObject()); // the spawner went first
+        });
     co_return copy;
 }
 

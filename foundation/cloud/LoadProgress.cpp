@@ -54,7 +54,8 @@ DataMap LoadProgress::DeserializeData(const std::string& text, const std::vector
         }
         Log("Deserialization type: " + type->FullName());
         auto array = Parse(content, "The cloud copy's member '" + name + "'");
-        if (!array.is_array()) throw std::invalid_argument("The cloud copy's member '" + name + "' is not a JSON array");
+        if (!array.is_array())
+            throw std::invalid_argument("The cloud copy's member '" + name + "' is not a JSON array");
         Library::Data::DataEntry entry{type, {}};
         std::vector<std::string> unknown;
         for (size_t i = 0; i < array.size(); ++i) {
@@ -70,7 +71,8 @@ DataMap LoadProgress::DeserializeData(const std::string& text, const std::vector
             unknown.erase(std::unique(unknown.begin(), unknown.end()), unknown.end());
             std::string names;
             for (const auto& u : unknown) names += (names.empty() ? "'" : ", '") + u + "'";
-            engine::Log::Warning("[SavingHelper] - Deserialization : " + name + " has no property " + names + "; skipped");
+            engine::Log::Warning("[SavingHelper] - Deserialization : " + name + " has no property " + names +
+                                 "; skipped");
         }
         Log("Deserialization read data: " + std::to_string(entry.records.size()) + " records");
         // A later member naming the same type replaces the earlier one, in its place.
@@ -126,7 +128,8 @@ void LoadProgress::OnSynchronize(const sdk::SynchronizeResult& result) {
         map = DeserializeData(text, _types);
         Log("GetCloudProgress - smth in Cloud - read cloud : " + Length(text));
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string("[SavingHelper] - GetCloudProgress - the cloud copy cannot be loaded: ") + error.what());
+        engine::Log::Error(std::string("[SavingHelper] - GetCloudProgress - the cloud copy cannot be loaded: ") +
+                           error.what());
     }
     Deliver(map);
 }

@@ -36,16 +36,26 @@ public:
 
     // The object's JSON text, compact.
     template <class T>
-    static std::string ToJson(const T& obj) { return nlohmann::json(obj).dump(); }
+    static std::string ToJson(const T& obj) {
+        return nlohmann::json(obj).dump();
+    }
     template <class T>
-    static T ToDeserialized(const std::string& json) { return nlohmann::json::parse(json).get<T>(); }
+    static T ToDeserialized(const std::string& json) {
+        return nlohmann::json::parse(json).get<T>();
+    }
     template <class T>
-    static T ToDeserialized(const Dictionary& dict) { return ToDeserialized<T>(ToJson(dict)); }
+    static T ToDeserialized(const Dictionary& dict) {
+        return ToDeserialized<T>(ToJson(dict));
+    }
     // Through the map's indented text.
     template <class T>
-    static T ToObj(const Dictionary& dict) { return ToDeserialized<T>(dict.dump(2)); }
+    static T ToObj(const Dictionary& dict) {
+        return ToDeserialized<T>(dict.dump(2));
+    }
     template <class T>
-    static std::string ConvertToJson(const T& obj) { return ToJson(obj); }
+    static std::string ConvertToJson(const T& obj) {
+        return ToJson(obj);
+    }
     // Throws nlohmann::json::exception unless the text is a JSON object.
     static Dictionary ToComplexDict(const std::string& json);
 

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
+#include "core/utils/MathA.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "foundation/data/SqlManager.h"
 #include "foundation/data/SqliteDataContainer.h"
-#include "core/utils/MathA.h"
 
 namespace Library::Data {
 namespace {
@@ -218,9 +218,7 @@ int64_t DataHelper::AppendPrefLong(const std::string& prefName, int64_t appendVa
 
 int64_t DataHelper::GetPauseTime() { return GetLong(PAUSE_GAME_TIME_PREF); }
 
-void DataHelper::StorePauseTime() {
-    SetLong(PAUSE_GAME_TIME_PREF, engine::Engine::Current().Clock().UtcNowTicks());
-}
+void DataHelper::StorePauseTime() { SetLong(PAUSE_GAME_TIME_PREF, engine::Engine::Current().Clock().UtcNowTicks()); }
 
 void DataHelper::OnApplicationPause(bool pause) {
     if (!pause || !_container) return;

@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/Component.h"
 #include "core/data/DataMap.h"
+#include "engine/Component.h"
 #include "foundation/data/HashedData.h"
 #include "foundation/data/IDataContainer.h"
 #include "foundation/data/Md5.h"
@@ -68,8 +68,7 @@ public:
     int64_t GetLong(const std::string& prefName);
     void SetLong(const std::string& prefName, int64_t value);
     // old + value clamped to [min, max]; the sum saturates at the 64-bit limits instead of wrapping.
-    int64_t AppendLong(const std::string& prefName, int64_t value,
-                       int64_t min = std::numeric_limits<int64_t>::min(),
+    int64_t AppendLong(const std::string& prefName, int64_t value, int64_t min = std::numeric_limits<int64_t>::min(),
                        int64_t max = std::numeric_limits<int64_t>::max());
     double GetDouble(const std::string& prefName);
     void SetDouble(const std::string& prefName, double value);

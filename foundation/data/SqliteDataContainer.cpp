@@ -210,7 +210,8 @@ void SqliteDataContainer::ReportFault(const std::exception& error, size_t waitin
 }
 
 void SqliteDataContainer::ReportRecovery() {
-    if (_faulted.exchange(false)) engine::Log::Info("[SqliteDataContainer] the database takes writes again; the queued statements are written");
+    if (_faulted.exchange(false))
+        engine::Log::Info("[SqliteDataContainer] the database takes writes again; the queued statements are written");
 }
 
 namespace {
@@ -252,8 +253,10 @@ void SqliteDataContainer::Run(std::deque<Command>& commands) {
             if (!_database.InTransaction()) {
                 // The statement undid the whole transaction (a trigger's RAISE(ROLLBACK)).
                 Report(commands[at], error);
-                engine::Log::Warning("[SqliteDataContainer] the batch's transaction was rolled back; writing it unit by unit");
-                commands.erase(commands.begin(), commands.begin() + static_cast<std::ptrdiff_t>(RunUnitByUnit(commands)));
+                engine::Log::Warning(
+                    "[SqliteDataContainer] the batch's transaction was rolled back; writing it unit by unit");
+                commands.erase(commands.begin(),
+                               commands.begin() + static_cast<std::ptrdiff_t>(RunUnitByUnit(commands)));
                 return;
             }
             // This statement (or its whole write group) fails for good: dropped, the rest go on.

@@ -221,7 +221,8 @@ std::vector<std::shared_ptr<Record>> SqliteDatabase::ReadAll(const RecordType& t
         auto record = type.Create();
         for (size_t column = 0; column < properties.size(); ++column)
             if (properties[column])
-                properties[column]->FromSql(*record, ReadColumn(raw, static_cast<int>(column), properties[column]->Kind()));
+                properties[column]->FromSql(*record,
+                                            ReadColumn(raw, static_cast<int>(column), properties[column]->Kind()));
         records.push_back(std::move(record));
     }
     if (code != SQLITE_DONE) Fail(code, sql);

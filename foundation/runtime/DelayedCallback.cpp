@@ -16,7 +16,8 @@ int64_t UtcNow() { return engine::Engine::Current().Clock().UtcNowTicks(); }
 // Now plus the delay, in whole ticks (a double cannot hold today's ticks exactly); a delay beyond the
 // clock's range is never due, one before its start is due at once.
 int64_t DueTime(float delay) {
-    if (!std::isfinite(delay)) throw std::invalid_argument("DelayedCallback: the delay must be a finite number of seconds");
+    if (!std::isfinite(delay))
+        throw std::invalid_argument("DelayedCallback: the delay must be a finite number of seconds");
     const int64_t now = UtcNow();
     const double offset = std::round(static_cast<double>(delay) * engine::IUtcClock::TICKS_PER_SECOND);
     if (offset >= static_cast<double>(DelayedCallback::NOTHING_DUE - now)) return DelayedCallback::NOTHING_DUE;

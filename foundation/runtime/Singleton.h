@@ -24,7 +24,8 @@ public:
         if (!_instance) {
             _instance = engine::GameObject::FindObjectOfType<T>();
             if (!_instance)
-                _instance = engine::GameObject::Create(detail::SingletonObjectName(typeid(T)))->template AddComponent<T>();
+                _instance =
+                    engine::GameObject::Create(detail::SingletonObjectName(typeid(T)))->template AddComponent<T>();
         }
         return *_instance;
     }

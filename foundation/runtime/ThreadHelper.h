@@ -28,7 +28,7 @@ private:
     static engine::Routine RunOnce(std::function<void()> action);
 
     std::deque<std::function<void()>> _executionQueue;
-    std::recursive_mutex _lock; // guards the queue; re-entrant for work queued by work that runs
+    std::recursive_mutex _lock;     // guards the queue; re-entrant for work queued by work that runs
     std::atomic<size_t> _queued{0}; // lets a frame with nothing queued skip the lock
 };
 

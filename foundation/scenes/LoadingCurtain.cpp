@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Signals.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "core/Signals.h"
 
 namespace CodeBase::Infrastructure {
 

@@ -31,11 +31,10 @@ struct ImageData {
     float alpha = 1;
 
     static constexpr auto Fields() {
-        return engine::JsonFields(engine::Field("sprite", &ImageData::sprite),
-                                  engine::Field("position", &ImageData::position),
-                                  engine::Field("size", &ImageData::size),
-                                  engine::OptionalField("scale", &ImageData::scale),
-                                  engine::OptionalField("alpha", &ImageData::alpha));
+        return engine::JsonFields(
+            engine::Field("sprite", &ImageData::sprite), engine::Field("position", &ImageData::position),
+            engine::Field("size", &ImageData::size), engine::OptionalField("scale", &ImageData::scale),
+            engine::OptionalField("alpha", &ImageData::alpha));
     }
 };
 

@@ -87,8 +87,8 @@ void BathCollectionDialog::InitBathInfo() {
     if (bathCount) bathCount->SetText(std::to_string(_dataService->GetBathCollection()->BathDatas.size()));
     if (bathLevel) bathLevel->SetText(std::to_string(equipped->Level));
     if (bathHP)
-        bathHP->SetText(std::to_string(
-            SetupsScript::CardCharactaristicsUtils{}.GetBathHPValueByLevel(equipped->Level, equipped->VorrelBathType, true)));
+        bathHP->SetText(std::to_string(SetupsScript::CardCharactaristicsUtils{}.GetBathHPValueByLevel(
+            equipped->Level, equipped->VorrelBathType, true)));
 }
 
 void BathCollectionDialog::UpdateBathInfo(int64_t hp, int level) {
@@ -111,7 +111,8 @@ void BathCollectionDialog::Tutorial() {
         return;
     }
     case TutorialStepType::FIRST_BATH_POINTER:
-        _signalBus->Fire(Signals::TutorialPointerSignal{FirstElem, bathPreviewForTutor, true, SetupsScript::WeaponType::NONE});
+        _signalBus->Fire(
+            Signals::TutorialPointerSignal{FirstElem, bathPreviewForTutor, true, SetupsScript::WeaponType::NONE});
         return;
     default: return;
     }
@@ -124,7 +125,8 @@ bool BathCollectionDialog::IsTutorialInProcessing() {
 void BathCollectionDialog::Hide() {
     if (IsTutorialInProcessing()) {
         if (!_dataService->GetBathCollection()->BathDatas.empty()) return;
-        engine::Log::Info("[Garage] the first-bath step cannot be done with an empty bath collection: the dialog closes");
+        engine::Log::Info(
+            "[Garage] the first-bath step cannot be done with an empty bath collection: the dialog closes");
     }
     _gameInfoService->ClearBaths();
     _signalBus->Fire<Signals::NewCardsSignal>();

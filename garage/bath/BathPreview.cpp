@@ -50,7 +50,8 @@ void BathPreview::CreateBath() {
         body->SetBodyType(engine::RigidbodyType2D::KINEMATIC);
         body->SetFreezeRotation(true);
     }
-    for (auto* sprite : character->GetComponentsInChildren<engine::SpriteRenderer>(true)) sprite->sortingLayerName = SORTING_LAYER;
+    for (auto* sprite : character->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        sprite->sortingLayerName = SORTING_LAYER;
 }
 
 void BathPreview::CreateBathCard() {

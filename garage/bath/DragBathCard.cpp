@@ -27,7 +27,8 @@ void DragBathCard::Construct(engine::SignalBus& signalBus, Library::Audio::Sound
 
 void DragBathCard::Start() {
     AbstractDrag::Start();
-    if (auto* list = Owner().GetComponentInParent<Library::Lists::RecycleListView>()) contentPos = &list->GetTransform();
+    if (auto* list = Owner().GetComponentInParent<Library::Lists::RecycleListView>())
+        contentPos = &list->GetTransform();
 }
 
 void DragBathCard::Setup(CardPtr data, bool clone, engine::Transform* dropTarget) {
@@ -59,8 +60,9 @@ void DragBathCard::OnDrag(engine::PointerEventData& data) {
     if (engine::Input::Get().TouchCount() > 1) OnPointerUp(data);
     if (_ignoreCard) {
         if (contentPos)
-            contentPos->SetPosition(contentPos->Position() +
-                                    engine::Vector3{0, data.delta.y * engine::Time::Get().DeltaTime() * SCROLL_SPEED, 0});
+            contentPos->SetPosition(
+                contentPos->Position() +
+                engine::Vector3{0, data.delta.y * engine::Time::Get().DeltaTime() * SCROLL_SPEED, 0});
         data.delta = {0, 0};
     } else if (!dragBlocked && clone) {
         clone->GetTransform().SetPosition(GetMouseWorldPos() + mOffset);

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "garage/BathSetup.h"
 #include "core/ICardInfo.h"
+#include "garage/BathSetup.h"
 #include "garage/card/Card.h"
 #include "garage/card/CardCharacteristicViewHandler.h"
 #include "garage/card/CardView.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/ICardInfo.h"
+#include "core/IGameInfoService.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweener.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "core/IGameInfoService.h"
-#include "core/ICardInfo.h"
 #include "garage/card/BathCardHandler.h"
 #include "garage/card/CardStateHandler.h"
 #include "garage/card/CardView.h"

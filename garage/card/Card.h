@@ -2,10 +2,10 @@
 #include <functional>
 #include <memory>
 
+#include "core/IGameInfoService.h"
 #include "engine/Component.h"
 #include "engine/container/Injectable.h"
 #include "engine/tween/Tween.h"
-#include "core/IGameInfoService.h"
 #include "garage/BathSetup.h"
 #include "garage/WeaponSetup.h"
 

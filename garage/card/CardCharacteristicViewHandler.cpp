@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
 #include "core/ICardInfo.h"
+#include "engine/GameObject.h"
 #include "garage/card/Characteristic.h"
 
 using App::SetupsScript::BathType;

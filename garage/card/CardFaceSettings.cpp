@@ -13,7 +13,8 @@
 namespace App::Cards {
 
 void CheckCardFaceSettings(const SetupsScript::WeaponSetup& weapons, const SetupsScript::BathSetup& baths,
-                           const SetupsScript::CardsBorderSetup& borders, const Dialogs::Merge::MergeCostSetup& merges) {
+                           const SetupsScript::CardsBorderSetup& borders,
+                           const Dialogs::Merge::MergeCostSetup& merges) {
     for (auto type : engine::EnumValues<SetupsScript::WeaponType>())
         if (type != SetupsScript::WeaponType::NONE && !weapons.Get(type))
             throw engine::DataError("WeaponSetup", "WeaponsContainer",

@@ -29,8 +29,8 @@ public:
     FastenerOnCardViewHandler* fastener = nullptr;
 
     void SetCardIcon(const std::string& sprite);
-    // The weapon frame of the level (the frame keeps the template's size: pictures carry no size here); a level without a frame is a configuration
-    // error (std::out_of_range naming it).
+    // The weapon frame of the level (the frame keeps the template's size: pictures carry no size here); a level without
+    // a frame is a configuration error (std::out_of_range naming it).
     void SetBorder(int level, App::SetupsScript::WeaponType weaponType);
     // The bath frame of the level, likewise.
     void SetBathBorder(int level);

@@ -17,7 +17,8 @@ void WeaponCardHandler::Setup() {
     _card.cardView->SetBorder(card.GetLevel(), type);
 }
 
-void WeaponCardHandler::SetBattleDrag(const App::SetupsScript::WeaponView* weaponView, std::shared_ptr<ICardInfo> cardInfo,
+void WeaponCardHandler::SetBattleDrag(const App::SetupsScript::WeaponView* weaponView,
+                                      std::shared_ptr<ICardInfo> cardInfo,
                                       App::Battle::WeaponEquipingHandler* weaponEquipingHandler) {
     if (_card.drag) _card.drag->Setup(weaponView, std::move(cardInfo), weaponEquipingHandler);
 }

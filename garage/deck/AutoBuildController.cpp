@@ -1,8 +1,8 @@
 #include "garage/deck/AutoBuildController.h"
 
+#include "core/Signals.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
-#include "core/Signals.h"
 #include "garage/deck/DeckUtils.h"
 
 namespace App::Controllers {

@@ -1,8 +1,8 @@
 #pragma once
+#include "core/IDataService.h"
 #include "engine/Component.h"
 #include "engine/container/Injectable.h"
 #include "engine/container/SignalBus.h"
-#include "core/IDataService.h"
 #include "services/analytics/IAnalytics.h"
 
 namespace engine {

@@ -29,8 +29,9 @@ std::vector<std::size_t> PairsFirstOrder(const std::vector<const ICardInfo*>& ca
         std::reverse(group.begin(), group.end());
         std::vector<std::size_t> paired;
         for (std::size_t card : group) {
-            const bool partnered = std::any_of(group.begin(), group.end(),
-                                               [&](std::size_t other) { return other != card && level(other) == level(card); });
+            const bool partnered = std::any_of(group.begin(), group.end(), [&](std::size_t other) {
+                return other != card && level(other) == level(card);
+            });
             (partnered ? paired : singles).push_back(card);
         }
         result.insert(result.end(), paired.begin(), paired.end());

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/RecordList.h"
 #include "core/FilterType.h"
 #include "core/ICardInfo.h"
+#include "core/RecordList.h"
 
 namespace App::Cards {
 

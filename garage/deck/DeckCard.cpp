@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "core/IDataService.h"
+#include "core/Signals.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/container/SignalBus.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
-#include "core/IDataService.h"
-#include "core/Signals.h"
 #include "garage/WeaponSetup.h"
 #include "garage/card/Card.h"
 #include "garage/deck/DeckUtils.h"
@@ -19,7 +19,8 @@
 using App::Tutorial::TutorialStepType;
 
 void DeckCard::Construct(CodeBase::Infrastructure::IDataService& dataService, engine::SignalBus& signalBus,
-                         Library::Audio::SoundPlayer& soundPlayer, CodeBase::Infrastructure::IGameInfoService& infoService) {
+                         Library::Audio::SoundPlayer& soundPlayer,
+                         CodeBase::Infrastructure::IGameInfoService& infoService) {
     _dataService = &dataService;
     _signalBus = &signalBus;
     _soundPlayer = &soundPlayer;
@@ -64,7 +65,8 @@ void DeckCard::OnBeginDrag(engine::PointerEventData& data) {
     engine::Log::Info("ANGLE___" + std::to_string(angle));
     if (angle <= DRAG_ANGLE || angle >= 180 - DRAG_ANGLE) {
         _startCardPos = GetTransform().Position();
-        if (parentWhileDragging && parentWhileDragging->Parent()) Owner().SetParent(parentWhileDragging->Parent(), true);
+        if (parentWhileDragging && parentWhileDragging->Parent())
+            Owner().SetParent(parentWhileDragging->Parent(), true);
         dragBlocked = false;
     } else {
         dragBlocked = true;

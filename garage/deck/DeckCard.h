@@ -2,12 +2,12 @@
 #include <limits>
 #include <memory>
 
-#include "engine/container/Injectable.h"
-#include "garage/drag/AbstractDrag.h"
-#include "engine/container/SignalBus.h"
 #include "core/IDataService.h"
 #include "core/IGameInfoService.h"
+#include "engine/container/Injectable.h"
+#include "engine/container/SignalBus.h"
 #include "garage/WeaponSetup.h"
+#include "garage/drag/AbstractDrag.h"
 #include "ui/audio/SoundPlayer.h"
 
 class Card;

@@ -10,7 +10,8 @@
 #include "garage/deck/CardGrouping.h"
 #include "garage/deck/DeckCard.h"
 
-void DeckController::Construct(const App::SetupsScript::WeaponSetup& setup, CodeBase::Infrastructure::IDataService& dataService) {
+void DeckController::Construct(const App::SetupsScript::WeaponSetup& setup,
+                               CodeBase::Infrastructure::IDataService& dataService) {
     _setup = &setup;
     _dataService = &dataService;
 }

@@ -1,12 +1,12 @@
 #pragma once
 #include <optional>
 
-#include "engine/Component.h"
-#include "engine/container/Injectable.h"
-#include "core/IDataService.h"
-#include "core/RecordList.h"
 #include "core/BattleCardInfo.h"
 #include "core/FilterType.h"
+#include "core/IDataService.h"
+#include "core/RecordList.h"
+#include "engine/Component.h"
+#include "engine/container/Injectable.h"
 #include "garage/WeaponSetup.h"
 #include "garage/deck/DeckUtils.h"
 #include "ui/lists/RecycleListView.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/Log.h"
 #include "core/IDataService.h"
+#include "engine/Log.h"
 
 using App::Cards::BattleCardInfo;
 using App::Cards::CardInfo;
@@ -22,7 +22,9 @@ auto FindCard(List& list, const ICardInfo& card) {
 
 } // namespace
 
-App::DAO::RecordList<BattleCardInfo> DeckUtils::GetDeckCards() { return _dataService.GetBattleCardInfoData()->CardInfos; }
+App::DAO::RecordList<BattleCardInfo> DeckUtils::GetDeckCards() {
+    return _dataService.GetBattleCardInfoData()->CardInfos;
+}
 
 int DeckUtils::GetDeckSize() {
     auto deck = _dataService.GetBattleCardInfoData();

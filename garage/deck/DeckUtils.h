@@ -1,7 +1,7 @@
 #pragma once
-#include "core/RecordList.h"
 #include "core/BattleCardInfo.h"
 #include "core/CardInfo.h"
+#include "core/RecordList.h"
 
 namespace CodeBase::Infrastructure {
 class IDataService;

@@ -1,13 +1,13 @@
 #include "garage/deck/DragCardsBeforeBattle.h"
 
+#include "core/IDataService.h"
+#include "core/Signals.h"
 #include "engine/GameObject.h"
 #include "engine/container/SignalBus.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "core/IDataService.h"
-#include "core/Signals.h"
 #include "ui/audio/SoundPlayer.h"
 
 void DragCardsBeforeBattle::Construct(engine::SignalBus& signalBus, Library::Audio::SoundPlayer& soundPlayer,
@@ -70,7 +70,8 @@ void DragCardsBeforeBattle::CloneCard() {
     // The copy shows the card's picture at the card's place and size.
     clone = engine::RectTransform::Create(Owner().Name() + "(Clone)", spawnParent);
     auto* image = GetComponent<engine::Image>();
-    if (auto* own = GetComponent<engine::RectTransform>()) clone->GetComponent<engine::RectTransform>()->SetSizeDelta(own->Size());
+    if (auto* own = GetComponent<engine::RectTransform>())
+        clone->GetComponent<engine::RectTransform>()->SetSizeDelta(own->Size());
     auto* copy = clone->AddComponent<engine::Image>();
     if (image) {
         copy->SetSprite(image->Sprite());

@@ -2,13 +2,12 @@
 #include <memory>
 #include <optional>
 
+#include "core/IDataService.h"
 #include "engine/container/Injectable.h"
+#include "engine/container/SignalBus.h"
 #include "garage/deck/DeckUtils.h"
 #include "garage/drag/AbstractDrag.h"
-#include "engine/container/SignalBus.h"
-#include "core/IDataService.h"
 #include "ui/audio/SoundPlayer.h"
-
 
 // The drag of a card onto the deck: an upward or downward movement (strictly between 15 and 165
 // degrees from the horizontal) makes a mirrored copy of the card that follows the finger, while the

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
+#include "core/IGameInfoService.h"
+#include "core/Signals.h"
 #include "engine/GameObject.h"
 #include "engine/container/SignalBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "core/IGameInfoService.h"
-#include "core/Signals.h"
 #include "garage/deck/CardGrouping.h"
 
 namespace App::Dialogs::Merge {
 
-void FilterButtonHandler::Construct(engine::SignalBus& signalBus, CodeBase::Infrastructure::IGameInfoService& gameInfoService) {
+void FilterButtonHandler::Construct(engine::SignalBus& signalBus,
+                                    CodeBase::Infrastructure::IGameInfoService& gameInfoService) {
     _signalBus = &signalBus;
     _gameInfoService = &gameInfoService;
 }
@@ -33,8 +34,9 @@ void FilterButtonHandler::NewCards() {
         return;
     }
     const auto& cards = _gameInfoService->GetNewCardsInfo();
-    const bool waiting = std::any_of(cards.begin(), cards.end(),
-                                     [this](const auto& card) { return card && Cards::WeaponFamily(*card) == _filterType; });
+    const bool waiting = std::any_of(cards.begin(), cards.end(), [this](const auto& card) {
+        return card && Cards::WeaponFamily(*card) == _filterType;
+    });
     newCardsIcon->Owner().SetActive(waiting);
 }
 

@@ -2,12 +2,11 @@
 #include <functional>
 #include <string>
 
+#include "core/FilterType.h"
+#include "core/IGameInfoService.h"
 #include "engine/Component.h"
 #include "engine/container/Injectable.h"
-#include "core/FilterType.h"
 #include "engine/container/SignalBus.h"
-#include "core/IGameInfoService.h"
-
 
 namespace engine {
 class Button;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/Signals.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/tween/TransformTweens.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "core/Signals.h"
 #include "garage/GarageTemplates.h"
 #include "garage/card/Card.h"
 #include "garage/deck/CardGrouping.h"
@@ -45,10 +45,10 @@ void WeaponCollectionDialog::Start() {
     ChangeSprite(_filterType);
     Filter();
     const std::pair<FilterButtonHandler*, FilterType> tabs[] = {{allCards, FilterType::ALL},
-                                                                 {attackLong, FilterType::LONG_DISTANCE},
-                                                                 {attackClose, FilterType::CLOSE_DISTANCE},
-                                                                 {defence, FilterType::DEFENCE},
-                                                                 {special, FilterType::ONE_ACTION}};
+                                                                {attackLong, FilterType::LONG_DISTANCE},
+                                                                {attackClose, FilterType::CLOSE_DISTANCE},
+                                                                {defence, FilterType::DEFENCE},
+                                                                {special, FilterType::ONE_ACTION}};
     for (auto [tab, filter] : tabs)
         if (tab) tab->AddListener([this, filter = filter] { SetButtonListener(filter); });
     _signalBus->Subscribe<Signals::UpdateItemsInListSignal>(*this, [this] { UpdateItems(); });
@@ -108,10 +108,10 @@ void WeaponCollectionDialog::SetFilter(FilterType filter) {
 
 void WeaponCollectionDialog::ChangeSprite(FilterType filter) {
     const std::pair<FilterButtonHandler*, FilterType> tabs[] = {{allCards, FilterType::ALL},
-                                                                 {attackLong, FilterType::LONG_DISTANCE},
-                                                                 {attackClose, FilterType::CLOSE_DISTANCE},
-                                                                 {defence, FilterType::DEFENCE},
-                                                                 {special, FilterType::ONE_ACTION}};
+                                                                {attackLong, FilterType::LONG_DISTANCE},
+                                                                {attackClose, FilterType::CLOSE_DISTANCE},
+                                                                {defence, FilterType::DEFENCE},
+                                                                {special, FilterType::ONE_ACTION}};
     for (auto [tab, tabFilter] : tabs)
         if (tab) tab->ChangeSprite(tabFilter == filter);
 }
@@ -178,14 +178,16 @@ void WeaponCollectionDialog::Hide() {
     Dialog::Hide();
 }
 
-void WeaponCollectionDialog::PointAt(engine::GameObject* target, engine::GameObject* end, SetupsScript::WeaponType weapon) {
+void WeaponCollectionDialog::PointAt(engine::GameObject* target, engine::GameObject* end,
+                                     SetupsScript::WeaponType weapon) {
     _signalBus->Fire(Signals::TutorialPointerSignal{target, end, false, weapon});
 }
 
 void WeaponCollectionDialog::Tutorial() {
     switch (_dataService->GetTutorialCurrentStep()) {
     case TutorialStepType::FIRST_WEAPON_POINTER:
-        return PointAt(FirstElem, deckController ? &deckController->Owner() : nullptr, SetupsScript::WeaponType::PADDLE);
+        return PointAt(FirstElem, deckController ? &deckController->Owner() : nullptr,
+                       SetupsScript::WeaponType::PADDLE);
     case TutorialStepType::AUTO_BUILD_POINTER_HELP:
         _dataService->SetExtensionUnlock(Extension::AUTO_BUILD_BUTTON, true);
         _signalBus->Fire<Signals::TutorialButtonSignal>();

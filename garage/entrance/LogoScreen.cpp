@@ -55,7 +55,8 @@ engine::Routine LogoScreen::AnimateLetters(float pause) {
     for (const auto& letter : letters) {
         if (!letter.letter) continue;
         engine::TweenScale(*letter.letter, letter.startScale, LETTER_DURATION);
-        engine::TweenLocalPosition(*letter.letter, {letter.targetPos.x, letter.targetPos.y, 0}, LETTER_DURATION)->SetEase(ease);
+        engine::TweenLocalPosition(*letter.letter, {letter.targetPos.x, letter.targetPos.y, 0}, LETTER_DURATION)
+            ->SetEase(ease);
         co_await engine::WaitForSeconds(pause);
     }
 }

@@ -2,16 +2,17 @@
 
 #include <string>
 
+#include "core/Signals.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/TransformTweens.h"
-#include "core/Signals.h"
 
 namespace App::Scenes {
 
-void MovePlayerMainScene::Construct(const SetupsScript::BathSetup& bathSetup, CodeBase::Infrastructure::IDataService& service,
-                                    engine::SignalBus& signalBus, engine::DiContainer& container) {
+void MovePlayerMainScene::Construct(const SetupsScript::BathSetup& bathSetup,
+                                    CodeBase::Infrastructure::IDataService& service, engine::SignalBus& signalBus,
+                                    engine::DiContainer& container) {
     _bathSetup = &bathSetup;
     _service = &service;
     _signalBus = &signalBus;

@@ -1,10 +1,10 @@
 #pragma once
+#include "core/IDataService.h"
 #include "engine/Component.h"
 #include "engine/container/DiContainer.h"
 #include "engine/container/Injectable.h"
 #include "engine/container/SignalBus.h"
 #include "engine/tween/Tween.h"
-#include "core/IDataService.h"
 #include "garage/BathSetup.h"
 #include "garage/CardCharactaristicsUtils.h"
 
@@ -15,7 +15,7 @@ namespace App::Scenes {
 // Only one bath is ever shown: a change while one is under way takes over from it.
 class MovePlayerMainScene : public engine::Component, public engine::Injectable<MovePlayerMainScene> {
 public:
-    static constexpr float SHOWN_X = -12;  // local
+    static constexpr float SHOWN_X = -12; // local
     static constexpr float MOVE_DURATION = 2;
     static constexpr float HIDDEN_X = -25; // world
     static constexpr float HIDE_DURATION = 1.4f;

@@ -2,11 +2,11 @@
 
 #include "core/Signals.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Input.h"
 #include "engine/container/DiContainer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Input.h"
 #include "garage/card/Card.h"
 #include "garage/merge/Merge.h"
 #include "garage/merge/MergePlace.h"

@@ -23,7 +23,8 @@ public:
     // Editor field: the template the copy is made of (the card's own).
     std::string cloneTemplate;
 
-    void Construct(engine::SignalBus& signalBus, Library::Audio::SoundPlayer& soundPlayer, engine::DiContainer& container);
+    void Construct(engine::SignalBus& signalBus, Library::Audio::SoundPlayer& soundPlayer,
+                   engine::DiContainer& container);
 
     void Setup(CardPtr cardInfo, MergePlace* left, MergePlace* right) override;
     using AbstractDrag::Setup;

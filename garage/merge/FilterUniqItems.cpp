@@ -16,8 +16,12 @@ bool HasTwoEqual(const List& cards) {
 
 } // namespace
 
-bool FilterUniqItems::Dublicates(const DAO::RecordList<DAO::BathInCollectionData>& baths) const { return HasTwoEqual(baths); }
+bool FilterUniqItems::Dublicates(const DAO::RecordList<DAO::BathInCollectionData>& baths) const {
+    return HasTwoEqual(baths);
+}
 
-bool FilterUniqItems::Dublicates(const std::vector<std::shared_ptr<ICardInfo>>& cards) const { return HasTwoEqual(cards); }
+bool FilterUniqItems::Dublicates(const std::vector<std::shared_ptr<ICardInfo>>& cards) const {
+    return HasTwoEqual(cards);
+}
 
 } // namespace App::Dialogs::Merge

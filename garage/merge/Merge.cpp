@@ -39,8 +39,8 @@ auto FindStored(List& list, const ICardInfo& card) {
 } // namespace
 
 void Merge::Construct(engine::SignalBus& signalBus, Analytics::IAnalytics& analytics,
-                      CodeBase::Infrastructure::IDataService& dataService, CodeBase::Infrastructure::CounterUtility& utility,
-                      const MergeCostSetup& mergeCostSetup) {
+                      CodeBase::Infrastructure::IDataService& dataService,
+                      CodeBase::Infrastructure::CounterUtility& utility, const MergeCostSetup& mergeCostSetup) {
     _signalBus = &signalBus;
     _analytics = &analytics;
     _dataService = &dataService;
@@ -80,13 +80,15 @@ bool Merge::PairReady() {
     if (_cardInfo != a && _cardInfo != b) _cardInfo = b;
     mergeBath = _cardInfo->IsBathCard();
     if (a->GetLevel() >= MergeDialog::CARD_MAX_LEVEL) {
-        engine::Log::Warning("[Merge] cards of level " + std::to_string(a->GetLevel()) + " are at the highest level: no merge");
+        engine::Log::Warning("[Merge] cards of level " + std::to_string(a->GetLevel()) +
+                             " are at the highest level: no merge");
         return false;
     }
     try {
         costValue = _mergeCostSetup->GetMergeCostByLevel(_cardInfo->GetLevel() + 1);
     } catch (const std::out_of_range& error) {
-        engine::Log::Error(std::string("[Merge] configuration error: ") + error.what() + "; the merge button stays hidden");
+        engine::Log::Error(std::string("[Merge] configuration error: ") + error.what() +
+                           "; the merge button stays hidden");
         return false;
     }
     return true;
@@ -101,7 +103,8 @@ void Merge::SetupMergeButton() {
     if (scalling) scalling->Kill();
     scalling = nullptr;
     const bool affordable = _utility->GetMoney(CounterType::DEFAULT_MONEY) >= static_cast<float>(costValue);
-    if (mergeButtonImage) mergeButtonImage->SetSprite(affordable ? activeImageButtonSprite : nonActiveImageButtonSprite);
+    if (mergeButtonImage)
+        mergeButtonImage->SetSprite(affordable ? activeImageButtonSprite : nonActiveImageButtonSprite);
     if (affordable) {
         scalling = engine::TweenScale(merge->GetTransform(), merge->GetTransform().LocalScale() * 1.1f, 0.2f);
         scalling->SetLoops(-1, engine::LoopType::Yoyo);
@@ -154,12 +157,15 @@ void Merge::RemoveStored(const CardPtr& card) {
 void Merge::CompleteMerge() {
     _merging = false;
     const bool ready = PairReady();
-    const CardPtr sources[] = {leftPlace ? leftPlace->GetCardInfo() : nullptr, rightPlace ? rightPlace->GetCardInfo() : nullptr};
+    const CardPtr sources[] = {leftPlace ? leftPlace->GetCardInfo() : nullptr,
+                               rightPlace ? rightPlace->GetCardInfo() : nullptr};
     const bool stored = ready && IsStored(*sources[0]) && IsStored(*sources[1]);
     const bool affordable = _utility->GetMoney(CounterType::DEFAULT_MONEY) >= static_cast<float>(costValue);
     if (!ready || !stored || !affordable) {
         engine::Log::Warning(std::string("[Merge] the merge is called off before anything is paid: ") +
-                             (!ready ? "the slots changed" : !stored ? "a card is no longer stored" : "the money is short"));
+                             (!ready    ? "the slots changed"
+                              : !stored ? "a card is no longer stored"
+                                        : "the money is short"));
         return ResetMerge();
     }
     const CardPtr result = _cardInfo;
@@ -181,8 +187,9 @@ void Merge::CompleteMerge() {
     if (leftPlace) leftPlace->ClearMergePlace();
     if (rightPlace) rightPlace->ClearMergePlace();
     using Analytics::AmplitudePlacement;
-    _analytics->SendEvent("equipment_merge", Analytics::EventProperties{{engine::EnumName(AmplitudePlacement::id), result->GetCardType()},
-                                                                        {engine::EnumName(AmplitudePlacement::lvl), result->GetLevel() + 1}});
+    _analytics->SendEvent("equipment_merge", Analytics::EventProperties{
+                                                 {engine::EnumName(AmplitudePlacement::id), result->GetCardType()},
+                                                 {engine::EnumName(AmplitudePlacement::lvl), result->GetLevel() + 1}});
     if (_mergeTotalView) _mergeTotalView->PresentResult();
     _signalBus->Fire<Signals::UpdateItemsInListSignal>();
     ResetMerge();

@@ -56,8 +56,8 @@ public:
     std::string nonActiveImageSprite, nonActiveImageButtonSprite;
 
     void Construct(engine::SignalBus& signalBus, Analytics::IAnalytics& analytics,
-                   CodeBase::Infrastructure::IDataService& dataService, CodeBase::Infrastructure::CounterUtility& utility,
-                   const MergeCostSetup& mergeCostSetup);
+                   CodeBase::Infrastructure::IDataService& dataService,
+                   CodeBase::Infrastructure::CounterUtility& utility, const MergeCostSetup& mergeCostSetup);
 
     // The card last put into a slot: the result takes its kind and level (a bath result its ID).
     void SetupMerge(CardPtr cardInfo);

@@ -5,7 +5,8 @@
 
 namespace App::Dialogs::Merge {
 
-void MergeButtonNotification::Construct(CodeBase::Infrastructure::IDataService& dataService, engine::SignalBus& signalBus) {
+void MergeButtonNotification::Construct(CodeBase::Infrastructure::IDataService& dataService,
+                                        engine::SignalBus& signalBus) {
     _dataService = &dataService;
     _signalBus = &signalBus;
 }

@@ -37,8 +37,12 @@ void Append(MergeDialog::Cards& to, const List& list) {
 } // namespace
 
 std::vector<std::pair<FilterButtonHandler*, FilterType>> MergeDialog::Tabs() const {
-    return {{allCards, FilterType::ALL},          {bath, FilterType::BATH},       {attack_long, FilterType::CLOSE_DISTANCE},
-            {attack_close, FilterType::LONG_DISTANCE}, {defence, FilterType::DEFENCE}, {special, FilterType::ONE_ACTION}};
+    return {{allCards, FilterType::ALL},
+            {bath, FilterType::BATH},
+            {attack_long, FilterType::CLOSE_DISTANCE},
+            {attack_close, FilterType::LONG_DISTANCE},
+            {defence, FilterType::DEFENCE},
+            {special, FilterType::ONE_ACTION}};
 }
 
 void MergeDialog::Start() {
@@ -62,7 +66,9 @@ void MergeDialog::Start() {
         _signalBus->Fire<Signals::ShowTutorialSignal>();
     }
     _signalBus->Subscribe<Signals::MergeFilterChangedSignal>(
-        *this, [this](const Signals::MergeFilterChangedSignal& changed) { UpdateFilteredCards(changed.CardInfo, changed.FilterType); });
+        *this, [this](const Signals::MergeFilterChangedSignal& changed) {
+            UpdateFilteredCards(changed.CardInfo, changed.FilterType);
+        });
     _signalBus->Subscribe<Signals::UpdateItemsInListSignal>(*this, [this] { UpdateItems(); });
     _signalBus->Subscribe<Signals::AddItemInListSignal>(*this, [this] { UpdateAddedItem(); });
     _signalBus->Subscribe<Signals::TutorialSendTargetSignal>(
@@ -173,7 +179,8 @@ void MergeDialog::InitFilter() {
         if (_listView) _listView->SetItemsPadding(spacingGridNormalCards);
         return;
     }
-    for (auto family : {FilterType::LONG_DISTANCE, FilterType::CLOSE_DISTANCE, FilterType::DEFENCE, FilterType::ONE_ACTION})
+    for (auto family :
+         {FilterType::LONG_DISTANCE, FilterType::CLOSE_DISTANCE, FilterType::DEFENCE, FilterType::ONE_ACTION})
         if (_util.Dublicates(GetWeaponCardsByFilterType(family))) {
             ResetFilteredCards();
             ActivateFilterWithDublicates(family, spacingGridNormalCards);
@@ -215,9 +222,11 @@ void MergeDialog::UpdateFilteredCards(const CardPtr&, FilterType filter) {
         if (!slotted) continue;
         auto same = std::find(_currentFilteredCards.begin(), _currentFilteredCards.end(), slotted);
         if (same == _currentFilteredCards.end())
-            same = std::find_if(_currentFilteredCards.begin(), _currentFilteredCards.end(), [&slotted](const CardPtr& card) {
-                return card->IsBathCard() == slotted->IsBathCard() && card->Equals(*slotted) && card->GetId() == slotted->GetId();
-            });
+            same = std::find_if(_currentFilteredCards.begin(), _currentFilteredCards.end(),
+                                [&slotted](const CardPtr& card) {
+                                    return card->IsBathCard() == slotted->IsBathCard() && card->Equals(*slotted) &&
+                                           card->GetId() == slotted->GetId();
+                                });
         if (same != _currentFilteredCards.end()) _currentFilteredCards.erase(same);
     }
     OnItemsChanged();
@@ -247,7 +256,8 @@ void MergeDialog::UnlockFilterButtons(bool unlock) {
 
 void MergeDialog::Tutorial(bool freeMergePlace) {
     MergePlace* end = freeMergePlace ? left : right;
-    _signalBus->Fire(Signals::TutorialPointerSignal{firstElem, end ? &end->Owner() : nullptr, true, SetupsScript::WeaponType::NONE});
+    _signalBus->Fire(
+        Signals::TutorialPointerSignal{firstElem, end ? &end->Owner() : nullptr, true, SetupsScript::WeaponType::NONE});
 }
 
 void MergeDialog::Hide() {

@@ -53,7 +53,8 @@ DotsAnim& AddDots(const UiLayout& layout, const std::string& name, engine::GameO
         auto* dot = engine::RectTransform::Create("Dot" + std::to_string(i), &row);
         auto* rect = dot->GetComponent<engine::RectTransform>();
         rect->SetSizeDelta({16, 16});
-        rect->SetAnchoredPosition({(static_cast<float>(i) + 0.5f) * width / static_cast<float>(looks.dots) - width / 2, 0});
+        rect->SetAnchoredPosition(
+            {(static_cast<float>(i) + 0.5f) * width / static_cast<float>(looks.dots) - width / 2, 0});
         auto* image = dot->AddComponent<engine::Image>();
         image->SetSprite(looks.dotNonActive);
         image->SetRaycastTarget(false);
@@ -144,8 +145,6 @@ void Build(engine::GameObject& root, const nlohmann::json& data) {
 
 } // namespace
 
-void RegisterMergeDialogTemplate(engine::Templates& templates) {
-    templates.RegisterOnce(MERGE_DIALOG_TEMPLATE, Build);
-}
+void RegisterMergeDialogTemplate(engine::Templates& templates) { templates.RegisterOnce(MERGE_DIALOG_TEMPLATE, Build); }
 
 } // namespace App::Dialogs::Merge

@@ -20,7 +20,9 @@ class Merge;
 // One of the two merge slots. A card dropped on it lies in it until the merge takes it or a double
 // tap (two clicks less than DOUBLE_TAP apart) empties the slot again; while a merge runs the slot
 // holds its card whatever the taps.
-class MergePlace : public engine::Component, public engine::IPointerClickHandler, public engine::Injectable<MergePlace> {
+class MergePlace : public engine::Component,
+                   public engine::IPointerClickHandler,
+                   public engine::Injectable<MergePlace> {
 public:
     using CardPtr = std::shared_ptr<ICardInfo>;
 

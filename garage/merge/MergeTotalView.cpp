@@ -21,7 +21,8 @@
 namespace App::Dialogs::Merge {
 
 void MergeTotalView::Construct(engine::SignalBus& signalBus, CodeBase::Infrastructure::IDataService& dataService,
-                               CodeBase::Infrastructure::IGameInfoService& gameInfoService, engine::DiContainer& container) {
+                               CodeBase::Infrastructure::IGameInfoService& gameInfoService,
+                               engine::DiContainer& container) {
     _signalBus = &signalBus;
     _service = &dataService;
     _gameInfoService = &gameInfoService;
@@ -38,7 +39,8 @@ void MergeTotalView::SetupMerge(const ICardInfo& card, bool) {
     if (card.IsBathCard()) {
         DAO::BathData bath(card);
         bath.Level = level;
-        _signalBus->Fire(Achievements::TakeCardSignal{level, true, SetupsScript::WeaponType::NONE, bath.VorrelBathType});
+        _signalBus->Fire(
+            Achievements::TakeCardSignal{level, true, SetupsScript::WeaponType::NONE, bath.VorrelBathType});
         auto entry = std::make_shared<DAO::BathInCollectionData>(static_cast<const ICardInfo&>(bath));
         _service->GetBathCollection()->BathDatas.push_back(entry);
         _service->UpdateBathCollection();

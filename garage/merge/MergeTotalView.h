@@ -30,12 +30,14 @@ class MergeDialog;
 
 // Where a merge's result goes: into the stored collections (SetupMerge), then on show: the new card
 // flies in with a spin, waits for a tap (after the fly-in), and shrinks back into the list.
-class MergeTotalView : public engine::Component, public engine::IPointerClickHandler, public engine::Injectable<MergeTotalView> {
+class MergeTotalView : public engine::Component,
+                       public engine::IPointerClickHandler,
+                       public engine::Injectable<MergeTotalView> {
 public:
     using CardPtr = std::shared_ptr<ICardInfo>;
 
     static constexpr engine::Vector2 CARD_START{0, -35};
-    static constexpr engine::Vector2 SHOWN_POSITION{-4.6f, 8.9f};   // anchored
+    static constexpr engine::Vector2 SHOWN_POSITION{-4.6f, 8.9f};    // anchored
     static constexpr engine::Vector3 LIST_POSITION{-7.5f, -0.5f, 0}; // world
     static constexpr float FLY_IN = 0.6f;
 

@@ -1,11 +1,11 @@
 #include "garage/panels/BottomPanelController.h"
 
+#include "core/Signals.h"
 #include "engine/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Text.h"
-#include "core/Signals.h"
 #include "foundation/states/LoadLevelState.h"
 #include "garage/deck/DeckUtils.h"
 #include "garage/panels/FightToast.h"

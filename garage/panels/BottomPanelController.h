@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "engine/container/Injectable.h"
-#include "engine/container/SignalBus.h"
 #include "core/IDataService.h"
 #include "core/IGameInfoService.h"
+#include "engine/container/Injectable.h"
+#include "engine/container/SignalBus.h"
 #include "foundation/runtime/IRoutineRunner.h"
 #include "foundation/states/GameStateMachine.h"
 #include "garage/panels/AbstractPanelController.h"
@@ -38,7 +38,8 @@ public:
     engine::GameObject* toast = nullptr;
     engine::Text* toastText = nullptr;
 
-    void Construct(Library::Dialogs::DialogsContainer& dialogHelper, engine::SignalBus& signalBus, CodeBase::Infrastructure::GameStateMachine& gameStateMachine,
+    void Construct(Library::Dialogs::DialogsContainer& dialogHelper, engine::SignalBus& signalBus,
+                   CodeBase::Infrastructure::GameStateMachine& gameStateMachine,
                    CodeBase::Infrastructure::IGameInfoService& gameInfoService,
                    CodeBase::Infrastructure::IDataService& dataService, App::Analytics::IAnalytics& analytics,
                    App::Garage::IBoostersScreen* boostersScreen);

@@ -39,7 +39,8 @@ void GarageController::Start() {
     _signalBus->Subscribe<Signals::ChestTutorialSignal>(*this, [this] { ShowChestTutor(); });
     _signalBus->Subscribe<Signals::TutorialSendTargetSignal>(*this, [this] { SendTargetToTutorial(); });
     _signalBus->Subscribe<Signals::NewCardsSignal>(*this, [this] { NewCards(); });
-    engine::AudioListener::SetVolume(engine::PlayerPrefs::HasKey(VOLUME_PREF) ? engine::PlayerPrefs::GetFloat(VOLUME_PREF) : 1);
+    engine::AudioListener::SetVolume(
+        engine::PlayerPrefs::HasKey(VOLUME_PREF) ? engine::PlayerPrefs::GetFloat(VOLUME_PREF) : 1);
     using Group = Library::Audio::MusicPlayer::MasterMixerGroup;
     using Channel = Library::Audio::MusicPlayer::Channel;
     _musicPlayer->PlayMusic(MUSIC, Group::MUSIC, Channel::Music, 0.45f);
@@ -151,7 +152,8 @@ void GarageController::TutorialResume() {
             setStep(TutorialStepType::AFTER_WIN);
             return show();
         }
-        engine::Log::Info("[Garage] tutorial: the chest step is open but the player has progress; the collections stay");
+        engine::Log::Info(
+            "[Garage] tutorial: the chest step is open but the player has progress; the collections stay");
     }
     if (!done(TutorialStepType::AUTO_BUILD_POINTER_HELP) && tutorialBattleDone) {
         ReturnDeckForTheWeaponsStep();
@@ -178,9 +180,7 @@ void GarageController::TutorialResume() {
     case TutorialStepType::MERGE_OPEN_DIALOG:
     case TutorialStepType::MERGE_IN_DIALOG_HELP:
     case TutorialStepType::MERGE_POINTER_1:
-    case TutorialStepType::MERGE_POINTER_2:
-        setStep(TutorialStepType::MERGE);
-        return show();
+    case TutorialStepType::MERGE_POINTER_2: setStep(TutorialStepType::MERGE); return show();
     default: return;
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/container/Injectable.h"
-#include "engine/container/SignalBus.h"
 #include "core/IDataService.h"
 #include "core/IGameInfoService.h"
 #include "core/Signals.h"
+#include "engine/container/Injectable.h"
+#include "engine/container/SignalBus.h"
 #include "garage/panels/AbstractPanelController.h"
 #include "garage/panels/IChestTutorialScreen.h"
 #include "services/analytics/IAnalytics.h"

@@ -1,7 +1,7 @@
 #pragma once
+#include "core/ChestSetup.h"
 #include "core/ChestTypes.h"
 #include "engine/Component.h"
-#include "core/ChestSetup.h"
 
 namespace App::Chests {
 

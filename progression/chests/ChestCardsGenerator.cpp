@@ -19,10 +19,10 @@ using Tutorial::TutorialStepType;
 
 constexpr int FIRST_CHEST_LEVEL = 1;
 constexpr WeaponType FIRST_CHEST_PAIR[] = {WeaponType::PADDLE, WeaponType::BOBBER};
-constexpr WeaponType STARTER_WEAPONS[] = {WeaponType::PADDLE,       WeaponType::BOBBER,     WeaponType::BOTTLE_GUN,
-                                          WeaponType::BOW,          WeaponType::BOMB_ILLNESS, WeaponType::FLOAT_BELT,
-                                          WeaponType::SNAKE_TUBE,   WeaponType::BLASTER,
-                                          WeaponType::BOTTLE_MACHINE_GUN};
+constexpr WeaponType STARTER_WEAPONS[] = {
+    WeaponType::PADDLE,     WeaponType::BOBBER,       WeaponType::BOTTLE_GUN,
+    WeaponType::BOW,        WeaponType::BOMB_ILLNESS, WeaponType::FLOAT_BELT,
+    WeaponType::SNAKE_TUBE, WeaponType::BLASTER,      WeaponType::BOTTLE_MACHINE_GUN};
 constexpr BathType STARTER_BATH = BathType::BATH_TYPE_9;
 
 std::shared_ptr<Cards::CardInfo> MakeWeaponCard(WeaponType weaponType, int level) {
@@ -52,12 +52,8 @@ ChestCardsGenerator::ChestCardsGenerator(ChestType chestType, const ChestSetup& 
                                          CodeBase::Infrastructure::IGameInfoService& gameInfoService,
                                          CodeBase::Infrastructure::IDataService& dataService,
                                          Analytics::IAnalytics& analytics)
-    : _chestType(chestType),
-      _chestSetup(chestSetup),
-      _signalBus(signalBus),
-      _gameInfoService(gameInfoService),
-      _dataService(dataService),
-      _analytics(analytics) {}
+    : _chestType(chestType), _chestSetup(chestSetup), _signalBus(signalBus), _gameInfoService(gameInfoService),
+      _dataService(dataService), _analytics(analytics) {}
 
 void ChestCardsGenerator::GenerateCardSet() { GenerateCardSet(engine::Settings::Load<ChestSettings>()); }
 
@@ -91,10 +87,8 @@ void ChestCardsGenerator::GenerateCardSet(const ChestSettings& settings) {
         const int level = chest->RandomizeLevel();
         const int roll = engine::Random::Range(0, ROLL_COUNT);
         const ChestLootGroup& loot = *settings.GetChestLootGroup(group.type);
-        if (roll >= BATH_ROLL_FROM)
-            AddBathCard(PickUniform(loot.GetBathsGroup()), level, true);
-        else
-            AddWeaponCard(PickUniform(loot.GetGroup()), level, true);
+        if (roll >= BATH_ROLL_FROM) AddBathCard(PickUniform(loot.GetBathsGroup()), level, true);
+        else AddWeaponCard(PickUniform(loot.GetGroup()), level, true);
     }
 
     HandOutNewCards();

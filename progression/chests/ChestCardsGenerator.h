@@ -4,12 +4,12 @@
 
 #include "core/BathInCollectionData.h"
 #include "core/CardInfo.h"
+#include "core/ChestSetup.h"
 #include "core/ChestTypes.h"
 #include "core/IDataService.h"
 #include "core/IGameInfoService.h"
 #include "engine/container/SignalBus.h"
 #include "progression/ChestSettings.h"
-#include "core/ChestSetup.h"
 #include "services/analytics/IAnalytics.h"
 
 namespace App::Chests {

@@ -1,9 +1,9 @@
 #pragma once
+#include "core/ChestSetup.h"
 #include "core/ChestTypes.h"
 #include "core/IDataService.h"
 #include "engine/Component.h"
 #include "engine/container/Injectable.h"
-#include "core/ChestSetup.h"
 
 namespace App::Chests {
 

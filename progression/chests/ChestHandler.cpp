@@ -31,7 +31,8 @@ constexpr float WOBBLE_REST_MAX = 1.5f;
 constexpr float LANDING_TIME = 0.2f;
 
 bool IsKnownState(int64_t state) {
-    return state >= static_cast<int64_t>(ChestState::NONE) && state <= static_cast<int64_t>(ChestState::WAIT_ON_LOCATION);
+    return state >= static_cast<int64_t>(ChestState::NONE) &&
+           state <= static_cast<int64_t>(ChestState::WAIT_ON_LOCATION);
 }
 
 } // namespace

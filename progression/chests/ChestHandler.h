@@ -1,11 +1,11 @@
 #pragma once
+#include "core/ChestSetup.h"
 #include "core/ChestTypes.h"
 #include "core/IDataService.h"
 #include "engine/Component.h"
 #include "engine/container/Injectable.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/PointerEvents.h"
-#include "core/ChestSetup.h"
 #include "progression/chests/ChestTimes.h"
 #include "services/ads/AdsHelper.h"
 #include "services/analytics/IAnalytics.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ChestSetup.h"
 #include "core/ChestTypes.h"
 #include "engine/Enum.h"
 #include "engine/GameObject.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "core/ChestSetup.h"
 #include "progression/chests/ChestActivation.h"
 #include "progression/chests/ChestAnimation.h"
 #include "progression/chests/ChestCollection.h"
@@ -79,7 +79,8 @@ void BuildContainerDialog(engine::GameObject& root, const nlohmann::json& data) 
         view.chestAmountText = &Label("Amount", row, {-200, 0});
         view.trophiesInfoText = &Label("Trophies", row, {-40, 0}, "cards");
         view.activeIcon = DialogFrame::Place("ActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
-        view.notActiveIcon = DialogFrame::Place("NotActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
+        view.notActiveIcon =
+            DialogFrame::Place("NotActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
         view.openButton = &ButtonWithLabel("OpenButton_" + kind, row, {170, 0}, "open");
         dialog.chests.push_back(view);
         y -= 160;
@@ -112,13 +113,14 @@ void BuildTakeCardsDialog(engine::GameObject& root, const nlohmann::json& data, 
     dialog._startCardPoint = &DialogFrame::Place("StartCardPoint", panel, {0, -250}, {10, 10});
     auto& path = DialogFrame::Place("Path", panel, {0, 0}, {10, 10});
     dialog._path = path.AddComponent<MovementPath>();
-    dialog._path->PathElements = {&DialogFrame::Place("Point0", path, {0, -200}, {1, 1}), &DialogFrame::Place("Point1", path, {0, 0}, {1, 1})};
+    dialog._path->PathElements = {&DialogFrame::Place("Point0", path, {0, -200}, {1, 1}),
+                                  &DialogFrame::Place("Point1", path, {0, 0}, {1, 1})};
     auto& places = DialogFrame::Place("FinishPlaces", panel, {0, 0}, {600, 600});
     constexpr int PER_LINE = 5;
     for (int i = 0; i < finishPlaces; ++i)
-        dialog._finishPositions.push_back(&DialogFrame::Place("Place" + std::to_string(i), places,
-                                                {-240.0f + 120.0f * (i % PER_LINE), 200.0f - 160.0f * (i / PER_LINE)},
-                                                {1, 1}));
+        dialog._finishPositions.push_back(
+            &DialogFrame::Place("Place" + std::to_string(i), places,
+                                {-240.0f + 120.0f * (i % PER_LINE), 200.0f - 160.0f * (i / PER_LINE)}, {1, 1}));
     dialog.skipButton = &ButtonWithLabel("SkipButton", panel, {0, -360}, "skip");
     dialog.skipButton->Owner().AddComponent<engine::CanvasGroup>();
     dialog.take = &ButtonWithLabel("TakeButton", panel, {0, -360}, "take");
@@ -186,8 +188,10 @@ void RegisterChestTemplates(engine::Templates& templates, const ChestSetup& ches
     });
     for (const auto& view : chestSetup.ChestContainer)
         if (!view.ChestObject.empty() && !templates.IsRegistered(view.ChestObject))
-            templates.Register(view.ChestObject, [](engine::GameObject& root, const nlohmann::json&) { BuildChestModel(root); });
-    templates.Register(CHEST_SLOTS_TEMPLATE, [](engine::GameObject& root, const nlohmann::json&) { BuildChestSlots(root); });
+            templates.Register(view.ChestObject,
+                               [](engine::GameObject& root, const nlohmann::json&) { BuildChestModel(root); });
+    templates.Register(CHEST_SLOTS_TEMPLATE,
+                       [](engine::GameObject& root, const nlohmann::json&) { BuildChestSlots(root); });
 }
 
 } // namespace App::Chests

@@ -33,7 +33,8 @@ void ChestTimes::SetReadyTime(int64_t ticks) const {
 
 void ChestTimes::SetReadyIn(int minutes) const { SetReadyTime(UtcNowTicks() + minutes * TICKS_PER_MINUTE); }
 
-void ChestTimes::CountDownTo(Library::Timers::CountdownTimer* timer, int64_t readyTicks, std::function<void()> onReady) {
+void ChestTimes::CountDownTo(Library::Timers::CountdownTimer* timer, int64_t readyTicks,
+                             std::function<void()> onReady) {
     if (!timer) return;
     const int64_t now = UtcNowTicks();
     timer->ResetOnCountdownFinish();

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "core/ChestSetup.h"
 #include "core/ChestTypes.h"
 #include "engine/container/Injectable.h"
-#include "core/ChestSetup.h"
 #include "services/analytics/IAnalytics.h"
 #include "ui/dialogs/Dialog.h"
 #include "ui/dialogs/DialogsContainer.h"

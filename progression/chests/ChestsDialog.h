@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
+#include "core/ChestSetup.h"
 #include "core/ChestTypes.h"
 #include "engine/container/Injectable.h"
 #include "foundation/CounterUtility.h"
-#include "core/ChestSetup.h"
 #include "services/ads/AdsHelper.h"
 #include "services/analytics/IAnalytics.h"
 #include "ui/dialogs/Dialog.h"

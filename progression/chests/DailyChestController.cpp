@@ -28,13 +28,13 @@ void DailyChestController::MoveY(float from, float to) {
     auto& transform = GetTransform();
     const engine::Vector3 at = transform.Position();
     transform.SetPosition({at.x, from, at.z});
-    auto tween = engine::TweenValue<float>(
-        [] { return 0.0f; },
-        [this, &transform, from, to](float t) {
-            const engine::Vector3 now = transform.Position();
-            transform.SetPosition({now.x, from + (to - from) * _curve.Evaluate(t), now.z});
-        },
-        1.0f, MOVE_TIME);
+    auto tween =
+        engine::TweenValue<float>([] { return 0.0f; },
+                                  [this, &transform, from, to](float t) {
+                                      const engine::Vector3 now = transform.Position();
+                                      transform.SetPosition({now.x, from + (to - from) * _curve.Evaluate(t), now.z});
+                                  },
+                                  1.0f, MOVE_TIME);
     tween->SetTarget(transform);
 }
 

@@ -45,15 +45,13 @@ void FadeOutAndDeactivate(const engine::Ref<engine::Button>& button) {
         engine::TweenAlpha(*group, 0, BUTTON_FADE_OUT)->OnComplete([ref = engine::Ref<engine::GameObject>(object)] {
             if (ref) ref->SetActive(false);
         });
-    else
-        object->SetActive(false);
+    else object->SetActive(false);
 }
 
 bool NeedsFastener(const ICardInfo& card) {
-    return !card.IsBathCard() &&
-           Library::Utils::ReflectionUtils::GetAttribute<SetupsScript::WeaponData>(
-               static_cast<SetupsScript::WeaponType>(card.GetCardType()))
-               ->IsNeedFastener();
+    return !card.IsBathCard() && Library::Utils::ReflectionUtils::GetAttribute<SetupsScript::WeaponData>(
+                                     static_cast<SetupsScript::WeaponType>(card.GetCardType()))
+                                     ->IsNeedFastener();
 }
 
 } // namespace
@@ -76,7 +74,8 @@ void TakeCardsDialog::Setup(ChestType type, bool isTutorial) {
     if (const auto* characteristic = _chestSetup->GetChestCharacteristic(type)) {
         if (_nameChestText)
             _nameChestText->SetText(sdk::LocalizationManager::GetTranslation(characteristic->chestName));
-        if (_trophyCountText) _trophyCountText->SetText(ChestsDialog::SetTrophiesCountText(characteristic->trophyCount));
+        if (_trophyCountText)
+            _trophyCountText->SetText(ChestsDialog::SetTrophiesCountText(characteristic->trophyCount));
     }
     if (auto* rect = Owner().GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
     engine::TweenPunchScale(GetTransform(), {PUNCH, PUNCH, PUNCH}, PUNCH_TIME, 1, 0);
@@ -96,8 +95,7 @@ void TakeCardsDialog::Setup(ChestType type, bool isTutorial) {
 
     if (_dataService->GetTutorialCurrentStep() == TutorialStepType::OPEN_CHEST)
         _cardsGenerator->GenerateStarterCardsPack();
-    else
-        _cardsGenerator->GenerateCardSet();
+    else _cardsGenerator->GenerateCardSet();
 
     openedChest = StartRoutine(CreateCards());
     _signalBus->Fire(Achievements::ChestOpenedSignal{type});
@@ -161,8 +159,7 @@ engine::SequencePtr TakeCardsDialog::AppearAnim(::Card& card) {
                 if (self) self->SetTimeOut();
             });
         });
-    else
-        SetTimeOut();
+    else SetTimeOut();
     return sequence;
 }
 

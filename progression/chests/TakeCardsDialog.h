@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "core/ChestSetup.h"
 #include "core/ChestTypes.h"
 #include "core/IGameInfoService.h"
 #include "engine/Routine.h"
 #include "engine/container/Injectable.h"
 #include "engine/tween/Sequence.h"
 #include "foundation/CounterUtility.h"
-#include "core/ChestSetup.h"
 #include "progression/chests/ChestCardsGenerator.h"
 #include "services/analytics/IAnalytics.h"
 #include "ui/dialogs/Dialog.h"

@@ -116,7 +116,8 @@ void AchievementDialog::GroupTasks() {
     _currentFilteredTasks = SortTasks(std::move(tasks));
 }
 
-std::vector<std::shared_ptr<DAO::TaskInfo>> AchievementDialog::SortTasks(std::vector<std::shared_ptr<DAO::TaskInfo>> tasks) {
+std::vector<std::shared_ptr<DAO::TaskInfo>>
+AchievementDialog::SortTasks(std::vector<std::shared_ptr<DAO::TaskInfo>> tasks) {
     std::reverse(tasks.begin(), tasks.end());
     std::stable_sort(tasks.begin(), tasks.end(), [](const auto& a, const auto& b) {
         if (a->isCompleted != b->isCompleted) return a->isCompleted;

@@ -32,7 +32,8 @@ void DailyTaskCheckPoint::Start() {
         SetupFinalPrize(true);
 }
 
-void DailyTaskCheckPoint::Setup(bool isCompleted, int taskCompleted, CodeBase::Infrastructure::IDataService& dataService,
+void DailyTaskCheckPoint::Setup(bool isCompleted, int taskCompleted,
+                                CodeBase::Infrastructure::IDataService& dataService,
                                 const TaskPrizeInformation& prizeInformation, int64_t dailyTaskCompletedDays) {
     _dataService = &dataService;
     _prizeInfo = prizeInformation;
@@ -46,7 +47,8 @@ void DailyTaskCheckPoint::Setup(bool isCompleted, int taskCompleted, CodeBase::I
         if (text) text->SetColor(isCompleted ? COMPLETED_TEXT : WAITING_TEXT);
     if (notification) notification->SetActive(isCompleted);
     if (fullBar)
-        fullBar->SetFillAmount(static_cast<float>(taskCompleted) / static_cast<float>(TaskAndAchievementsUtility::TASKS_IN_SET));
+        fullBar->SetFillAmount(static_cast<float>(taskCompleted) /
+                               static_cast<float>(TaskAndAchievementsUtility::TASKS_IN_SET));
 }
 
 void DailyTaskCheckPoint::SetupFinalPrize(bool isCompleted) {
@@ -69,7 +71,8 @@ void DailyTaskCheckPoint::ClaimFinalPrize() {
     SetupFinalPrize(false);
     auto* notice = _dialogsContainer->ShowPurchasingNotification<PrizeNoticeDialog>();
     notice->Setup(_prizeInfo->GetPrizeIcon(), _prizeInfo->GetPrizeAmout());
-    if (_dailyTaskCompletedDays >= STREAK_LENGTH) _dataService->SetLong(TaskAndAchievementsUtility::DAILY_TASKS_CLAIMED, 0);
+    if (_dailyTaskCompletedDays >= STREAK_LENGTH)
+        _dataService->SetLong(TaskAndAchievementsUtility::DAILY_TASKS_CLAIMED, 0);
 }
 
 } // namespace App::Achievements

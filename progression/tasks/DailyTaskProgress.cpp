@@ -35,8 +35,12 @@ void DailyTaskProgress::UpdateDailyTaskProgress(const Signals::DailyTasksComplet
     const int64_t shown = std::min<int64_t>(days, static_cast<int64_t>(dailyTaskCheckpoints.size()));
     for (int64_t i = 0; i < shown; ++i) {
         int bar = TaskAndAchievementsUtility::TASKS_IN_SET;
-        if (i == days - 1) bar = signal.TaskCompleted == TaskAndAchievementsUtility::TASKS_IN_SET ? 0 : static_cast<int>(signal.TaskCompleted);
-        dailyTaskCheckpoints[static_cast<size_t>(i)]->Setup(true, bar, *_dataService, _dailyTaskPrizeSetup->PrizeOfSet(i), days);
+        if (i == days - 1)
+            bar = signal.TaskCompleted == TaskAndAchievementsUtility::TASKS_IN_SET
+                      ? 0
+                      : static_cast<int>(signal.TaskCompleted);
+        dailyTaskCheckpoints[static_cast<size_t>(i)]->Setup(true, bar, *_dataService,
+                                                            _dailyTaskPrizeSetup->PrizeOfSet(i), days);
     }
 }
 

@@ -11,7 +11,9 @@ void PrizeNoticeDialog::Setup(const std::string& prizeIcon, int64_t prizeAmount)
     prizeAmountText->SetText(std::to_string(prizeAmount));
 }
 
-void PrizeNoticeDialog::SetupButton(std::function<void()> action) { okButton->OnClick().AddListener(std::move(action)); }
+void PrizeNoticeDialog::SetupButton(std::function<void()> action) {
+    okButton->OnClick().AddListener(std::move(action));
+}
 
 void PrizeNoticeDialog::Start() {
     Dialog::Start();

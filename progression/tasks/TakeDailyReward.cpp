@@ -49,7 +49,8 @@ void TakeDailyReward::Claim() {
     if (_utility->DailyTasksCompleted() < TaskAndAchievementsUtility::TASKS_IN_SET || _utility->IsDailyPrizeClaimed())
         return;
     const auto& prize = _dailyTaskPrizeSetup->PrizeOfSet(_utility->DailyTasksClaimed() - 1);
-    ClaimerTaskReward(*_dataService, *_counterUtility, *_signalBus, *_gameInfo).Claim(prize.GetPrizeType(), prize.GetPrizeAmout());
+    ClaimerTaskReward(*_dataService, *_counterUtility, *_signalBus, *_gameInfo)
+        .Claim(prize.GetPrizeType(), prize.GetPrizeAmout());
     _utility->SetDailyPrizeClaimed(true);
     SetRewardTaken();
     _utility->SetDailyTaskReadyToClaim(false);

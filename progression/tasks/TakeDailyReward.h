@@ -19,7 +19,6 @@ class Image;
 
 namespace App::Achievements {
 
-
 // The button that takes the prize of a completed daily set: not interactable while fewer than
 // three of the day's tasks are collected, claimable once the third is (DailyTaskReadyToClaim, or
 // on opening when the prize was not taken), taken afterwards until the next renewal. The prize is
@@ -34,7 +33,8 @@ public:
 
     void Construct(engine::SignalBus& signalBus, CodeBase::Infrastructure::IDataService& dataService,
                    CodeBase::Infrastructure::CounterUtility& counterUtility,
-                   CodeBase::Infrastructure::IGameInfoService& gameInfo, const DailyTaskPrizeSetup& dailyTaskPrizeSetup);
+                   CodeBase::Infrastructure::IGameInfoService& gameInfo,
+                   const DailyTaskPrizeSetup& dailyTaskPrizeSetup);
 
     // The claimable look; the prize is marked as waiting.
     void Setup();

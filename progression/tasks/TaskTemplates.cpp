@@ -48,7 +48,8 @@ TaskFilterButtonHandler& PlaceTab(const UiLayout& layout, const std::string& nam
     return *tab;
 }
 
-void BuildStreakBar(const UiLayout& layout, engine::GameObject& panel, AchievementDialog& dialog, const nlohmann::json& data) {
+void BuildStreakBar(const UiLayout& layout, engine::GameObject& panel, AchievementDialog& dialog,
+                    const nlohmann::json& data) {
     auto& bar = layout.Place("StreakBar", panel);
     auto* progress = bar.AddComponent<DailyTaskProgress>();
     dialog.dailyTaskProgress = progress;

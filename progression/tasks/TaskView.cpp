@@ -42,14 +42,15 @@ void TaskView::Setup(TaskType type) {
             break;
         }
     if (!row || !_taskInfo)
-        throw std::logic_error("the tasks screen has no catalogue row or no stored task of kind " + engine::EnumName(type));
+        throw std::logic_error("the tasks screen has no catalogue row or no stored task of kind " +
+                               engine::EnumName(type));
 
     taskIcon->SetSprite(row->GetTaskIcon());
     prizeIcon->SetSprite(row->GetPrizeInfo().GetPrizeIcon());
     prizeAmount->SetText(std::to_string(_taskInfo->prizeAmount));
-    progressBar->SetFillAmount(_taskInfo->completeValue == 0
-                                   ? 1.0f
-                                   : static_cast<float>(_taskInfo->progress) / static_cast<float>(_taskInfo->completeValue));
+    progressBar->SetFillAmount(_taskInfo->completeValue == 0 ? 1.0f
+                                                             : static_cast<float>(_taskInfo->progress) /
+                                                                   static_cast<float>(_taskInfo->completeValue));
     title->SetText(sdk::LocalizationManager::GetTranslation(row->GetDescriptionKey()));
     progressText->SetText(std::to_string(_taskInfo->progress) + "/" + std::to_string(_taskInfo->completeValue));
 

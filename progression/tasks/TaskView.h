@@ -23,7 +23,6 @@ class Text;
 
 namespace App::Achievements {
 
-
 // One row of the tasks screen, on the daily and the eternal row templates: the task's icon, title,
 // progress and prize, and its claim button while it is completed. A collected daily task shows the
 // collected mark instead and keeps it until the next renewal.

@@ -20,8 +20,7 @@ public:
 
     virtual void Setup(engine::GameObject& /*target*/, bool /*isMirror*/) {}
     virtual void Setup(SetupsScript::WeaponType /*type*/, engine::GameObject* /*targetPosition*/,
-                       engine::GameObject& /*targetCard*/, bool /*isClickAnim*/, bool /*isMerge*/,
-                       bool /*isMirror*/) {}
+                       engine::GameObject& /*targetCard*/, bool /*isClickAnim*/, bool /*isMerge*/, bool /*isMirror*/) {}
     virtual void Animation() = 0;
     virtual void Fade(const Signals::FadeTutorPointerSignal& /*signal*/) {}
     // Fades the icon.

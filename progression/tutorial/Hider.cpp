@@ -2,8 +2,8 @@
 
 #include "core/Signals.h"
 #include "core/TutorialAttribute.h"
-#include "engine/SceneManager.h"
 #include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "progression/tutorial/TutorialRows.h"

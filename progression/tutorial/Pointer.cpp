@@ -27,8 +27,8 @@ void Pointer::Setup(PointerType pointerType, engine::GameObject* target, engine:
     }
 }
 
-void Pointer::SetupHand(SetupsScript::WeaponType weaponType, engine::GameObject* target,
-                        engine::GameObject& targetCard, bool isClickAnim, bool isMerge, bool isMirror) {
+void Pointer::SetupHand(SetupsScript::WeaponType weaponType, engine::GameObject* target, engine::GameObject& targetCard,
+                        bool isClickAnim, bool isMerge, bool isMirror) {
     Show(hand.Get(), true);
     Show(arrow.Get(), false);
     if (hand) hand->Setup(weaponType, target, targetCard, isClickAnim, isMerge, isMirror);

@@ -98,10 +98,8 @@ void AdsMediation::Update() {
         }
     }
     if (!_showing) return;
-    if (!_showing->opened)
-        Open(*_showing);
-    else if (_showSeconds != HOLD && _engine.GetTime().UnscaledTime() - _showing->openedAt >= _showSeconds)
-        End();
+    if (!_showing->opened) Open(*_showing);
+    else if (_showSeconds != HOLD && _engine.GetTime().UnscaledTime() - _showing->openedAt >= _showSeconds) End();
 }
 
 void AdsMediation::RefreshAvailability() {

@@ -66,13 +66,14 @@ void CloudKeyValueStore::SetString(const std::string& key, std::string value) {
 
 void CloudKeyValueStore::SetCloudFile(std::string path) { _cloudFile = std::move(path); }
 
-CloudKeyValueStore::ListenerId CloudKeyValueStore::AddSynchronizeListener(
-    std::function<void(const SynchronizeResult&)> listener) {
+CloudKeyValueStore::ListenerId
+CloudKeyValueStore::AddSynchronizeListener(std::function<void(const SynchronizeResult&)> listener) {
     _listeners.push_back({_nextListener, std::move(listener), nullptr, nullptr});
     return _nextListener++;
 }
 
-CloudKeyValueStore::ListenerId CloudKeyValueStore::AddUserChangeListener(std::function<void(CloudAccountStatus)> listener) {
+CloudKeyValueStore::ListenerId
+CloudKeyValueStore::AddUserChangeListener(std::function<void(CloudAccountStatus)> listener) {
     _listeners.push_back({_nextListener, nullptr, std::move(listener), nullptr});
     return _nextListener++;
 }
@@ -90,7 +91,8 @@ template <class F>
 void CloudKeyValueStore::Notify(F&& call) {
     auto snapshot = _listeners;
     for (auto& listener : snapshot) {
-        bool registered = std::any_of(_listeners.begin(), _listeners.end(), [&](const Listener& l) { return l.id == listener.id; });
+        bool registered =
+            std::any_of(_listeners.begin(), _listeners.end(), [&](const Listener& l) { return l.id == listener.id; });
         if (registered) call(listener);
     }
 }

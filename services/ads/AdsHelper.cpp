@@ -7,8 +7,8 @@
 #include "engine/text/NumberFormat.h"
 #include "sdk/ads/AdsMediation.h"
 #include "sdk/publisher/PublisherSdk.h"
-#include "services/analytics/AmplitudeEvent.h"
 #include "services/ads/AdsSettings.h"
+#include "services/analytics/AmplitudeEvent.h"
 
 namespace App::Ads {
 namespace {
@@ -19,8 +19,8 @@ std::string Text(const std::optional<double>& value) { return value ? engine::To
 
 } // namespace
 
-void AdsHelper::Construct(App::Analytics::IAnalytics& analytics, const AdsSettings& settings,
-                          sdk::AdsMediation& agent, sdk::PublisherSdk& publisher) {
+void AdsHelper::Construct(App::Analytics::IAnalytics& analytics, const AdsSettings& settings, sdk::AdsMediation& agent,
+                          sdk::PublisherSdk& publisher) {
     _services.Set({analytics, settings, agent, publisher});
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/text/TimeSpan.h"
-#include "core/RecordList.h"
 #include "core/BattleCardInfo.h"
+#include "core/RecordList.h"
+#include "engine/text/TimeSpan.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "services/analytics/IAnalytics.h"
 

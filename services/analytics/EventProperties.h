@@ -20,10 +20,8 @@ class PropertyValue {
 public:
     template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, char>) PropertyValue(T value) {
-        if constexpr (std::is_signed_v<T> && sizeof(T) <= sizeof(int32_t))
-            _value = static_cast<int32_t>(value);
-        else
-            _value = static_cast<int64_t>(value);
+        if constexpr (std::is_signed_v<T> && sizeof(T) <= sizeof(int32_t)) _value = static_cast<int32_t>(value);
+        else _value = static_cast<int64_t>(value);
     }
     PropertyValue(std::string value) : _value(std::move(value)) {}
     PropertyValue(const char* value) : _value(std::string(value)) {}

@@ -4,8 +4,7 @@
 
 namespace Zelto::Imp {
 
-ZeltoServicesController::ZeltoServicesController(sdk::GameServices& gameServices,
-                                                 std::function<void()> onLoginComplete)
+ZeltoServicesController::ZeltoServicesController(sdk::GameServices& gameServices, std::function<void()> onLoginComplete)
     : _gameServices(gameServices), _onLoginComplete(std::move(onLoginComplete)) {
     // The handler holds nothing, so it may outlive this controller.
     _gameServices.AuthenticationStatusChanged().AddListener([](bool) {});

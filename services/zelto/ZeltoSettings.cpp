@@ -32,8 +32,7 @@ void ZeltoSettings::Validate() const {
     Expect(
         "webClientId", webClientId, 0, [](char c) { return c > ' ' && c != 0x7f; }, "a client id");
     Expect(
-        "serviceStorePath", serviceStorePath, 0, [](char c) { return c != '/' && c != '\\'; },
-        "a folder name");
+        "serviceStorePath", serviceStorePath, 0, [](char c) { return c != '/' && c != '\\'; }, "a folder name");
 }
 
 } // namespace GameServices::Zelto

@@ -6,8 +6,8 @@
 #include "engine/container/DiContainer.h"
 #include "foundation/scenes/LoadingCurtain.h"
 #include "foundation/scenes/SceneLoader.h"
-#include "startup/states/BootstrapState.h"
 #include "foundation/states/GameStateMachine.h"
+#include "startup/states/BootstrapState.h"
 
 namespace CodeBase::Infrastructure {
 
@@ -24,8 +24,8 @@ void GameBootstrapper::Awake() {
     auto* curtain = _diContainer->Instantiate<LoadingCurtain>(CurtainTemplate);
     engine::Log::Info("FATAL ERROR : GameBootstapper 'LoadingCurtain created'");
     _sceneLoader = std::make_unique<SceneLoader>(*this, engine::SceneManager::Get());
-    _stateMachine = std::make_unique<GameStateMachine>(*_sceneLoader, *curtain, *DataHelper, *AdsHelper,
-                                                       *_diContainer, gdprParent, *Controller);
+    _stateMachine = std::make_unique<GameStateMachine>(*_sceneLoader, *curtain, *DataHelper, *AdsHelper, *_diContainer,
+                                                       gdprParent, *Controller);
     engine::Log::Info("FATAL ERROR : GameBootstapper 'StateMachine created'");
 }
 

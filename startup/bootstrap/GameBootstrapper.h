@@ -29,9 +29,7 @@ class SceneLoader;
 // The persistent object that starts the game: at creation it builds the curtain, the scene loader
 // and the game state machine; when its scene starts it injects the states and enters the first.
 // It runs the scene loader's routines, which survive the scene changes they cause.
-class GameBootstrapper : public engine::Component,
-                         public engine::Injectable<GameBootstrapper>,
-                         public IRoutineRunner {
+class GameBootstrapper : public engine::Component, public engine::Injectable<GameBootstrapper>, public IRoutineRunner {
 public:
     // Editor fields, set by the template.
     std::string CurtainTemplate;

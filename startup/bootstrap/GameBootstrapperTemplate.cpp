@@ -8,10 +8,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/VorrDataHelper.h"
-#include "startup/bootstrap/GameBootstrapper.h"
 #include "foundation/data/SqlManager.h"
 #include "progression/TutorialController.h"
 #include "services/ads/AdsHelper.h"
+#include "startup/bootstrap/GameBootstrapper.h"
 
 namespace CodeBase::Infrastructure {
 namespace {

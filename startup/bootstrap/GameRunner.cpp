@@ -1,10 +1,10 @@
 #include "startup/bootstrap/GameRunner.h"
 
+#include "core/IDataService.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/container/Scopes.h"
-#include "core/IDataService.h"
 #include "startup/bootstrap/GameBootstrapper.h"
 
 namespace CodeBase::Infrastructure {

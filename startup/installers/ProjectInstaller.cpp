@@ -2,22 +2,21 @@
 
 #include <memory>
 
+#include "battle/NameGenerator.h"
+#include "battle/VorrelController.h"
+#include "core/BattleSetup.h"
+#include "core/SignalDeclarations.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Settings.h"
 #include "engine/container/DiContainer.h"
 #include "engine/container/SignalBus.h"
 #include "foundation/CounterUtility.h"
-#include "battle/NameGenerator.h"
-#include "battle/VorrelController.h"
+#include "foundation/GameInfoService.h"
+#include "foundation/SqlDataService.h"
+#include "foundation/cloud/DataServiceCloudSource.h"
+#include "foundation/states/GameStateMachine.h"
 #include "garage/BathSetup.h"
 #include "garage/WeaponSetup.h"
-#include "core/BattleSetup.h"
-#include "startup/GameFactory.h"
-#include "foundation/GameInfoService.h"
-#include "core/SignalDeclarations.h"
-#include "foundation/SqlDataService.h"
-#include "startup/bootstrap/GameBootstrapper.h"
-#include "foundation/states/GameStateMachine.h"
 #include "progression/AchievementsObserver.h"
 #include "progression/BattlePassUtility.h"
 #include "sdk/ads/AdsMediation.h"
@@ -29,11 +28,12 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/AnalyticsSettings.h"
 #include "services/zelto/ZeltoController.h"
+#include "startup/GameFactory.h"
+#include "startup/bootstrap/GameBootstrapper.h"
 #include "ui/audio/AudioMixerController.h"
 #include "ui/audio/MusicPlayer.h"
 #include "ui/audio/SoundPlayer.h"
 #include "ui/locale/LocaleHelper.h"
-#include "foundation/cloud/DataServiceCloudSource.h"
 
 namespace CodeBase::Infrastructure::Installers {
 
@@ -59,9 +59,9 @@ void ProjectInstaller::InstallBindings(engine::DiContainer& container) const {
     auto gameFactory = std::make_shared<GameFactory>();
     container.BindInstance<IGameFactory>(gameFactory);
     container.Inject(*gameFactory);
-    container.BindInstance<App::Analytics::IAnalytics>(std::make_shared<App::Analytics::AnalyticsHelper>(
-        sdk::AnalyticsSdk::Instance(), sdk::PublisherSdk::Instance(),
-        engine::Settings::Load<App::Analytics::AnalyticsSettings>()));
+    container.BindInstance<App::Analytics::IAnalytics>(
+        std::make_shared<App::Analytics::AnalyticsHelper>(sdk::AnalyticsSdk::Instance(), sdk::PublisherSdk::Instance(),
+                                                          engine::Settings::Load<App::Analytics::AnalyticsSettings>()));
     container.BindInstance<App::Achievements::IAchievementObserver>(
         std::make_shared<App::Achievements::AchievementsObserver>());
     container.BindSingle<App::Dialogs::BattlePass::BattlePassUtility>();

@@ -2,18 +2,18 @@
 
 #include <stdexcept>
 
-#include "core/BattleSetup.h"
 #include "battle/BossBuildSettings.h"
 #include "battle/NameGenerator.h"
 #include "battle/WeightsRandomBathSettings.h"
+#include "core/BattlePassPrizeContainer.h"
+#include "core/BattleSetup.h"
 #include "engine/GameObject.h"
 #include "engine/assets/Settings.h"
 #include "engine/container/DiContainer.h"
-#include "core/BattlePassPrizeContainer.h"
 #include "progression/ChestSettings.h"
+#include "progression/TaskSetup.h"
 #include "progression/boosters/BoostersScreen.h"
 #include "progression/tutorial/ChestTutorialScreen.h"
-#include "progression/TaskSetup.h"
 #include "ui/dialogs/DialogsContainer.h"
 
 namespace CodeBase::Infrastructure::Installers {

@@ -2,12 +2,12 @@
 
 #include "battle/BattleControllersHandler.h"
 #include "battle/BattleStateInfoHandler.h"
-#include "core/BattleType.h"
 #include "battle/IBattleController.h"
-#include "engine/Log.h"
-#include "engine/container/SignalBus.h"
+#include "core/BattleType.h"
 #include "core/IGameInfoService.h"
 #include "core/Signals.h"
+#include "engine/Log.h"
+#include "engine/container/SignalBus.h"
 #include "foundation/scenes/LoadingCurtain.h"
 #include "foundation/states/GameStateMachine.h"
 #include "foundation/states/LoadLevelState.h"
@@ -21,10 +21,10 @@ BattleGameState::BattleGameState(LoadingCurtain& curtain)
 BattleGameState::~BattleGameState() = default;
 
 void BattleGameState::Construct(IGameInfoService& gameInfoService, IGameFactory& gameFactory,
-                                engine::SignalBus& signalBus, CounterUtility& counterUtility,
-                                IDataService& dataService, engine::DiContainer& diContainer,
-                                GameStateMachine& gameStateMachine) {
-    _services.Set({gameInfoService, gameFactory, signalBus, counterUtility, dataService, diContainer, gameStateMachine});
+                                engine::SignalBus& signalBus, CounterUtility& counterUtility, IDataService& dataService,
+                                engine::DiContainer& diContainer, GameStateMachine& gameStateMachine) {
+    _services.Set(
+        {gameInfoService, gameFactory, signalBus, counterUtility, dataService, diContainer, gameStateMachine});
 }
 
 void BattleGameState::Enter() {

@@ -1,11 +1,11 @@
 #include "startup/states/BootstrapState.h"
 
-#include "engine/Log.h"
+#include "core/IAchievementObserver.h"
 #include "core/IDataService.h"
+#include "engine/Log.h"
 #include "foundation/states/FirstScene.h"
 #include "foundation/states/GameStateMachine.h"
 #include "foundation/states/LoadLevelState.h"
-#include "core/IAchievementObserver.h"
 #include "progression/TutorialController.h"
 #include "services/ads/AdsHelper.h"
 #include "services/gdpr/Service/GdprService.h"
@@ -15,9 +15,7 @@ namespace CodeBase::Infrastructure::States {
 
 BootstrapState::BootstrapState(SceneLoader&, Library::Data::DataHelper& dataHelper, App::Ads::AdsHelper& adsHelper,
                                engine::Transform* consentParent, App::Tutorial::TutorialController& tutorialController)
-    : _dataHelper(dataHelper),
-      _adsHelper(adsHelper),
-      _consentParent(consentParent),
+    : _dataHelper(dataHelper), _adsHelper(adsHelper), _consentParent(consentParent),
       _tutorialController(tutorialController) {}
 
 void BootstrapState::Construct(GameStateMachine& gameStateMachine, IDataService& dataService,

@@ -2,9 +2,9 @@
 
 #include "battle/CustomEventManager.h"
 #include "engine/SceneManager.h"
+#include "foundation/states/GameStateMachine.h"
 #include "startup/states/BattleGameState.h"
 #include "startup/states/GameLoopState.h"
-#include "foundation/states/GameStateMachine.h"
 
 namespace CodeBase::Infrastructure::States {
 

@@ -30,11 +30,13 @@ std::map<std::string, std::string> Traces(const std::string& log, const fs::path
             std::string rows;
             for (const auto& row : database.Query("SELECT * FROM \"" + tableName + "\" ORDER BY rowid")) {
                 for (const auto& field : row)
-                    std::visit([&](const auto& v) {
-                        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) rows += "null";
-                        else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) rows += v;
-                        else rows += std::to_string(v);
-                    }, field);
+                    std::visit(
+                        [&](const auto& v) {
+                            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) rows += "null";
+                            else if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) rows += v;
+                            else rows += std::to_string(v);
+                        },
+                        field);
                 rows += "|\n";
             }
             traces[name + ":" + tableName] = rows;
@@ -48,9 +50,11 @@ std::map<std::string, std::string> Traces(const std::string& log, const fs::path
 TEST(ReplayTest, TheSameSeedStartTimeAndScriptReplayARunExactly) {
     TempFolder folder;
     const auto data = folder / "data";
-    const std::vector<std::string> args = {"--data-dir", data.string(), "--seed", "20261226", "--start-time",
-                                           "2026-12-26T12:00:00Z", "--script",
-                                           std::string(VORREL_SOURCE_DIR) + "/data/scripts/first-start.txt"};
+    const std::vector<std::string> args = {
+        "--data-dir",   data.string(),
+        "--seed",       "20261226",
+        "--start-time", "2026-12-26T12:00:00Z",
+        "--script",     std::string(VORREL_SOURCE_DIR) + "/data/scripts/first-start.txt"};
     std::vector<std::map<std::string, std::string>> runs;
     for (int i = 0; i < 2; ++i) {
         std::string out;

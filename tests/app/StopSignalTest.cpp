@@ -14,7 +14,8 @@ namespace {
 std::string LastLine(const std::string& text) {
     auto end = text.find_last_not_of('\n');
     auto start = text.rfind('\n', end);
-    return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
+    return text.substr(start == std::string::npos ? 0 : start + 1,
+                       end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
 // A first start stopped from outside just after the consent, mid start-up: the frame ends, the

@@ -7,14 +7,14 @@
 
 #include "BattleTestWorld.h"
 #include "battle/BattlePoints.h"
+#include "battle/BattleStateMachine.h"
 #include "battle/BossBattleController.h"
 #include "battle/EnemyGenerator.h"
 #include "battle/OnlineBattleController.h"
 #include "battle/PreBattleState.h"
-#include "battle/BattleStateMachine.h"
 #include "battle/RandomBattleController.h"
-#include "engine/TaskCompletionSource.h"
 #include "core/BathData.h"
+#include "engine/TaskCompletionSource.h"
 
 using namespace App::Battle;
 
@@ -141,7 +141,8 @@ TEST_F(BattleControllersTest, TheSetUpFailsWithTheFirstFightersErrorOrAMissingBa
         std::runtime_error);
 
     auto& points = BattlePoints::Instance().battlePointsList;
-    std::erase_if(points, [](const BattlePoint& point) { return point.pointType == BattlePointType::ENEMY_ZERO_POINT; });
+    std::erase_if(points,
+                  [](const BattlePoint& point) { return point.pointType == BattlePointType::ENEMY_ZERO_POINT; });
     auto second = Make(BattleType::BOSS);
     auto bossSetup = second->SetupBattle(record, _world.bus);
     ASSERT_TRUE(bossSetup.IsFaulted());

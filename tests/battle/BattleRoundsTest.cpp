@@ -133,11 +133,12 @@ TEST_F(BattleRoundsTest, ARandomBattleRunsRoundsOfPreBattlePreparingAndFightingW
 
     std::vector<std::string> cycle;
     for (const auto& line : log.Lines())
-        if (line.find("[BattleController] Set state") != std::string::npos || line.find(" - OnComplete") != std::string::npos)
+        if (line.find("[BattleController] Set state") != std::string::npos ||
+            line.find(" - OnComplete") != std::string::npos)
             cycle.push_back(line);
     ASSERT_GE(cycle.size(), 7u);
     const std::vector<std::string> firstRound = {
-        "[BattleController] Set state PreBattleState",      "PreBattleState - OnComplete",
+        "[BattleController] Set state PreBattleState",       "PreBattleState - OnComplete",
         "[BattleController] Set state PlayerPreparingState", "PlayerPreparingState - OnComplete",
         "[BattleController] Set state FightingState",        "FightingState - OnComplete",
         "[BattleController] Set state PreBattleState"};

@@ -20,7 +20,9 @@ nlohmann::json Row(int battles) {
 }
 
 nlohmann::json BossRow(const std::string& bath, int level) {
-    return {{"bathType", bath}, {"bathLevel", level}, {"bossBuilds", nlohmann::json::array()},
+    return {{"bathType", bath},
+            {"bathLevel", level},
+            {"bossBuilds", nlohmann::json::array()},
             {"_levelMods", nlohmann::json::array()}};
 }
 

@@ -11,43 +11,43 @@
 #include "battle/BattleController.h"
 #include "battle/BattleControllersHandler.h"
 #include "battle/BattleSceneTemplate.h"
-#include "battle/MovingAnimationCurvesContainer.h"
-#include "engine/assets/Templates.h"
 #include "battle/BattleStateInfoHandler.h"
+#include "battle/BattleStateMachine.h"
 #include "battle/BattleViewController.h"
 #include "battle/DamageHandler.h"
-#include "battle/BattleStateMachine.h"
-#include "battle/PlayerPreparingState.h"
-#include "engine/Random.h"
-#include "engine/ui/Button.h"
 #include "battle/IEquipment.h"
 #include "battle/IFastener.h"
-#include "battle/VorrelController.h"
-#include "core/WeaponData.h"
-#include "core/BattleSetup.h"
+#include "battle/MovingAnimationCurvesContainer.h"
 #include "battle/NameGenerator.h"
+#include "battle/PlayerPreparingState.h"
+#include "battle/VorrelController.h"
+#include "core/BattlePassPrizeContainer.h"
+#include "core/BattleSetup.h"
+#include "core/ChestSetup.h"
+#include "core/SignalDeclarations.h"
+#include "core/Signals.h"
+#include "core/TutorialStepType.h"
+#include "core/WeaponData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/assets/Settings.h"
+#include "engine/assets/Templates.h"
 #include "engine/container/DiContainer.h"
 #include "engine/container/SignalBus.h"
+#include "engine/ui/Button.h"
 #include "foundation/CounterUtility.h"
-#include "startup/GameFactory.h"
 #include "foundation/GameInfoService.h"
-#include "core/SignalDeclarations.h"
-#include "core/Signals.h"
 #include "foundation/SqlDataService.h"
 #include "foundation/VorrDataHelper.h"
 #include "foundation/data/SqlManager.h"
 #include "foundation/runtime/RoutineRunner.h"
 #include "garage/BathSetup.h"
 #include "garage/WeaponSetup.h"
-#include "core/TutorialStepType.h"
-#include "services/analytics/IAnalytics.h"
-#include "core/BattlePassPrizeContainer.h"
-#include "core/ChestSetup.h"
 #include "progression/BattlePassUtility.h"
+#include "services/analytics/IAnalytics.h"
+#include "startup/GameFactory.h"
 #include "ui/UiTemplates.h"
 #include "ui/audio/AudioMixerController.h"
 #include "ui/audio/SoundPlayer.h"
@@ -142,7 +142,9 @@ public:
                               const App::DAO::BathData&) override {
         events.push_back(name + " placement=" + engine::EnumName(placement));
     }
-    void SendStartBossBattleEvent(const std::string& name, const App::DAO::BathData&) override { events.push_back(name); }
+    void SendStartBossBattleEvent(const std::string& name, const App::DAO::BathData&) override {
+        events.push_back(name);
+    }
     void SendEvent(const std::string& name, const App::Analytics::EventProperties& properties) override {
         std::string text = name;
         for (const auto& [key, value] : properties) text += " " + key + "=" + value.ToText();
@@ -189,7 +191,8 @@ struct World {
         container.BindInstance<App::Dialogs::BattlePass::IBattlePassState>(pass);
         container.BindInstance(engine::Settings::Load<App::Chests::ChestSetup>());
         container.BindInstance(engine::Settings::Load<App::Dialogs::BattlePass::BattlePassPrizeContainer>());
-        App::Battle::RegisterBathTemplates(engine::Templates::Get(), engine::Settings::Load<App::SetupsScript::BathSetup>());
+        App::Battle::RegisterBathTemplates(engine::Templates::Get(),
+                                           engine::Settings::Load<App::SetupsScript::BathSetup>());
         App::Battle::RegisterBattleSceneTemplate(engine::Templates::Get(),
                                                  engine::Settings::Load<App::Battle::MovingAnimationCurvesContainer>());
         runner = engine::GameObject::Create("RoutineRunner")->AddComponent<CodeBase::Infrastructure::RoutineRunner>();
@@ -213,8 +216,12 @@ struct World {
         setup.Result();
         return static_cast<App::Battle::BattleController&>(*controller);
     }
-    App::Battle::VorrelController& Player() { return *static_cast<App::Battle::BattleController&>(*controller).PlayerController(); }
-    App::Battle::VorrelController& Enemy() { return *static_cast<App::Battle::BattleController&>(*controller).EnemyController(); }
+    App::Battle::VorrelController& Player() {
+        return *static_cast<App::Battle::BattleController&>(*controller).PlayerController();
+    }
+    App::Battle::VorrelController& Enemy() {
+        return *static_cast<App::Battle::BattleController&>(*controller).EnemyController();
+    }
     // Steps until the condition holds (at most a minute of game time).
     bool RunUntil(const std::function<bool()>& condition) { return engine.RunUntil(condition, 3600); }
     float Now() const { return engine::Time::Get().GameTime(); }

@@ -160,7 +160,8 @@ TEST_F(BotTacticControllerTest, BathItemsArePlayedOnceARoundAndChoosingEndsWhenO
 
 TEST_F(BotTacticControllerTest, NoMoreCardsThanSlotsAndTheDiscardPileRefillsAnEmptyPool) {
     _hand.pool.clear();
-    for (int i = 0; i < 6; ++i) _hand.discarded.push_back(CardOf(i % 2 ? WeaponType::BOMB_ILLNESS : WeaponType::MINA_BOMB));
+    for (int i = 0; i < 6; ++i)
+        _hand.discarded.push_back(CardOf(i % 2 ? WeaponType::BOMB_ILLNESS : WeaponType::MINA_BOMB));
     _hand.slots[0].card = CardOf(WeaponType::BLASTER);
     _hand.slots[1].card = CardOf(WeaponType::BLASTER);
     _hand.slots[2].card = CardOf(WeaponType::BLASTER);

@@ -35,7 +35,8 @@ nlohmann::json Deck(int wins, bool boss = false, const std::string& bath = "NONE
     return {{"_isBossDeck", boss},
             {"_bathType", bath},
             {"_cards", {{{"_weaponType", "BLASTER"}}, {{"_weaponType", "BRUSH"}}}},
-            {"cardsAmountPropabilities", {{{"_cardsAmount", 1}, {"_propability", 0.5}}, {{"_cardsAmount", 3}, {"_propability", 0.25}}}},
+            {"cardsAmountPropabilities",
+             {{{"_cardsAmount", 1}, {"_propability", 0.5}}, {{"_cardsAmount", 3}, {"_propability", 0.25}}}},
             {"cardsLevelPropabilities", {{{"_cardLevel", 4}, {"_propability", 1.0}}}},
             {"playerWinAmount", wins}};
 }
@@ -52,16 +53,26 @@ TEST(EnemyGeneratorTest, TheModifiersComeFromTheLastRowThePlayersWinsReach) {
     App::SetupsScript::WeightsRandomBathSettings weights;
     // Each row's single modifiers tell which row was rolled from.
     engine::ReadValue({{"weights",
-                {{{"battlesCount", 0}, {"weight", Weights({{-1, 1}})}, {"levelWeight", Weights({{-2, 1}})}, {"weaponLevelWeight", Weights({})}},
-                 {{"battlesCount", 5}, {"weight", Weights({{1, 1}})}, {"levelWeight", Weights({{2, 1}})}, {"weaponLevelWeight", Weights({})}},
-                 {{"battlesCount", 20}, {"weight", Weights({{3, 1}})}, {"levelWeight", Weights({{4, 1}})}, {"weaponLevelWeight", Weights({})}}}}},
-              weights);
+                        {{{"battlesCount", 0},
+                          {"weight", Weights({{-1, 1}})},
+                          {"levelWeight", Weights({{-2, 1}})},
+                          {"weaponLevelWeight", Weights({})}},
+                         {{"battlesCount", 5},
+                          {"weight", Weights({{1, 1}})},
+                          {"levelWeight", Weights({{2, 1}})},
+                          {"weaponLevelWeight", Weights({})}},
+                         {{"battlesCount", 20},
+                          {"weight", Weights({{3, 1}})},
+                          {"levelWeight", Weights({{4, 1}})},
+                          {"weaponLevelWeight", Weights({})}}}}},
+                      weights);
     struct Case {
         float wins;
         int bathMod, levelMod;
     };
     float counted = 0;
-    for (const Case& c : {Case{0, -1, -2}, Case{4, -1, -2}, Case{5, 1, 2}, Case{19, 1, 2}, Case{20, 3, 4}, Case{100, 3, 4}}) {
+    for (const Case& c :
+         {Case{0, -1, -2}, Case{4, -1, -2}, Case{5, 1, 2}, Case{19, 1, 2}, Case{20, 3, 4}, Case{100, 3, 4}}) {
         world.counters.AppendMoney(CounterType::BATTLES_WIN, c.wins - counted);
         counted = c.wins;
         const auto modificator = weights.GetModificator(world.counters);
@@ -70,9 +81,12 @@ TEST(EnemyGeneratorTest, TheModifiersComeFromTheLastRowThePlayersWinsReach) {
         EXPECT_EQ(modificator.WeaponLevelMod, 0);
     }
     // Weighted: the float draw falls in 0..total; weights 0 and 10 always pick the second row.
-    engine::ReadValue({{"weights", {{{"battlesCount", 0}, {"weight", Weights({{7, 0}, {8, 10}})},
-                              {"levelWeight", Weights({{5, 0}, {6, 3}})}, {"weaponLevelWeight", Weights({})}}}}},
-              weights);
+    engine::ReadValue({{"weights",
+                        {{{"battlesCount", 0},
+                          {"weight", Weights({{7, 0}, {8, 10}})},
+                          {"levelWeight", Weights({{5, 0}, {6, 3}})},
+                          {"weaponLevelWeight", Weights({})}}}}},
+                      weights);
     for (int i = 0; i < 20; ++i) {
         const auto modificator = weights.GetModificator(world.counters);
         EXPECT_EQ(modificator.BathTypeMod, 8);
@@ -106,7 +120,8 @@ TEST(EnemyGeneratorTest, DecksAreChosenByWinsAndEachBattleGetsOneDecksWorthOfCar
         EXPECT_LE(card->Level, 10);
         EXPECT_EQ(card->ID, 0);
         EXPECT_EQ(card->type,
-                  Library::Utils::ReflectionUtils::GetAttribute<App::SetupsScript::WeaponData>(card->WeaponType)->ActionType());
+                  Library::Utils::ReflectionUtils::GetAttribute<App::SetupsScript::WeaponData>(card->WeaponType)
+                      ->ActionType());
     }
     world.info.SetIsBossFight(true);
     world.data.SetLong(EnemyGenerator::ENEMY_BATH, static_cast<int64_t>(BathType::BOSS_3));
@@ -149,7 +164,8 @@ TEST(EnemyGeneratorTest, TheEnemysBathLevelIsTheBossesOwnTheStoredOneOrSixInTheT
     const auto& bosses = engine::Settings::Load<App::SetupsScript::BossBuildSettings>();
     for (const auto& boss : bosses.bosses) {
         world.data.SetLong(EnemyGenerator::ENEMY_BATH, static_cast<int64_t>(boss.bathType));
-        EXPECT_EQ(EnemyGenerator::GetBathLevel(world.data, world.info), boss.bathLevel) << engine::EnumName(boss.bathType);
+        EXPECT_EQ(EnemyGenerator::GetBathLevel(world.data, world.info), boss.bathLevel)
+            << engine::EnumName(boss.bathType);
     }
     world.data.SetLong(EnemyGenerator::ENEMY_BATH, 17);
     EXPECT_THROW(BossWeaponBuild().BossBathLevel(BathType{17}), std::out_of_range) << "no boss past BOSS_6";

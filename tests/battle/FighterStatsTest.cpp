@@ -33,7 +33,9 @@ protected:
             [this](const Signals::MoveEffectSignal& signal) { _moveEffects.push_back(signal.ShowEffect); });
     }
     VorrelStatsHandler& Stats(VorrelController& fighter) { return *fighter.GetVorrelInfo().StatsHandler; }
-    DamageHandler& Receiver(VorrelController& fighter) { return *fighter.Owner().GetComponentInChildren<DamageHandler>(); }
+    DamageHandler& Receiver(VorrelController& fighter) {
+        return *fighter.Owner().GetComponentInChildren<DamageHandler>();
+    }
 
     BattleTest::World _world;
     int _gameOvers = 0;
@@ -88,7 +90,8 @@ TEST_F(FighterStatsTest, HealthBelowOneIsZeroStoredAndEndsTheBattleOnce) {
 
 TEST_F(FighterStatsTest, ThePlayersLastManaAsksForTheFightOutsideTheTwoTeachingSteps) {
     auto& stats = Stats(_world.Player());
-    for (auto step : {App::Tutorial::TutorialStepType::BRUSH_HELP_POINTER, App::Tutorial::TutorialStepType::HEALING_HELP_POINTER}) {
+    for (auto step :
+         {App::Tutorial::TutorialStepType::BRUSH_HELP_POINTER, App::Tutorial::TutorialStepType::HEALING_HELP_POINTER}) {
         _world.data.SetTutorialCurrentStep(step);
         stats.CurrentManaPoint(0);
     }
@@ -180,5 +183,6 @@ TEST_F(FighterStatsTest, ANewMoveStopsThePreviousOneAndTheWayBackRunsItsActionOn
     mover.StopMoveRoutine(8, 0);
     _world.engine.RunSeconds(1);
     EXPECT_EQ(backs, 1);
-    EXPECT_LT(player.GetVorrelInfo().BathFastenersHandler->BathRigidbody()->Velocity().x, 0) << "the player is pushed left";
+    EXPECT_LT(player.GetVorrelInfo().BathFastenersHandler->BathRigidbody()->Velocity().x, 0)
+        << "the player is pushed left";
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "BattleTestWorld.h"
-#include "battle/WeaponEquipingHandler.h"
 #include "battle/VorrelStatsHandler.h"
+#include "battle/WeaponEquipingHandler.h"
 #include "battle/WeaponRemover.h"
 #include "battle/equipment/EquipmentBase.h"
 #include "battle/fasteners/Fastener.h"
@@ -74,7 +74,9 @@ protected:
         return *widget;
     }
 
-    WeaponEquipingHandler& Equipping(VorrelController& fighter) { return *fighter.GetVorrelInfo().EquipingHandler.Get(); }
+    WeaponEquipingHandler& Equipping(VorrelController& fighter) {
+        return *fighter.GetVorrelInfo().EquipingHandler.Get();
+    }
     VorrelStatsHandler& Stats(VorrelController& fighter) { return *fighter.GetVorrelInfo().StatsHandler; }
     BathFastenersHandler& Hub(VorrelController& fighter) { return *fighter.GetVorrelInfo().BathFastenersHandler.Get(); }
     Fastener& FirstMount(VorrelController& fighter, WeaponActionType type) {
@@ -85,9 +87,9 @@ protected:
     // Plays the card from its widget onto the first mount of its action type (none for bath items).
     void Equip(VorrelController& fighter, ::Card& widget, bool onMount = true) {
         const auto& card = widget.GetCardInfo();
-        IFastener* target = onMount ? &FirstMount(fighter, Weapons().GetWeaponActionType(
-                                                              static_cast<WeaponType>(card->GetCardType())))
-                                    : nullptr;
+        IFastener* target =
+            onMount ? &FirstMount(fighter, Weapons().GetWeaponActionType(static_cast<WeaponType>(card->GetCardType())))
+                    : nullptr;
         Equipping(fighter).EquipWeapon(card, &widget, target, card->GetLevel());
     }
     int Attack(WeaponType kind, int level) {
@@ -148,9 +150,10 @@ TEST_F(WeaponEquipingHandlerTest, ArmourSwitchesOnFirstAndStaysWhileActiveWhatev
     const float armor =
         static_cast<float>(App::SetupsScript::CardCharactaristicsUtils().GetArmorValueByLevel(1, WeaponType::UMBRELLA));
     std::vector<float> armorWhenSwitched;
-    auto heard = world.bus.Subscribe<App::Signals::SwitchArmorSignal>([&](const App::Signals::SwitchArmorSignal& signal) {
-        if (signal.IsActive && signal.MaxArmor == armor) armorWhenSwitched.push_back(stats.CurrentArmorProperty());
-    });
+    auto heard =
+        world.bus.Subscribe<App::Signals::SwitchArmorSignal>([&](const App::Signals::SwitchArmorSignal& signal) {
+            if (signal.IsActive && signal.MaxArmor == armor) armorWhenSwitched.push_back(stats.CurrentArmorProperty());
+        });
     auto& widget = Widget(CardOf(WeaponType::UMBRELLA, 1));
     Equip(player, widget);
     EXPECT_EQ(armorWhenSwitched, (std::vector<float>{0})) << "the signal comes before the armour rises";

@@ -27,8 +27,8 @@ BattleRun Play(uint32_t seed) {
     const auto result = world.PlayToTheEnd();
     run.playerWin = result.IsPlayerWin;
     run.enemyWin = result.IsEnemyWin;
-    for (const char* key : {"PlayerHealth", "EnemyHealth", "PlayerMana", "EnemyMana", "EnemyBath", "EnemyBath_level",
-                            "BATTLES_COUNT"})
+    for (const char* key :
+         {"PlayerHealth", "EnemyHealth", "PlayerMana", "EnemyMana", "EnemyBath", "EnemyBath_level", "BATTLES_COUNT"})
         run.rows.push_back(world.data.GetLong(key));
     for (auto type : {CounterType::BATTLES_WIN, CounterType::BATTLES_LOOSE})
         run.rows.push_back(static_cast<int64_t>(world.counters.GetMoney(type)));

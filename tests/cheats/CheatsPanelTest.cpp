@@ -13,8 +13,8 @@
 #include "cheats/elements/CheatsToggle.h"
 #include "engine/Device.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Keyboard.h"
 #include "tests/cheats/CheatsPanelScene.h"
 
@@ -70,10 +70,23 @@ TEST_F(CheatsPanelTest, ElementsWantTheirCaptionsWidthOrTheirMinimum) {
 // Mended: the parse cases are pinned, and nothing that is typed throws out of a tap.
 TEST_F(CheatsPanelTest, AnIntegerButtonRaisesOnlyWholeNumbersThatFit) {
     const std::pair<const char*, std::optional<int32_t>> cases[] = {
-        {"7", 7},         {" 7 ", 7},      {"-5", -5},        {"5-", -5},          {"(5)", -5},
-        {"+3", 3},        {"1e3", 1000},   {"1,000", 1000},   {"2.0", 2},          {"1.5", std::nullopt},
-        {"", std::nullopt}, {"abc", std::nullopt}, {"7a", std::nullopt}, {"2147483647", 2147483647},
-        {"2147483648", std::nullopt},    {"-2147483648", INT32_MIN}, {"99999999999999999999", std::nullopt},
+        {"7", 7},
+        {" 7 ", 7},
+        {"-5", -5},
+        {"5-", -5},
+        {"(5)", -5},
+        {"+3", 3},
+        {"1e3", 1000},
+        {"1,000", 1000},
+        {"2.0", 2},
+        {"1.5", std::nullopt},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"7a", std::nullopt},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"-2147483648", INT32_MIN},
+        {"99999999999999999999", std::nullopt},
     };
     std::vector<int32_t> heard;
     Cheats::GetSection("Parse").AddButtonInt("Int", [&](int32_t value) { heard.push_back(value); });
@@ -127,7 +140,8 @@ TEST_F(CheatsPanelTest, ADynamicLabelTakesANewCaptionOnlyWhenItDiffers) {
 TEST_F(CheatsPanelTest, ASliderShowsItsValueWholeOrWithTwoDecimalsAndConfigureDoesNotReport) {
     std::vector<float> heard;
     auto& section = Cheats::GetSection("Sliders");
-    section.AddSlider("Whole", [&](float value) { heard.push_back(value); }, 1, 100, 25, true);
+    section.AddSlider(
+        "Whole", [&](float value) { heard.push_back(value); }, 1, 100, 25, true);
     auto& whole = Last<CheatsSlider>(section);
     EXPECT_EQ(whole.valueText->GetText(), "25");
     EXPECT_TRUE(heard.empty());
@@ -282,7 +296,8 @@ TEST_F(CheatsPanelTest, CollapsingMovesTheSectionsBelowUpAndExpandingScrollsInto
 
 TEST_F(CheatsPanelTest, AButtonThatClosesHidesTheWindowAfterItsAction) {
     int clicks = 0;
-    Cheats::GetSection("Close").AddButton("Go", [&] { ++clicks; }, {}, true);
+    Cheats::GetSection("Close").AddButton(
+        "Go", [&] { ++clicks; }, {}, true);
     auto& button = *dynamic_cast<CheatsButton*>(Cheats::GetSection("Close").Elements().back());
     bool enabled = false;
     button.IsEnabledCallback = [&] { return enabled; };
@@ -304,8 +319,8 @@ TEST_F(CheatsPanelTest, AButtonThatClosesHidesTheWindowAfterItsAction) {
 TEST_F(CheatsPanelTest, AValueShortcutStepsOneSharedValue) {
     std::vector<int64_t> heard;
     auto& section = Cheats::GetSection("Shortcut");
-    section.AddValueChangeShortcut("Long", int64_t{100}, [&](int64_t value) { heard.push_back(value); },
-                                   std::vector<int64_t>{1, 1000000000});
+    section.AddValueChangeShortcut(
+        "Long", int64_t{100}, [&](int64_t value) { heard.push_back(value); }, std::vector<int64_t>{1, 1000000000});
     std::vector<CheatsButton*> buttons;
     for (auto* element : section.Elements())
         if (auto* button = dynamic_cast<CheatsButton*>(element)) buttons.push_back(button);
@@ -327,8 +342,9 @@ TEST_F(CheatsPanelTest, TheDemoShowsEveryKindOfElement) {
     Cheats::InitDemo();
     std::vector<std::string> tabs;
     for (const auto& tab : window->Tabs()) tabs.push_back(tab.Name);
-    EXPECT_EQ(tabs, (std::vector<std::string>{"Demo Buttons", "Demo Labels", "Demo Toggles", "Demo Misc", "Demo Sliders",
-                                              "Demo Buttons with Input", "Demo Value Change Shortcut"}));
+    EXPECT_EQ(tabs,
+              (std::vector<std::string>{"Demo Buttons", "Demo Labels", "Demo Toggles", "Demo Misc", "Demo Sliders",
+                                        "Demo Buttons with Input", "Demo Value Change Shortcut"}));
     auto& again = Cheats::GetSection("And again", "Demo Buttons");
     ASSERT_EQ(again.Elements().size(), 8u);
     EXPECT_EQ(Last<CheatsButton>(again).Caption().size(), 39u);

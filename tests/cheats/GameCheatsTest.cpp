@@ -5,18 +5,18 @@
 #include "cheats/CheatsController.h"
 #include "cheats/CheatsSection.h"
 #include "cheats/CheatsSettings.h"
-#include "engine/assets/Settings.h"
-#include "engine/driver/DriverScript.h"
-#include "engine/driver/HeadlessDriver.h"
-#include "engine/ui/PointerDriver.h"
 #include "cheats/elements/CheatsButton.h"
 #include "cheats/elements/CheatsButtonWithInput.h"
 #include "core/DataCollections.h"
 #include "core/SignalDeclarations.h"
 #include "core/Signals.h"
+#include "engine/assets/Settings.h"
 #include "engine/container/SignalBus.h"
+#include "engine/driver/DriverScript.h"
+#include "engine/driver/HeadlessDriver.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Keyboard.h"
+#include "engine/ui/PointerDriver.h"
 #include "foundation/CounterUtility.h"
 #include "foundation/SqlDataService.h"
 #include "foundation/VorrDataHelper.h"
@@ -202,9 +202,8 @@ TEST_F(GameCheatsTest, WinsAndTasksAreCountedAsIfBattlesWereWon) {
     EXPECT_EQ(battlePass.GetBattlePassStepProgress(4), 0) << "never below none";
 
     int wins = 0, chests = 0;
-    bus.Subscribe<App::Achievements::BattleEndSignal>([&](const App::Achievements::BattleEndSignal& end) {
-        wins += end.IsWin && !end.IsBoss;
-    });
+    bus.Subscribe<App::Achievements::BattleEndSignal>(
+        [&](const App::Achievements::BattleEndSignal& end) { wins += end.IsWin && !end.IsBoss; });
     bus.Subscribe<App::Achievements::ChestTakenSignal>([&] { ++chests; });
     for (int i = 0; i < 3; ++i) Press("Achieves", "AchievesCheats", "CompleteDailyAchieves");
     EXPECT_EQ(wins, 3);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Enum.h"
 #include "core/BathAttribute.h"
+#include "engine/Enum.h"
 
 using App::Dialogs::Merge::FilterType;
 using App::SetupsScript::BathAttribute;
@@ -29,10 +29,12 @@ TEST(BathAttribute, EveryBathKindCarriesItsRow) {
     EXPECT_TRUE(FindBathAttribute(BathType::NONE)->Fasteners().empty());
     EXPECT_EQ(FindBathAttribute(BathType::BATH_TYPE_1)->HP(), 150);
     EXPECT_EQ(FindBathAttribute(BathType::BATH_TYPE_10)->HP(), 60);
-    const std::vector<F> nine{F::CLOSE_DISTANCE, F::CLOSE_DISTANCE, F::CLOSE_DISTANCE, F::LONG_DISTANCE, F::LONG_DISTANCE,
-                              F::LONG_DISTANCE, F::DEFENCE, F::DEFENCE, F::DEFENCE};
+    const std::vector<F> nine{F::CLOSE_DISTANCE, F::CLOSE_DISTANCE, F::CLOSE_DISTANCE,
+                              F::LONG_DISTANCE,  F::LONG_DISTANCE,  F::LONG_DISTANCE,
+                              F::DEFENCE,        F::DEFENCE,        F::DEFENCE};
     for (int t = 1; t <= 10; ++t) EXPECT_EQ(FindBathAttribute(static_cast<BathType>(t))->Fasteners(), nine);
-    EXPECT_EQ(FindBathAttribute(BathType::BOSS_1)->Fasteners(), (std::vector<F>{F::DEFENCE, F::LONG_DISTANCE, F::LONG_DISTANCE}));
+    EXPECT_EQ(FindBathAttribute(BathType::BOSS_1)->Fasteners(),
+              (std::vector<F>{F::DEFENCE, F::LONG_DISTANCE, F::LONG_DISTANCE}));
     EXPECT_EQ(FindBathAttribute(BathType::BOSS_5)->Fasteners(),
               (std::vector<F>{F::DEFENCE, F::CLOSE_DISTANCE, F::CLOSE_DISTANCE, F::CLOSE_DISTANCE}));
     EXPECT_EQ(FindBathAttribute(BathType::BOSS_6)->HP(), 150);

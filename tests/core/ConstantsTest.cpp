@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/Constants.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/PlayerPrefs.h"
-#include "core/Constants.h"
 
 TEST(Constants, TheMailLinkNamesTheDeviceWithSpacesEscaped) {
     engine::Engine eng;

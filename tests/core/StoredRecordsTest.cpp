@@ -55,8 +55,8 @@ TEST(StoredRecords, BathEqualityAndOrder) {
     EXPECT_EQ(a.CompareTo(nullptr), 1);
     EXPECT_EQ(a.CompareTo(&b), -1);
     BathData c = Bath(1, BathType::BATH_TYPE_2, 9), d = Bath(1, BathType::BATH_TYPE_5, 1);
-    EXPECT_EQ(a.CompareTo(&c), 1);  // equal IDs: by type
-    EXPECT_EQ(a.CompareTo(&d), 1);  // then by level
+    EXPECT_EQ(a.CompareTo(&c), 1); // equal IDs: by type
+    EXPECT_EQ(a.CompareTo(&d), 1); // then by level
 }
 
 TEST(StoredRecords, TasksClaimAndOrder) {
@@ -125,15 +125,17 @@ TEST(StoredRecords, TablesAreNamedAfterTheTypesWithTheirColumnsInOrder) {
     EXPECT_EQ(columns(RecordTypeOf<VorrelData>()),
               (std::vector<std::string>{"ID", "VorrelLevel", "DefaultMoney", "PremMoney", "CharacterType",
                                         "BattlesCountWin", "BossBattlesWinCount", "BattlesCountLoose"}));
-    EXPECT_EQ(columns(RecordTypeOf<ChestInfo>()),
-              (std::vector<std::string>{"type", "chestAmount", "readyTimeMinutes", "cardAmount", "canOpen", "onLocation"}));
+    EXPECT_EQ(columns(RecordTypeOf<ChestInfo>()), (std::vector<std::string>{"type", "chestAmount", "readyTimeMinutes",
+                                                                            "cardAmount", "canOpen", "onLocation"}));
     EXPECT_EQ(columns(RecordTypeOf<SlotInfo>()), (std::vector<std::string>{"ChestSlot", "ChestType", "Empty"}));
     EXPECT_EQ(columns(RecordTypeOf<TaskInfo>()),
               (std::vector<std::string>{"type", "taskGroup", "taskTimeSpan", "isCompleted", "progress", "prizeType",
                                         "prizeAmount", "completeValue", "prizeTaken", "activateTime", "currentIndex",
                                         "PrizeCoefficient", "CompleteValueCoefficient"}));
-    EXPECT_EQ(columns(RecordTypeOf<BoosterInfo>()), (std::vector<std::string>{"BoosterType", "BoosterAmount", "isChosen"}));
-    EXPECT_EQ(columns(RecordTypeOf<App::Cards::CardInfo>()), (std::vector<std::string>{"ID", "Level", "WeaponType", "type"}));
+    EXPECT_EQ(columns(RecordTypeOf<BoosterInfo>()),
+              (std::vector<std::string>{"BoosterType", "BoosterAmount", "isChosen"}));
+    EXPECT_EQ(columns(RecordTypeOf<App::Cards::CardInfo>()),
+              (std::vector<std::string>{"ID", "Level", "WeaponType", "type"}));
     EXPECT_EQ(RecordTypeOf<App::Cards::BattleCardInfo>().FullName(), "App.Cards.BattleCardInfo");
     EXPECT_EQ(RecordTypeOf<TaskInfo>().Key().Name(), "type");
 }

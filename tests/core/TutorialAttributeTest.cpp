@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/Enum.h"
 #include "core/TutorialAttribute.h"
+#include "engine/Enum.h"
 
-using App::Tutorial::TutorialAttribute;
 using App::Tutorial::PointerType;
+using App::Tutorial::TutorialAttribute;
 using App::Tutorial::TutorialStepType;
 
 namespace {

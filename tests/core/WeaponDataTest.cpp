@@ -3,16 +3,18 @@
 #include <map>
 
 #include "core/WeaponData.h"
-#include "engine/Enum.h"
 #include "core/utils/ReflectionUtils.h"
+#include "engine/Enum.h"
 
 using App::Dialogs::Merge::FilterType;
-using App::SetupsScript::WeaponData;
 using App::SetupsScript::WeaponActionType;
+using App::SetupsScript::WeaponData;
 using App::SetupsScript::WeaponType;
 
 namespace {
-const WeaponData* FindWeaponData(WeaponType type) { return Library::Utils::ReflectionUtils::GetAttribute<WeaponData>(type); }
+const WeaponData* FindWeaponData(WeaponType type) {
+    return Library::Utils::ReflectionUtils::GetAttribute<WeaponData>(type);
+}
 } // namespace
 
 TEST(WeaponCatalogue, EveryKindHasOneRowAndTheUnusedNumbersNone) {
@@ -29,8 +31,9 @@ TEST(WeaponCatalogue, FamiliesAndBattleGroups) {
     using W = WeaponType;
     const std::map<FilterType, std::vector<W>> families{
         {FilterType::CLOSE_DISTANCE, {W::BRUSH, W::PADDLE, W::MOP, W::SHOWER}},
-        {FilterType::LONG_DISTANCE, {W::BLASTER, W::WATER_FOUNTAIN, W::RIFLE, W::BOW, W::BOTTLE_MACHINE_GUN,
-                                     W::BOTTLE_GUN, W::CATAPULT, W::TEST_TUBE_GUN}},
+        {FilterType::LONG_DISTANCE,
+         {W::BLASTER, W::WATER_FOUNTAIN, W::RIFLE, W::BOW, W::BOTTLE_MACHINE_GUN, W::BOTTLE_GUN, W::CATAPULT,
+          W::TEST_TUBE_GUN}},
         {FilterType::DEFENCE, {W::SNAKE_TUBE, W::UMBRELLA}},
         {FilterType::ONE_ACTION, {W::BOBBER, W::LIFEBUOY, W::FLOAT_BELT, W::TUBE, W::BOMB_ILLNESS, W::MINA_BOMB}},
         {FilterType::NONE, {W::NONE}},

@@ -84,9 +84,14 @@ TEST_F(AddressablesTest, KeysAreAKnownKindASlashAndAName) {
         const char* key;
         bool valid;
     };
-    const Case cases[] = {{"settings/BathSetup", true}, {"templates/Boom", true}, {"templates/Effects/Boom", true},
-                          {"", false},  {"BathSetup", false},  {"settings/", false},
-                          {"/BathSetup", false}, {"sprites/Boom", false}};
+    const Case cases[] = {{"settings/BathSetup", true},
+                          {"templates/Boom", true},
+                          {"templates/Effects/Boom", true},
+                          {"", false},
+                          {"BathSetup", false},
+                          {"settings/", false},
+                          {"/BathSetup", false},
+                          {"sprites/Boom", false}};
     for (const auto& c : cases) EXPECT_EQ(AssetReference(c.key).RuntimeKeyIsValid(), c.valid) << c.key;
     EXPECT_EQ(AssetReference("templates/Effects/Boom").Name(), "Effects/Boom");
 }

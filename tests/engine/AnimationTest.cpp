@@ -79,7 +79,8 @@ TEST_F(AnimationTest, AnEventThatPlaysAnotherClipHasTheLastWord) {
 }
 
 TEST_F(AnimationTest, ALoopingClipFiresEveryLoopAndUnknownNamesAreReported) {
-    animation->AddClip(Clip(R"({"name": "idle", "length": 0.2, "loop": true, "events": [{"time": 0.1, "function": "Shoot"}]})"));
+    animation->AddClip(
+        Clip(R"({"name": "idle", "length": 0.2, "loop": true, "events": [{"time": 0.1, "function": "Shoot"}]})"));
     animation->Play("idle");
     engine.RunSeconds(0.62f);
     EXPECT_EQ(log->calls.size(), 3u);
@@ -95,7 +96,8 @@ TEST_F(AnimationTest, ALoopingClipFiresEveryLoopAndUnknownNamesAreReported) {
 
 TEST(AnimationClipData, BadDataNamesItsMember) {
     EXPECT_THROW(Clip(R"({"name": "x"})"), DataError);
-    EXPECT_THROW(Clip(R"({"name": "x", "length": 1, "events": [{"time": 0.1, "function": "F", "int": 0.5}]})"), DataError);
+    EXPECT_THROW(Clip(R"({"name": "x", "length": 1, "events": [{"time": 0.1, "function": "F", "int": 0.5}]})"),
+                 DataError);
 }
 
 TEST(SkeletonAnimationTest, TracksQueueCompleteAndRaiseTheirEvents) {
@@ -107,7 +109,8 @@ TEST(SkeletonAnimationTest, TracksQueueCompleteAndRaiseTheirEvents) {
                                .get<std::vector<SkeletonAnimationData>>();
     std::vector<std::string> heard;
     skeleton->AddCompleteListener([&](TrackEntry& entry) { heard.push_back("complete " + entry.animation); });
-    const auto events = skeleton->AddEventListener([&](TrackEntry&, const std::string& name) { heard.push_back(name); });
+    const auto events =
+        skeleton->AddEventListener([&](TrackEntry&, const std::string& name) { heard.push_back(name); });
     engine.Step();
 
     skeleton->SetAnimation(0, "throw_bomb", false);

@@ -85,7 +85,8 @@ TEST(ApplicationTest, FactsAndRecordedRequests) {
 }
 
 TEST(ApplicationTest, SessionsAreCountedPerStartOnTheDevice) {
-    const auto folder = std::filesystem::temp_directory_path() / ("vorrel-app-" + std::to_string(std::random_device()()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vorrel-app-" + std::to_string(std::random_device()()));
     Engine::Settings settings;
     settings.dataFolder = folder.string();
     for (int start = 1; start <= 3; ++start) {
@@ -97,7 +98,8 @@ TEST(ApplicationTest, SessionsAreCountedPerStartOnTheDevice) {
 }
 
 TEST(ApplicationTest, AMissingOrDamagedInfoFileGivesAnUnknownVersion) {
-    const auto folder = std::filesystem::temp_directory_path() / ("vorrel-app-" + std::to_string(std::random_device()()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("vorrel-app-" + std::to_string(std::random_device()()));
     std::filesystem::create_directories(folder);
     Engine::Settings settings;
     settings.contentFolder = folder.string();

@@ -200,7 +200,8 @@ TEST_F(ContainerTest, ErrorsNameTheTypes) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {"unbound type", [](DiContainer& c) { c.Resolve<IMissing>(); }, "Nothing is bound to 'container_test::IMissing'"},
+        {"unbound type", [](DiContainer& c) { c.Resolve<IMissing>(); },
+         "Nothing is bound to 'container_test::IMissing'"},
         {"unbound dependency, with the chain of requesters", [](DiContainer& c) { c.Resolve<Outer>(); },
          "Nothing is bound to 'container_test::IMissing', needed by 'container_test::NeedsMissing', needed by "
          "'container_test::Outer'"},

@@ -45,10 +45,28 @@ TEST(DriverScript, ReadsKeysAndTyping) {
 }
 
 TEST(DriverScript, MalformedLinesNameTheLine) {
-    for (const char* bad : {"wait", "wait soon", "wait -1", "tap", "drag A", "jump", "quit now", "doubletap A",
-                            "doubletap A soon", "drag A 30", "drag A 30 up", "drag A 1 2 3", "screenshot",
-                            "screenshot a.png b.png", "clock", "clock -5", "clock later", "key", "key Tilde", "type",
-                            "type Field", "type Field 1 2"}) {
+    for (const char* bad : {"wait",
+                            "wait soon",
+                            "wait -1",
+                            "tap",
+                            "drag A",
+                            "jump",
+                            "quit now",
+                            "doubletap A",
+                            "doubletap A soon",
+                            "drag A 30",
+                            "drag A 30 up",
+                            "drag A 1 2 3",
+                            "screenshot",
+                            "screenshot a.png b.png",
+                            "clock",
+                            "clock -5",
+                            "clock later",
+                            "key",
+                            "key Tilde",
+                            "type",
+                            "type Field",
+                            "type Field 1 2"}) {
         try {
             engine::ParseDriverScript(std::string("wait 1\n") + bad);
             ADD_FAILURE() << bad;

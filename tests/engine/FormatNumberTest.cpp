@@ -95,7 +95,8 @@ TEST(FormatNumberTest, Doubles) {
         {123.0, "'#'0", "#123"},
         {123.0, "\\#0 \"pts\"", "#123 pts"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ToString(c.value, c.format), c.expected) << c.value << " as '" << c.format << "'";
+    for (const auto& c : cases)
+        EXPECT_EQ(ToString(c.value, c.format), c.expected) << c.value << " as '" << c.format << "'";
 }
 
 struct FloatCase {
@@ -115,7 +116,8 @@ TEST(FormatNumberTest, Floats) {
         {2.5f, "0.#", "2.5"},
         {-7.25f, "0.0", "-7.3"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ToString(c.value, c.format), c.expected) << c.value << " as '" << c.format << "'";
+    for (const auto& c : cases)
+        EXPECT_EQ(ToString(c.value, c.format), c.expected) << c.value << " as '" << c.format << "'";
 }
 
 struct IntegerCase {
@@ -143,7 +145,8 @@ TEST(FormatNumberTest, Integers) {
         {std::numeric_limits<int64_t>::min(), "", "-9223372036854775808"},
         {std::numeric_limits<int64_t>::max(), "N0", "9,223,372,036,854,775,807"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ToString(c.value, c.format), c.expected) << c.value << " as '" << c.format << "'";
+    for (const auto& c : cases)
+        EXPECT_EQ(ToString(c.value, c.format), c.expected) << c.value << " as '" << c.format << "'";
     EXPECT_EQ(ToString(std::numeric_limits<uint64_t>::max()), "18446744073709551615");
     EXPECT_EQ(ToString(-7), "-7");
     EXPECT_EQ(ToString(true), "True");
@@ -169,7 +172,8 @@ TEST(FormatNumberTest, FormatsThatDoNotFitThrow) {
 }
 
 TEST(FormatNumberTest, Rounding) {
-    const double halves[][2] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4999, 2}, {2.5001, 3}};
+    const double halves[][2] = {{0.5, 0},   {1.5, 2},   {2.5, 2},    {3.5, 4},
+                                {-2.5, -2}, {-3.5, -4}, {2.4999, 2}, {2.5001, 3}};
     for (const auto& h : halves) EXPECT_EQ(RoundHalfEven(h[0]), h[1]) << h[0];
     EXPECT_EQ(RoundHalfEven(1.125, 2), 1.12);
     EXPECT_EQ(RoundHalfEven(1.375, 2), 1.38);

@@ -42,8 +42,8 @@ TEST(Lifecycle, CallsComeInCreationOrderAndDestructionIsDeferred) {
     // Awake and OnEnable run inside AddComponent (before the fields are set), so clear them.
     calls.clear();
     eng.Step(); // 1/60 s: no fixed step yet (0.02 s)
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate",
-                                               "b.LateUpdate"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
     calls.clear();
     eng.Step(); // 2/60 s = 0.033 s: one fixed step
     EXPECT_EQ(calls.front(), "a.FixedUpdate");

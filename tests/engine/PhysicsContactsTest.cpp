@@ -25,7 +25,9 @@ struct Resting : ::testing::Test {
     ContactLog* ballLog = ball->AddComponent<ContactLog>();
     Rigidbody2D* body = ball->GetComponent<Rigidbody2D>();
 
-    void SetUp() override { ASSERT_TRUE(eng.RunUntil([&] { return ballLog->Count("CollisionStay ground") > 0; }, 120)); }
+    void SetUp() override {
+        ASSERT_TRUE(eng.RunUntil([&] { return ballLog->Count("CollisionStay ground") > 0; }, 120));
+    }
 };
 
 } // namespace

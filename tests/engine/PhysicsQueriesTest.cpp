@@ -132,9 +132,9 @@ TEST(PhysicsLayers, RegistryNamesLayersAndRejectsBadSettingsWhole) {
 
 TEST(PhysicsLayers, ProjectSettingsNameTheGameLayers) {
     Engine eng;
-    for (const char* name : {"Default", "Player", "Enemy", "ProjectilePlayer", "ProjectileEnemy", "waterPlayer",
-                             "waterEnemy", "CloseWeaponPlayer", "CloseWeaponEnemy", "PlayerDefence", "EnemyDefence",
-                             "BombPlayer", "BombEnemy"})
+    for (const char* name :
+         {"Default", "Player", "Enemy", "ProjectilePlayer", "ProjectileEnemy", "waterPlayer", "waterEnemy",
+          "CloseWeaponPlayer", "CloseWeaponEnemy", "PlayerDefence", "EnemyDefence", "BombPlayer", "BombEnemy"})
         EXPECT_GE(LayerMask::NameToLayer(name), 0) << name;
     EXPECT_EQ(LayerMask::GetMask({"Default", "Player"}), 1 | LayerMask::Of(LayerMask::NameToLayer("Player")));
     EXPECT_THROW(LayerMask::GetMask({"Playr"}), std::invalid_argument);

@@ -23,7 +23,10 @@ using Log = std::vector<std::string>;
 std::string Format(Vector2 v) { return "(" + std::to_string(int(v.x)) + "," + std::to_string(int(v.y)) + ")"; }
 
 // Takes presses and clicks only.
-class PressRecorder : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class PressRecorder : public Component,
+                      public IPointerDownHandler,
+                      public IPointerUpHandler,
+                      public IPointerClickHandler {
 public:
     explicit PressRecorder(Log& log) : _log(log) {}
     void OnPointerDown(PointerEventData&) override { _log.push_back("down " + Owner().Name()); }
@@ -49,8 +52,12 @@ public:
         pressPosition = data.pressPosition;
         if (stopDragOnBegin) data.pointerDrag.Reset();
     }
-    void OnDrag(PointerEventData& data) override { _log.push_back("drag " + Owner().Name() + " " + Format(data.delta)); }
-    void OnEndDrag(PointerEventData& data) override { _log.push_back("end " + Owner().Name() + " " + Format(data.position)); }
+    void OnDrag(PointerEventData& data) override {
+        _log.push_back("drag " + Owner().Name() + " " + Format(data.delta));
+    }
+    void OnEndDrag(PointerEventData& data) override {
+        _log.push_back("end " + Owner().Name() + " " + Format(data.position));
+    }
     bool stopDragOnBegin = false;
     Vector2 pressPosition{};
 
@@ -71,7 +78,8 @@ protected:
         return object;
     }
     // An image centred `offset` pixels from its parent's centre.
-    static GameObject* MakeImage(const std::string& name, GameObject* parent, Vector2 offset = {}, Vector2 size = {200, 100}) {
+    static GameObject* MakeImage(const std::string& name, GameObject* parent, Vector2 offset = {},
+                                 Vector2 size = {200, 100}) {
         auto* object = RectTransform::Create(name, parent);
         auto* rect = object->GetComponent<RectTransform>();
         rect->SetSizeDelta(size);
@@ -115,11 +123,14 @@ TEST_F(PointerEventsTest, CoversThatLetTouchesThrough) {
         {"nothing changed", [](GameObject&, GameObject&) {}, false},
         {"cover inactive", [](GameObject& cover, GameObject&) { cover.SetActive(false); }, true},
         {"holder inactive", [](GameObject&, GameObject& holder) { holder.SetActive(false); }, true},
-        {"not a raycast target", [](GameObject& cover, GameObject&) { cover.GetComponent<Image>()->SetRaycastTarget(false); }, true},
-        {"image disabled", [](GameObject& cover, GameObject&) { cover.GetComponent<Image>()->SetEnabled(false); }, true},
+        {"not a raycast target",
+         [](GameObject& cover, GameObject&) { cover.GetComponent<Image>()->SetRaycastTarget(false); }, true},
+        {"image disabled", [](GameObject& cover, GameObject&) { cover.GetComponent<Image>()->SetEnabled(false); },
+         true},
         {"group lets touches through",
          [](GameObject&, GameObject& holder) { holder.AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, true},
-        {"group invisible but blocking", [](GameObject&, GameObject& holder) { holder.AddComponent<CanvasGroup>()->SetAlpha(0); }, false},
+        {"group invisible but blocking",
+         [](GameObject&, GameObject& holder) { holder.AddComponent<CanvasGroup>()->SetAlpha(0); }, false},
         {"group not interactable still blocks",
          [](GameObject&, GameObject& holder) { holder.AddComponent<CanvasGroup>()->SetInteractable(false); }, false},
         {"clipped away by a mask",
@@ -128,7 +139,11 @@ TEST_F(PointerEventsTest, CoversThatLetTouchesThrough) {
              holder.GetComponent<RectTransform>()->SetAnchoredPosition({0, 500});
          },
          true},
-        {"shrunk to nothing", [](GameObject& cover, GameObject&) { cover.GetTransform().SetLocalScale({0, 0, 0}); }, true},
+        {"shrunk to nothing",
+         [](GameObject& cover, GameObject&) {
+             cover.GetTransform().SetLocalScale({0, 0, 0});
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

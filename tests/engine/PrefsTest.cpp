@@ -31,7 +31,9 @@ protected:
         return settings;
     }
     fs::path File() const { return _folder / PlayerPrefs::FILE_NAME; }
-    void Write(const fs::path& path, const std::string& content) const { std::ofstream(path, std::ios::binary) << content; }
+    void Write(const fs::path& path, const std::string& content) const {
+        std::ofstream(path, std::ios::binary) << content;
+    }
     std::string Read(const fs::path& path) const {
         std::ifstream in(path, std::ios::binary);
         std::stringstream s;
@@ -104,8 +106,12 @@ TEST_F(PrefsTest, MissingKeysAndOtherKindsGiveTheDefault) {
 }
 
 TEST_F(PrefsTest, ADamagedFileReadsAsEmptyAndIsKept) {
-    const char* damaged[] = {"{ \"a\": {\"int\": 3", "[1, 2]", "{\"a\": {\"int\": \"3\"}}", "{\"a\": 3}",
-                             "{\"a\": {\"int\": 99999999999}}", "{\"a\": {\"colour\": 1}}",
+    const char* damaged[] = {"{ \"a\": {\"int\": 3",
+                             "[1, 2]",
+                             "{\"a\": {\"int\": \"3\"}}",
+                             "{\"a\": 3}",
+                             "{\"a\": {\"int\": 99999999999}}",
+                             "{\"a\": {\"colour\": 1}}",
                              "{\"a\": {\"float\": 1e39}}"};
     for (size_t i = 0; i < std::size(damaged); ++i) {
         const char* content = damaged[i];
@@ -116,7 +122,8 @@ TEST_F(PrefsTest, ADamagedFileReadsAsEmptyAndIsKept) {
             EXPECT_EQ(PlayerPrefs::GetInt("a", 7), 7) << content;
             EXPECT_TRUE(log.Contains("Damaged preferences file")) << content;
             // Each damaged file under a name of its own: the earlier ones stay as they were.
-            const std::string kept = i == 0 ? "PlayerPrefs.json.damaged" : "PlayerPrefs.json.damaged." + std::to_string(i + 1);
+            const std::string kept =
+                i == 0 ? "PlayerPrefs.json.damaged" : "PlayerPrefs.json.damaged." + std::to_string(i + 1);
             EXPECT_EQ(Read(_folder / kept), content);
             EXPECT_EQ(Read(_folder / "PlayerPrefs.json.damaged"), damaged[0]);
             PlayerPrefs::SetInt("a", 4);

@@ -75,7 +75,8 @@ TEST_F(ResourcesTest, LoadsEveryTextOfAFolderInPathOrder) {
 }
 
 TEST_F(ResourcesTest, PathsOutOfTheContentFolderAreRefused) {
-    const char* escapes[] = {"../secret", "../secret.txt", "Languages/../../secret.txt", "/etc/passwd", "..", "a/../../b"};
+    const char* escapes[] = {"../secret", "../secret.txt", "Languages/../../secret.txt", "/etc/passwd",
+                             "..",        "a/../../b"};
     for (const char* path : escapes) {
         EXPECT_THROW(Resources::LoadText(path), std::invalid_argument) << path;
         EXPECT_THROW(Resources::LoadAllTexts(path), std::invalid_argument) << path;

@@ -86,14 +86,11 @@ struct TimingCase {
 
 TEST(RoutineTiming, GameTimeWaitsResumeOnTheFirstFrameThatReachesTheirEnd) {
     const TimingCase cases[] = {
-        {1.0f / 60, 0.001f, 1}, // the curtain's fade step: once per frame
-        {1.0f / 60, 0.3f, 18},  // exactly 18 frames of float time
-        {1.0f / 60, 0.25f, 15},
-        {1.0f / 60, 0.0f, 1}, // never in the frame it began
-        {1.0f / 60, -1.0f, 1},
-        {0.02f, 0.3f, 15}, // the float sum of 15 frames falls a hair short of 0.3
-        {0.02f, 0.01f, 1},
-        {1.0f / 30, 2.0f, 60},
+        {1.0f / 60, 0.001f, 1},                       // the curtain's fade step: once per frame
+        {1.0f / 60, 0.3f, 18},                        // exactly 18 frames of float time
+        {1.0f / 60, 0.25f, 15}, {1.0f / 60, 0.0f, 1}, // never in the frame it began
+        {1.0f / 60, -1.0f, 1},  {0.02f, 0.3f, 15},    // the float sum of 15 frames falls a hair short of 0.3
+        {0.02f, 0.01f, 1},      {1.0f / 30, 2.0f, 60},
     };
     for (const auto& c : cases) {
         Engine::Settings settings;

@@ -47,7 +47,8 @@ struct BathSetupLookalike {
     static constexpr auto Fields() { return JsonFields(); }
 };
 
-const char* const GOOD = R"({"title": "Baths", "baths": [{"kind": "SMALL", "health": 10}, {"kind": "LARGE", "health": 25}]})";
+const char* const GOOD =
+    R"({"title": "Baths", "baths": [{"kind": "SMALL", "health": 10}, {"kind": "LARGE", "health": 25}]})";
 
 } // namespace settings_test
 
@@ -99,7 +100,7 @@ TEST_F(SettingsTest, RecordIsReadOnceAndKeptForTheEngine) {
 TEST_F(SettingsTest, BadFilesAreErrorsNamingTheFileAndTheMember) {
     struct Case {
         const char* what;
-        const char* text; // null: no file
+        const char* text;    // null: no file
         std::string message; // after "<path>: "
     };
     const std::vector<Case> cases = {
@@ -108,7 +109,8 @@ TEST_F(SettingsTest, BadFilesAreErrorsNamingTheFileAndTheMember) {
          "parse error at line 1, column 11: syntax error while parsing value - unexpected end of input; expected "
          "'[', '{', or a literal"},
         {"missing member", R"({"baths": []})", "member 'title': missing"},
-        {"wrong type in a row", R"({"title": "t", "baths": [{"kind": "SMALL", "health": 1}, {"kind": "LARGE", "health": "x"}]})",
+        {"wrong type in a row",
+         R"({"title": "t", "baths": [{"kind": "SMALL", "health": 1}, {"kind": "LARGE", "health": "x"}]})",
          "member 'baths[1].health': type must be number, but is string"},
         {"unknown enum name", R"({"title": "t", "baths": [{"kind": "HUGE", "health": 1}]})",
          "member 'baths[0].kind': 'HUGE' is not a member of BathKind"},
@@ -120,7 +122,8 @@ TEST_F(SettingsTest, BadFilesAreErrorsNamingTheFileAndTheMember) {
         {"number out of range", R"({"title": "t", "baths": [{"kind": "SMALL", "health": 3000000000}]})",
          "member 'baths[0].health': 3000000000 is out of range"},
         {"not an object", R"([1, 2])", "expected an object, but is array"},
-        {"rejected by the record's check", R"({"title": "t", "baths": [], "scale": 0})", "member 'scale': must be above 0"},
+        {"rejected by the record's check", R"({"title": "t", "baths": [], "scale": 0})",
+         "member 'scale': must be above 0"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(_folder / "settings" / "BathSetup.json");

@@ -37,9 +37,11 @@ protected:
 
 TEST_F(SignalBusTest, FireDeliversACopyAtOnceInSubscriptionOrder) {
     EXPECT_EQ(&container.Resolve<SignalBus>(), &bus);
-    bus.Subscribe<GameOverSignal>([&](const GameOverSignal& s) { log.push_back("first " + std::to_string(s.PlayerHealth)); });
+    bus.Subscribe<GameOverSignal>(
+        [&](const GameOverSignal& s) { log.push_back("first " + std::to_string(s.PlayerHealth)); });
     bus.Subscribe<GameOverSignal>([&] { log.push_back("second"); });
-    bus.Subscribe<GameOverSignal>([&](const GameOverSignal& s) { log.push_back("third " + std::to_string(s.EnemyHealth)); });
+    bus.Subscribe<GameOverSignal>(
+        [&](const GameOverSignal& s) { log.push_back("third " + std::to_string(s.EnemyHealth)); });
 
     GameOverSignal signal{0, 40};
     bus.Fire(signal);

@@ -82,8 +82,13 @@ TEST(TextDateTimeTest, RoundTripsThroughText) {
     const struct {
         const char* format;
         const char* culture;
-    } cases[] = {{"MM/dd/yyyy HH:mm:ss", ""}, {"G", "en-US"}, {"G", "de-DE"}, {"F", "ru-RU"},
-                 {"yyyy-MM-dd HH:mm:ss", ""}, {"dddd, MMMM d, yyyy h:mm:ss tt", "en-US"}, {"s", ""}};
+    } cases[] = {{"MM/dd/yyyy HH:mm:ss", ""},
+                 {"G", "en-US"},
+                 {"G", "de-DE"},
+                 {"F", "ru-RU"},
+                 {"yyyy-MM-dd HH:mm:ss", ""},
+                 {"dddd, MMMM d, yyyy h:mm:ss tt", "en-US"},
+                 {"s", ""}};
     for (const auto& c : cases) {
         const Culture& culture = Culture::Get(c.culture);
         const std::string text = toSecond.ToString(c.format, culture);
@@ -101,16 +106,16 @@ TEST(TextDateTimeTest, ParseExactRefusesWhatIsNotExactlyThePattern) {
     const char* pattern = "yyyy-MM-dd HH:mm:ss";
     const char* wrong[] = {
         "",
-        "2024-3-05 14:07:09",    // one digit where two are due
-        "2024-03-05 14:07",      // seconds missing
-        "2024-03-05 14:07:09 ",  // something left over
-        " 2024-03-05 14:07:09",  // white space is not skipped
-        "2024/03/05 14:07:09",   // other separators
-        "2024-02-30 14:07:09",   // no such day
-        "2023-02-29 00:00:00",   // not a leap year
-        "2024-03-05 24:00:00",   // no such hour
+        "2024-3-05 14:07:09",   // one digit where two are due
+        "2024-03-05 14:07",     // seconds missing
+        "2024-03-05 14:07:09 ", // something left over
+        " 2024-03-05 14:07:09", // white space is not skipped
+        "2024/03/05 14:07:09",  // other separators
+        "2024-02-30 14:07:09",  // no such day
+        "2023-02-29 00:00:00",  // not a leap year
+        "2024-03-05 24:00:00",  // no such hour
         "2024-03-05 14:60:09",
-        "0000-03-05 14:07:09",   // no year 0
+        "0000-03-05 14:07:09", // no year 0
         "2024-03-05T14:07:09",
         "20240305 14:07:09",
     };

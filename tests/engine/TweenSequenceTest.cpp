@@ -40,10 +40,7 @@ struct SequenceFixture : ::testing::Test {
 
 TEST_F(SequenceFixture, AppendFollowsOnJoinRunsAlongsideIntervalsWait) {
     auto sequence = MakeSequence();
-    sequence->Append(Linear(a, 1, 0.5f))
-        .Join(Linear(b, 2, 0.25f))
-        .AppendInterval(0.25f)
-        .Append(Linear(a, 0, 0.5f));
+    sequence->Append(Linear(a, 1, 0.5f)).Join(Linear(b, 2, 0.25f)).AppendInterval(0.25f).Append(Linear(a, 0, 0.5f));
     EXPECT_FLOAT_EQ(sequence->Duration(), 1.25f);
     std::vector<std::pair<float, float>> seen;
     for (int i = 0; i < 10; ++i) {
@@ -52,8 +49,8 @@ TEST_F(SequenceFixture, AppendFollowsOnJoinRunsAlongsideIntervalsWait) {
     }
     const std::vector<std::pair<float, float>> expected = {
         {0.25f, 1}, {0.5f, 2}, {0.75f, 2}, {1, 2}, // first pair
-        {1, 2},     {1, 2},                         // interval
-        {0.75f, 2}, {0.5f, 2}, {0.25f, 2}, {0, 2},  // the second tween of `a` starts where the first ended
+        {1, 2},     {1, 2},                        // interval
+        {0.75f, 2}, {0.5f, 2}, {0.25f, 2}, {0, 2}, // the second tween of `a` starts where the first ended
     };
     EXPECT_EQ(seen, expected);
     EXPECT_FALSE(sequence->IsActive());
@@ -118,10 +115,9 @@ TEST_F(SequenceFixture, RestartLoopsPutThePartsBackAndRunTheCallbacksEachCycle) 
         seen.emplace_back(a, b);
     }
     const std::vector<std::pair<float, float>> expected = {
-        {0.5f, 0}, {1, 0}, {1, 0.5f}, // first cycle
-        {0, 0},                       // 0.5 s: the second cycle begins, both back at their start
-        {0.5f, 0}, {1, 0}, {1, 0.5f},
-        {1, 1}, // the end
+        {0.5f, 0}, {1, 0}, {1, 0.5f},         // first cycle
+        {0, 0},                               // 0.5 s: the second cycle begins, both back at their start
+        {0.5f, 0}, {1, 0}, {1, 0.5f}, {1, 1}, // the end
     };
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(calls, (std::vector<std::string>{"begin@1", "end@4", "begin@4", "end@8"}));

@@ -326,7 +326,9 @@ TEST_F(TweenFixture, ACallbackThatThrowsIsLoggedAndTheTweenGoesOn) {
 
 TEST_F(TweenFixture, BadSettingsAreClearErrors) {
     EXPECT_THROW(ValueTo(1, -1), std::invalid_argument);
-    EXPECT_THROW(TweenValue<float>(nullptr, [](float) {}, 1, 1), std::invalid_argument);
+    EXPECT_THROW(TweenValue<float>(
+                     nullptr, [](float) {}, 1, 1),
+                 std::invalid_argument);
     auto tween = ValueTo(1, 1);
     EXPECT_THROW(tween->SetDelay(-0.5f), std::invalid_argument);
     EXPECT_THROW(tween->SetLoops(0), std::invalid_argument);

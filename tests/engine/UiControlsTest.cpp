@@ -92,7 +92,7 @@ TEST(UiEventTest, ListenersChangedDuringTheCall) {
     int second = 0;
     event.AddListener([&] {
         calls.push_back(1);
-        event.RemoveListener(second);              // removed before its turn: not called
+        event.RemoveListener(second);                   // removed before its turn: not called
         event.AddListener([&] { calls.push_back(3); }); // waits for the next call
     });
     second = event.AddListener([&] { calls.push_back(2); });

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/SignalDeclarations.h"
+#include "core/Signals.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/container/SignalBus.h"
@@ -7,8 +9,6 @@
 #include "engine/ui/Text.h"
 #include "foundation/Counter.h"
 #include "foundation/CounterUtility.h"
-#include "core/SignalDeclarations.h"
-#include "core/Signals.h"
 #include "foundation/SqlDataService.h"
 #include "foundation/data/SqlManager.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/CardInfo.h"
+#include "core/SignalDeclarations.h"
+#include "core/Signals.h"
 #include "engine/Engine.h"
 #include "engine/container/SignalBus.h"
 #include "foundation/GameInfoService.h"
-#include "core/SignalDeclarations.h"
-#include "core/Signals.h"
-#include "core/CardInfo.h"
 
 using App::Dialogs::Merge::FilterType;
 using App::SetupsScript::WeaponType;
@@ -32,7 +32,8 @@ TEST(GameInfoService, NewCardsAreKeptInTheLiveListAndAnnounced) {
     EXPECT_EQ(announced, 1);
     auto bath = std::make_shared<App::DAO::BathInCollectionData>();
     bath->VorrelBathType = App::SetupsScript::BathType::BOSS_4; // number 14: no weapon kind
-    info.SetNewCardsInfo(bus, {WeaponCard(WeaponType::BRUSH), WeaponCard(WeaponType::RIFLE), WeaponCard(WeaponType::MOP), bath});
+    info.SetNewCardsInfo(
+        bus, {WeaponCard(WeaponType::BRUSH), WeaponCard(WeaponType::RIFLE), WeaponCard(WeaponType::MOP), bath});
     EXPECT_EQ(live.size(), 4u);
     info.ClearByFilterType(FilterType::CLOSE_DISTANCE);
     ASSERT_EQ(live.size(), 2u);

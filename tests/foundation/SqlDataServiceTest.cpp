@@ -2,13 +2,13 @@
 
 #include <set>
 
+#include "core/SignalDeclarations.h"
+#include "core/Signals.h"
 #include "core/WeaponData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/container/SignalBus.h"
 #include "foundation/CounterUtility.h"
-#include "core/SignalDeclarations.h"
-#include "core/Signals.h"
 #include "foundation/SqlDataService.h"
 #include "foundation/data/SqlManager.h"
 #include "foundation/data/SqliteDatabase.h"
@@ -285,8 +285,11 @@ TEST_F(DataServiceTest, APlayedGameReadsBackTheSameAfterARestart) {
 
     // A chest opens into cards and a bath.
     auto& collection = _service.GetCardCollectionData()->Collection;
-    for (auto [kind, level] : {std::pair{WeaponType::BRUSH, 1}, {WeaponType::BRUSH, 1}, {WeaponType::UMBRELLA, 2},
-                               {WeaponType::TUBE, 1}, {WeaponType::RIFLE, 3}})
+    for (auto [kind, level] : {std::pair{WeaponType::BRUSH, 1},
+                               {WeaponType::BRUSH, 1},
+                               {WeaponType::UMBRELLA, 2},
+                               {WeaponType::TUBE, 1},
+                               {WeaponType::RIFLE, 3}})
         collection.push_back(NewCard(kind, level));
     _service.UpdateCardCollectionData();
     auto bath = std::make_shared<BathInCollectionData>();

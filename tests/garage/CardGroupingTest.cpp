@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "GarageWorld.h"
+#include "core/BathInCollectionData.h"
+#include "core/Signals.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "core/BathInCollectionData.h"
 #include "garage/deck/CardGrouping.h"
-#include "core/Signals.h"
 #include "garage/deck/FilterButtonHandler.h"
 
 using App::Cards::CardInfo;
@@ -74,7 +74,8 @@ TEST(PairsFirstGrouping, KeepsEveryRecordAndTheOrderOfEqualOnes) {
 
 TEST(TabGrouping, BombsShowUnderLongDistanceNotSpecial) {
     std::vector<std::string> names;
-    auto stored = Cards({"23:1", "3:1", "17:1", "21:2", "1:1"}, names); // MINA_BOMB, BLASTER, LIFEBUOY, BOMB_ILLNESS, BRUSH
+    auto stored =
+        Cards({"23:1", "3:1", "17:1", "21:2", "1:1"}, names); // MINA_BOMB, BLASTER, LIFEBUOY, BOMB_ILLNESS, BRUSH
     auto types = [](const App::DAO::RecordList<CardInfo>& list) {
         std::vector<int> out;
         for (const auto& card : list) out.push_back(card->GetCardType());
@@ -103,7 +104,9 @@ struct FilterTabs : ::testing::Test {
         world.container.Inject(*tab);
         return *tab;
     }
-    static bool Marked(const App::Dialogs::Merge::FilterButtonHandler& tab) { return tab.newCardsIcon->Owner().ActiveSelf(); }
+    static bool Marked(const App::Dialogs::Merge::FilterButtonHandler& tab) {
+        return tab.newCardsIcon->Owner().ActiveSelf();
+    }
 };
 
 TEST_F(FilterTabs, TheMarkFollowsTheNewCardsOfTheTabsFamily) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "GarageWorld.h"
+#include "core/BathInCollectionData.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "core/BathInCollectionData.h"
 #include "garage/MergeCostSetup.h"
 #include "garage/card/Card.h"
 #include "garage/card/CardCharacteristicViewHandler.h"

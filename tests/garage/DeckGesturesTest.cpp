@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "GarageWorld.h"
+#include "core/Signals.h"
 #include "engine/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/PointerDriver.h"
-#include "core/Signals.h"
 #include "garage/card/Card.h"
 #include "garage/deck/DeckCard.h"
 #include "garage/deck/DeckUtils.h"
@@ -43,7 +43,8 @@ struct Gestures : ::testing::Test {
     DeckCard& CollectionItem(int index = 0) {
         auto* item = world.container.Instantiate<DeckCard>(App::Garage::DECK_CARD_TEMPLATE, cell);
         item->GetComponent<engine::RectTransform>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}); // centred in its cell
-        item->Setup(world.Weapons(), std::make_shared<BattleCardInfo>(static_cast<const ICardInfo&>(*world.Collection()[index])),
+        item->Setup(world.Weapons(),
+                    std::make_shared<BattleCardInfo>(static_cast<const ICardInfo&>(*world.Collection()[index])),
                     &deckTarget->GetTransform(), false, [this] { ++completed; });
         world.engine.Step();
         return *item;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Image.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/RectTransform.h"
 #include "garage/merge/MergeDialog.h"
@@ -62,7 +62,9 @@ TEST_F(GarageScene, AReturningPlayerSeesTheGarageAndMovesCardsAsAPersonWould) {
     Card* stripCard = nullptr;
     auto offDeck = [&](Card* card) { return std::abs(engine::PointerDriver::CenterOf(card->Owner()).x - deckX); };
     auto reachable = [](Card* card) {
-        for (auto* hit = engine::EventSystem::Current().Raycast(engine::PointerDriver::CenterOf(card->Owner())).gameObject.Get();
+        for (auto* hit = engine::EventSystem::Current()
+                             .Raycast(engine::PointerDriver::CenterOf(card->Owner()))
+                             .gameObject.Get();
              hit; hit = hit->Parent())
             if (hit == &card->Owner()) return true;
         return false;
@@ -211,7 +213,8 @@ TEST_F(GarageScene, LongListsShowTheirFirstCardsInView) {
         for (auto* card : engine::GameObject::FindObjectsOfType<Card>()) {
             if (!card->GetCardInfo()) continue;
             bool under = false;
-            for (auto* parent = card->Owner().Parent(); parent && !under; parent = parent->Parent()) under = parent == view;
+            for (auto* parent = card->Owner().Parent(); parent && !under; parent = parent->Parent())
+                under = parent == view;
             if (under && area.Contains(engine::PointerDriver::CenterOf(card->Owner()))) ++inView;
         }
         EXPECT_GE(inView, 3) << listName << ": the first cards are in view";

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SignalDeclarations.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/assets/Settings.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/GameInfoService.h"
-#include "core/SignalDeclarations.h"
 #include "foundation/SqlDataService.h"
 #include "foundation/VorrDataHelper.h"
 #include "foundation/data/SqlManager.h"
@@ -67,7 +67,9 @@ struct World {
         canvas->GetTransform().SetLocalScale({1 / PIXELS_PER_UNIT, 1 / PIXELS_PER_UNIT, 1});
     }
 
-    const App::SetupsScript::WeaponSetup& Weapons() { return container.Resolve<const App::SetupsScript::WeaponSetup>(); }
+    const App::SetupsScript::WeaponSetup& Weapons() {
+        return container.Resolve<const App::SetupsScript::WeaponSetup>();
+    }
 
     // A nested rectangle under `parent` (the canvas when none).
     engine::GameObject* Panel(const std::string& name, engine::GameObject* parent = nullptr) {

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Signals.h"
 #include "engine/Log.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/text/DateTime.h"
-#include "core/Signals.h"
 #include "progression/AchievementsObserver.h"
 #include "progression/TaskSetup.h"
 #include "tests/progression/ProgressionTestWorld.h"
@@ -34,13 +34,14 @@ nlohmann::json Row(const std::string& type, const std::string& span, int target,
 // Three daily kinds, so every draw takes all three, and achievements for every counted family.
 TaskSetup Catalogue() {
     TaskSetup setup;
-    engine::ReadValue({{"tasks",
-                {Row("WIN_1_BATTLE", "DAY", 1), Row("PLAY_3_BATTLE", "DAY", 3), Row("TAKE_1_CHEST", "DAY", 1),
-                 Row("BATTLES_PLAYED", "ETERNAL", 2, 3), Row("BATTLES_WIN", "ETERNAL", 5), Row("BOSS_WIN", "ETERNAL", 5),
-                 Row("CARDS_OPENED", "ETERNAL", 5), Row("CARDS_2_RANK_TAKEN", "ETERNAL", 5),
-                 Row("MERGE_2_CARDS", "ETERNAL", 5), Row("CARDS_MERGED", "ETERNAL", 5),
-                 Row("SMALL_CHEST_OPENED", "ETERNAL", 5), Row("OPEN_1_CHEST", "ETERNAL", 5)}}},
-              setup);
+    engine::ReadValue(
+        {{"tasks",
+          {Row("WIN_1_BATTLE", "DAY", 1), Row("PLAY_3_BATTLE", "DAY", 3), Row("TAKE_1_CHEST", "DAY", 1),
+           Row("BATTLES_PLAYED", "ETERNAL", 2, 3), Row("BATTLES_WIN", "ETERNAL", 5), Row("BOSS_WIN", "ETERNAL", 5),
+           Row("CARDS_OPENED", "ETERNAL", 5), Row("CARDS_2_RANK_TAKEN", "ETERNAL", 5),
+           Row("MERGE_2_CARDS", "ETERNAL", 5), Row("CARDS_MERGED", "ETERNAL", 5),
+           Row("SMALL_CHEST_OPENED", "ETERNAL", 5), Row("OPEN_1_CHEST", "ETERNAL", 5)}}},
+        setup);
     return setup;
 }
 
@@ -246,7 +247,8 @@ TEST_F(AchievementsObserverTest, TheTimeIsReadInWhicheverCultureItWasWrittenIn) 
     engine::Log::Capture capture;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.culture);
-        _world.data.SetString("FirstTaskInit", (engine::DateTime::Now() - c.age).ToString("G", engine::Culture::Get(c.culture)));
+        _world.data.SetString("FirstTaskInit",
+                              (engine::DateTime::Now() - c.age).ToString("G", engine::Culture::Get(c.culture)));
         SetUpObserver();
         EXPECT_EQ(Task(TaskType::WIN_1_BATTLE) != daily, c.renewed);
         daily = Task(TaskType::WIN_1_BATTLE);

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/BattlePassPrizeContainer.h"
 #include "engine/Engine.h"
 #include "engine/assets/DataFile.h"
 #include "engine/assets/Settings.h"
-#include "core/BattlePassPrizeContainer.h"
 
 using namespace App::Dialogs::BattlePass;
 
@@ -30,10 +30,11 @@ TEST(BattlePassPrizeContainerTest, APrizeNeedsTheRecordOfItsKind) {
     EXPECT_EQ(prize.prizeType, BattlePassPrizeType::СHEST);
     EXPECT_EQ(prize.chestPrizeItem.amount, 2);
     EXPECT_EQ(engine::EnumName(BattlePassPrizeType::СHEST), "\u0421HEST");
-    EXPECT_THROW(engine::ReadValue({{"prizeType", "CHEST"}}, prize), engine::DataError); // the Latin spelling is no kind
+    EXPECT_THROW(engine::ReadValue({{"prizeType", "CHEST"}}, prize),
+                 engine::DataError); // the Latin spelling is no kind
 
-    EXPECT_THROW(engine::ReadValue({{"prizeType", "PREM_MONEY"}, {"chestPrizeItem", {{"chestType", "MINI"}, {"amount", 1}}}},
-                           prize),
+    EXPECT_THROW(engine::ReadValue(
+                     {{"prizeType", "PREM_MONEY"}, {"chestPrizeItem", {{"chestType", "MINI"}, {"amount", 1}}}}, prize),
                  engine::DataError);
     EXPECT_NO_THROW(engine::ReadValue({{"prizeType", "NONE"}}, prize));
 }

@@ -50,9 +50,10 @@ TEST_F(ClaimerTaskRewardTest, EachPrizeKindGrantsItsAmountAndTellsTheScreensThat
     }
     EXPECT_EQ(slotRefreshes, 4); // a won chest shows in the slots at once
 
-    const std::pair<PrizeType, BoosterType> boosters[] = {{PrizeType::DOUBLE_DAMAGE_BOOSTER, BoosterType::DOUBLE_DAMAGE},
-                                                          {PrizeType::FREEZE_BOOSTER, BoosterType::FREEZE},
-                                                          {PrizeType::BLOCK_FASTENER_BOOSTER, BoosterType::BLOCK_FASTENER}};
+    const std::pair<PrizeType, BoosterType> boosters[] = {
+        {PrizeType::DOUBLE_DAMAGE_BOOSTER, BoosterType::DOUBLE_DAMAGE},
+        {PrizeType::FREEZE_BOOSTER, BoosterType::FREEZE},
+        {PrizeType::BLOCK_FASTENER_BOOSTER, BoosterType::BLOCK_FASTENER}};
     for (const auto& [prize, booster] : boosters) {
         SCOPED_TRACE(engine::EnumName(prize));
         Claim(prize, 3);

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "core/SignalDeclarations.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/container/SignalBus.h"
-#include "core/SignalDeclarations.h"
 #include "foundation/CounterUtility.h"
 #include "foundation/GameInfoService.h"
 #include "foundation/SqlDataService.h"

@@ -46,8 +46,8 @@ TEST(TaskSetupTest, CountFindsTheFirstRowWhoseRunningWeightPassesTheDraw) {
         float rand;
         int index;
     };
-    const Case cases[] = {{weighted, 0, 0},     {weighted, 0.99f, 0}, {weighted, 1, 1}, {weighted, 2, 2},
-                          {weighted, 3.99f, 2}, {weighted, 4, 0}, // the total itself passes no row
+    const Case cases[] = {{weighted, 0, 0},  {weighted, 0.99f, 0}, {weighted, 1, 1},
+                          {weighted, 2, 2},  {weighted, 3.99f, 2}, {weighted, 4, 0}, // the total itself passes no row
                           {unweighted, 0, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rand);
@@ -57,7 +57,8 @@ TEST(TaskSetupTest, CountFindsTheFirstRowWhoseRunningWeightPassesTheDraw) {
 
 TEST(TaskSetupTest, TheDailyDrawFollowsTheWeightsAndNeverRepeatsAKind) {
     engine::Engine engine;
-    const auto setup = DailyCatalogue({{"WIN_1_BATTLE", 1}, {"PLAY_3_BATTLE", 1}, {"WIN_3_BATTLE", 2}, {"TAKE_1_CHEST", 0}});
+    const auto setup =
+        DailyCatalogue({{"WIN_1_BATTLE", 1}, {"PLAY_3_BATTLE", 1}, {"WIN_3_BATTLE", 2}, {"TAKE_1_CHEST", 0}});
     constexpr int DRAWS = 4000;
     int heavyFirst = 0, weightlessDrawn = 0;
     for (int i = 0; i < DRAWS; ++i) {
@@ -71,7 +72,6 @@ TEST(TaskSetupTest, TheDailyDrawFollowsTheWeightsAndNeverRepeatsAKind) {
     }
     EXPECT_NEAR(heavyFirst / double(DRAWS), 0.5, 0.03);
     EXPECT_EQ(weightlessDrawn, 0); // three weighted rows always come first
-
 }
 
 TEST(TaskSetupTest, TheStreakPrizeOfASetOutsideTheListIsTheLastOne) {

@@ -257,9 +257,9 @@ TEST(TasksSortTest, CompletedFirstThenByProgressThenNewestFirst) {
         return info;
     };
     const std::vector<std::shared_ptr<App::DAO::TaskInfo>> stored = {
-        task(TaskType::WIN_1_BATTLE, false, 1),  task(TaskType::PLAY_3_BATTLE, true, 3),
-        task(TaskType::WIN_3_BATTLE, false, 2),  task(TaskType::OPEN_1_CHEST, false, 1),
-        task(TaskType::TAKE_1_CHEST, true, 1),   task(TaskType::MERGE_2_CARDS, false, 0)};
+        task(TaskType::WIN_1_BATTLE, false, 1), task(TaskType::PLAY_3_BATTLE, true, 3),
+        task(TaskType::WIN_3_BATTLE, false, 2), task(TaskType::OPEN_1_CHEST, false, 1),
+        task(TaskType::TAKE_1_CHEST, true, 1),  task(TaskType::MERGE_2_CARDS, false, 0)};
     std::vector<TaskType> order;
     for (const auto& info : AchievementDialog::SortTasks(stored)) order.push_back(info->type);
     EXPECT_EQ(order, (std::vector<TaskType>{TaskType::PLAY_3_BATTLE, TaskType::TAKE_1_CHEST, TaskType::WIN_3_BATTLE,
@@ -289,7 +289,8 @@ TEST_F(TasksScreen, TheSetPrizeShownAndItsButtonFollowTheStoredDay) {
         auto* screen = OpenScreen();
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->allDailyTasksPrize->GetText(), c.prize);
-        EXPECT_EQ(engine::GameObject::Find("TakeSetPrize")->GetComponent<engine::Button>()->Interactable(), c.interactable);
+        EXPECT_EQ(engine::GameObject::Find("TakeSetPrize")->GetComponent<engine::Button>()->Interactable(),
+                  c.interactable);
         screen->Hide();
         _engine->RunSeconds(0.5);
         ASSERT_EQ(engine::GameObject::FindObjectOfType<AchievementDialog>(), nullptr);

@@ -5,20 +5,20 @@
 #include "core/Signals.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/animation/SkeletonAnimation.h"
+#include "engine/assets/Templates.h"
 #include "engine/container/DiContainer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/assets/Templates.h"
 #include "garage/WeaponSetup.h"
 #include "progression/TutorialController.h"
+#include "progression/tutorial/ArrowPointer.h"
+#include "progression/tutorial/CloudHelpText.h"
 #include "progression/tutorial/HandPointer.h"
 #include "progression/tutorial/HelpView.h"
 #include "progression/tutorial/Hider.h"
 #include "progression/tutorial/Pointer.h"
-#include "progression/tutorial/ArrowPointer.h"
-#include "progression/tutorial/CloudHelpText.h"
-#include "engine/animation/SkeletonAnimation.h"
 #include "progression/tutorial/TutorialTemplates.h"
 #include "tests/progression/ProgressionTestWorld.h"
 
@@ -132,7 +132,8 @@ TEST_F(TutorialControllerTest, StepsWithTheirOwnCompletion) {
     };
     const Case cases[] = {
         // the merge tutorial's last pointer also unlocks its end
-        {TutorialStepType::MERGE_POINTER_2, TutorialStepType::MERGE_TUTORIAL_END,
+        {TutorialStepType::MERGE_POINTER_2,
+         TutorialStepType::MERGE_TUTORIAL_END,
          {"tutor_merge_complete", "tutor_merge_card-2_complete"}},
         // no completion event for the battle tutorial's start
         {TutorialStepType::TUTORIAL_BATTLE, TutorialStepType::SHOOT_HIM, {}},
@@ -188,12 +189,12 @@ TEST_F(TutorialControllerTest, EachPointerKindShowsItsPointer) {
         size_t views;
     };
     const Case cases[] = {
-        {TutorialStepType::SHOOT_POINTER, {"tutor_game_weapon-1_start"}, 1, 0},      // HAND
-        {TutorialStepType::MOVE_TO_GARAGE, {"tutor_weapon_button_start"}, 1, 0},     // ARROW
-        {TutorialStepType::BOMB_HELP, {}, 1, 0},                                      // MASK
+        {TutorialStepType::SHOOT_POINTER, {"tutor_game_weapon-1_start"}, 1, 0},               // HAND
+        {TutorialStepType::MOVE_TO_GARAGE, {"tutor_weapon_button_start"}, 1, 0},              // ARROW
+        {TutorialStepType::BOMB_HELP, {}, 1, 0},                                              // MASK
         {TutorialStepType::TAKE_CHEST_POINTER_HELP, {"tutor_new_chest_pointer_start"}, 0, 1}, // WHOLE
-        {TutorialStepType::AUTO_BUILD_POINTER_HELP, {}, 1, 1},                         // ARROW_AND_WHOLE
-        {TutorialStepType::AFTER_WIN, {}, 0, 0},                                       // NONE
+        {TutorialStepType::AUTO_BUILD_POINTER_HELP, {}, 1, 1},                                // ARROW_AND_WHOLE
+        {TutorialStepType::AFTER_WIN, {}, 0, 0},                                              // NONE
     };
     MakeController(TutorialStepType::MERGE);
     auto& card = Target("Card", {1, 2, 0});
@@ -308,7 +309,8 @@ TEST_F(TutorialControllerTest, TheTapThatEndsTheSecondChestUnlocksTheBattlePassA
     int opened = 0;
     int onLocation = 0;
     [[maybe_unused]] auto openedProbe = _world.bus.Subscribe<App::Signals::OpenChestsForTutor>([&] { ++opened; });
-    [[maybe_unused]] auto locationProbe = _world.bus.Subscribe<App::Signals::ChestOnLocationTutorSignal>([&] { ++onLocation; });
+    [[maybe_unused]] auto locationProbe =
+        _world.bus.Subscribe<App::Signals::ChestOnLocationTutorSignal>([&] { ++onLocation; });
     auto* hider = engine::GameObject::Create("Catcher")->AddComponent<Hider>();
     _container.Inject(*hider);
     Tap(*hider);

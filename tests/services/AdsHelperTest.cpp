@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/assets/Settings.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -13,10 +14,9 @@
 #include "sdk/publisher/PublisherSdk.h"
 #include "services/ads/AdReadyController.h"
 #include "services/ads/AdsHelper.h"
-#include "services/analytics/AnalyticsHelper.h"
-#include "engine/assets/Settings.h"
-#include "services/analytics/AnalyticsSettings.h"
 #include "services/ads/AdsSettings.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsSettings.h"
 
 using App::Ads::AdsHelper;
 using App::Analytics::AmplitudePlacementProperty;

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "core/BathData.h"
+#include "core/ChestTypes.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
-#include "core/BathData.h"
-#include "core/ChestTypes.h"
+#include "engine/assets/Settings.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/publisher/PublisherSdk.h"
 #include "services/analytics/AmplitudeEvent.h"
 #include "services/analytics/AmplitudeTutorialEvent.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "engine/assets/Settings.h"
 #include "services/analytics/AnalyticsSettings.h"
 
 using App::Analytics::AmplitudeEvent;

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/assets/Settings.h"
 #include "engine/text/DateTime.h"
 #include "sdk/ads/AdsMediation.h"
-#include "services/ads/AdsHelper.h"
-#include "services/ads/InterstitialSpacing.h"
-#include "services/analytics/AnalyticsHelper.h"
-#include "tests/services/StoredGame.h"
-#include "engine/assets/Settings.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/publisher/PublisherSdk.h"
-#include "services/analytics/AnalyticsSettings.h"
+#include "services/ads/AdsHelper.h"
 #include "services/ads/AdsSettings.h"
+#include "services/ads/InterstitialSpacing.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/analytics/AnalyticsSettings.h"
+#include "tests/services/StoredGame.h"
 
 using App::Ads::InterstitialSpacing;
 

@@ -18,8 +18,7 @@ TEST(ServiceSettings, TheShippedRecordsRead) {
     EXPECT_EQ(engine::Settings::Load<AnalyticsSettings>().apiKey.size(), 32u);
     EXPECT_FLOAT_EQ(engine::Settings::Load<AdsSettings>().interstitialCountdown, 20);
     EXPECT_FALSE(engine::Settings::Load<GdprSettings>().termsOfUseLink.empty());
-    EXPECT_NO_THROW(
-        engine::Settings::Load<GameServices::Zelto::ZeltoSettings>());
+    EXPECT_NO_THROW(engine::Settings::Load<GameServices::Zelto::ZeltoSettings>());
     const auto translation = GdprTranslationConfig::Load();
     ASSERT_TRUE(translation.has_value());
     EXPECT_EQ(translation->AcceptButtonTranslationKey, "GDPR_ACCEPT");
@@ -45,9 +44,8 @@ TEST(ServiceSettings, KeysAndAddressesOfAnotherShapeAreRefusedByMember) {
             EXPECT_EQ(std::string(error.what()).find(c.data["apiKey"].get<std::string>()), std::string::npos);
         }
     }
-    EXPECT_THROW(
-        engine::ReadValue<GdprSettings>({{"termsOfUseLink", "ftp://x"}, {"privacyPolicyLink", "https://y"}}),
-        engine::DataError);
+    EXPECT_THROW(engine::ReadValue<GdprSettings>({{"termsOfUseLink", "ftp://x"}, {"privacyPolicyLink", "https://y"}}),
+                 engine::DataError);
     EXPECT_THROW(
         engine::ReadValue<AdsSettings>(
             {{"androidAppKey", "k"}, {"iosAppKey", "k"}, {"mediationPlatform", "p"}, {"_interstitialCountdown", 0}}),

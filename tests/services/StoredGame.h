@@ -4,10 +4,10 @@
 #include <random>
 #include <string>
 
+#include "core/SignalDeclarations.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/container/SignalBus.h"
-#include "core/SignalDeclarations.h"
 #include "foundation/SqlDataService.h"
 #include "foundation/VorrDataHelper.h"
 #include "foundation/data/SqlManager.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/cards/PlayerCardsHandler.h"
+#include "battle/water/Pluvik2D_Spawner.h"
 #include "core/BattleCardInfo.h"
 #include "core/DataCollections.h"
 #include "core/IDataService.h"
@@ -14,16 +15,15 @@
 #include "core/utils/ReflectionUtils.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "garage/card/Card.h"
-#include "engine/ui/Screen.h"
-#include "garage/drag/AbstractDrag.h"
-#include "battle/water/Pluvik2D_Spawner.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/container/Scopes.h"
 #include "engine/driver/DriverScript.h"
 #include "engine/driver/HeadlessDriver.h"
+#include "engine/ui/Screen.h"
 #include "foundation/states/GameStateMachine.h"
 #include "foundation/states/LoadLevelState.h"
+#include "garage/card/Card.h"
+#include "garage/drag/AbstractDrag.h"
 #include "services/gdpr/Service/GdprService.h"
 #include "startup/Game.h"
 #include "startup/bootstrap/GameBootstrapper.h"
@@ -54,7 +54,8 @@ protected:
         StartGame();
         ASSERT_TRUE(_engine.RunUntil([&] { return InBattle(); }, 600));
         auto& data = engine::Scopes::Project().Resolve<IDataService>();
-        for (auto step : {App::Tutorial::TutorialStepType::BATTLE_TUTORIAL_END, App::Tutorial::TutorialStepType::READY_BUTTON_HELP_4})
+        for (auto step : {App::Tutorial::TutorialStepType::BATTLE_TUTORIAL_END,
+                          App::Tutorial::TutorialStepType::READY_BUTTON_HELP_4})
             data.SetTutorialStepComplete(step);
         // Through the tutorial, as the game moves it, so that its controller speaks no more.
         engine::Scopes::Project().Resolve<engine::SignalBus>().Fire(
@@ -66,7 +67,8 @@ protected:
             auto card = std::make_shared<App::Cards::BattleCardInfo>();
             card->WeaponType = kind;
             card->Level = 3;
-            card->type = Library::Utils::ReflectionUtils::GetAttribute<App::SetupsScript::WeaponData>(kind)->ActionType();
+            card->type =
+                Library::Utils::ReflectionUtils::GetAttribute<App::SetupsScript::WeaponData>(kind)->ActionType();
             deck.push_back(card);
         }
         data.UpdateBattleCardInfoData();
@@ -106,7 +108,8 @@ TEST_F(CardBattleScriptTest, DraggedCardsArePlayedTheGunsFireAndTheHandRefillsEv
         for (int step = 0; step < 10; ++step) { // the fight
             _engine.RunSeconds(0.5f);
             int flying = 0;
-            for (auto* spawner : engine::GameObject::FindObjectsOfType<App::Battle::Pluvik2D_Spawner>()) flying += spawner->DropsUsed;
+            for (auto* spawner : engine::GameObject::FindObjectsOfType<App::Battle::Pluvik2D_Spawner>())
+                flying += spawner->DropsUsed;
             peak = std::max(peak, flying);
         }
         roundsWithWater += peak > 0;

@@ -5,9 +5,9 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "foundation/cloud/ServicesHelper.h"
-#include "startup/Context.h"
 #include "foundation/common/SceneData.h"
 #include "foundation/runtime/ThreadHelper.h"
+#include "startup/Context.h"
 
 using Library::Common::Context;
 
@@ -15,7 +15,9 @@ namespace {
 
 class ContextTest : public testing::Test {
 protected:
-    ContextTest() { eng.Scenes().Register("Main", 1, [](engine::Scene&) {}); }
+    ContextTest() {
+        eng.Scenes().Register("Main", 1, [](engine::Scene&) {});
+    }
 
     // A context object with the helpers the editor puts beside it.
     Context* MakeContext(const char* name) {

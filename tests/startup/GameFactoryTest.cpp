@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "battle/BathFastenersHandler.h"
-#include "core/BattleSetup.h"
+#include "battle/IVorrel.h"
 #include "battle/NameGenerator.h"
 #include "battle/VorrelController.h"
+#include "battle/WeaponEquipingHandler.h"
+#include "core/BattleSetup.h"
+#include "core/SignalDeclarations.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -11,18 +14,15 @@
 #include "engine/assets/Templates.h"
 #include "engine/container/DiContainer.h"
 #include "engine/container/SignalBus.h"
-#include "battle/IVorrel.h"
-#include "battle/WeaponEquipingHandler.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "foundation/CounterUtility.h"
-#include "startup/GameFactory.h"
 #include "foundation/GameInfoService.h"
-#include "core/SignalDeclarations.h"
 #include "foundation/SqlDataService.h"
 #include "foundation/data/SqlManager.h"
 #include "garage/BathSetup.h"
 #include "garage/WeaponSetup.h"
+#include "startup/GameFactory.h"
 
 using namespace CodeBase::Infrastructure;
 using App::Battle::BathFastenersHandler;

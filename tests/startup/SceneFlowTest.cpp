@@ -1,23 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "core/IDataService.h"
+#include "core/IGameInfoService.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/container/Scopes.h"
 #include "engine/ui/CanvasGroup.h"
-#include "startup/Game.h"
-#include "core/IDataService.h"
-#include "core/IGameInfoService.h"
-#include "startup/bootstrap/GameBootstrapper.h"
 #include "foundation/scenes/LoadingCurtain.h"
-#include "startup/states/BattleGameState.h"
-#include "startup/states/GameLoopState.h"
 #include "foundation/states/GameStateMachine.h"
 #include "foundation/states/LoadLevelState.h"
-#include "startup/states/SplitterState.h"
-#include "services/gdpr/Service/GdprService.h"
 #include "garage/entrance/LogoScreen.h"
+#include "services/gdpr/Service/GdprService.h"
+#include "startup/Game.h"
+#include "startup/bootstrap/GameBootstrapper.h"
+#include "startup/states/BattleGameState.h"
+#include "startup/states/GameLoopState.h"
+#include "startup/states/SplitterState.h"
 
 using namespace CodeBase::Infrastructure;
 using namespace CodeBase::Infrastructure::States;
@@ -41,9 +41,7 @@ protected:
         auto* bootstrapper = engine::GameObject::FindObjectOfType<GameBootstrapper>();
         return bootstrapper && dynamic_cast<TState*>(Machine().ActiveState());
     }
-    float CurtainAlpha() {
-        return engine::GameObject::FindObjectOfType<LoadingCurtain>(true)->Curtain->Alpha();
-    }
+    float CurtainAlpha() { return engine::GameObject::FindObjectOfType<LoadingCurtain>(true)->Curtain->Alpha(); }
     std::string Scene() { return engine::SceneManager::Get().ActiveScene().Name(); }
 
     engine::Engine _engine;

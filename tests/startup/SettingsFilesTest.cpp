@@ -7,10 +7,10 @@
 #include "core/WeaponData.h"
 #include "engine/Engine.h"
 #include "engine/assets/Settings.h"
-#include "startup/GameSettings.h"
 #include "progression/BoosterSetup.h"
 #include "progression/ChestSettings.h"
 #include "progression/TaskSetup.h"
+#include "startup/GameSettings.h"
 
 using CodeBase::Infrastructure::AssetManagement::GameSettings;
 namespace SS = App::SetupsScript;
@@ -150,9 +150,9 @@ TEST_F(BrokenSettings, AMalformedMemberIsNamedWithItsPath) {
 }
 
 TEST_F(BrokenSettings, CataloguesTheGameCannotUseAreRejectedWhenRead) {
-    Write("ChestSettings", R"({"groups": [], "chests": {"chests": [{"type": "MINI", "_chestGroups": [], "_levelMods": []}]}})");
-    EXPECT_NE(ErrorOf<Chests::ChestSettings>().find("member 'chests.chests[0]._chestGroups'"),
-              std::string::npos);
+    Write("ChestSettings",
+          R"({"groups": [], "chests": {"chests": [{"type": "MINI", "_chestGroups": [], "_levelMods": []}]}})");
+    EXPECT_NE(ErrorOf<Chests::ChestSettings>().find("member 'chests.chests[0]._chestGroups'"), std::string::npos);
 
     const std::string row = R"({"_taskGroup": "BATTLE_END", "_type": "%s", "_timeSpan": "DAY", "_defaultPrize": [
         {"_prize": "MONEY", "_amount": 1, "_prizeIcon": ""}], "_startCompleteValue": 1, "_descriptionKey": "",
@@ -163,7 +163,7 @@ TEST_F(BrokenSettings, CataloguesTheGameCannotUseAreRejectedWhenRead) {
     };
     Write("TaskSetup", "{\"tasks\": [" + rowOf("WIN_1_BATTLE") + "," + rowOf("OPEN_1_CHEST") + "]}");
     EXPECT_NE(ErrorOf<App::Achievements::TaskSetup>().find("at least three DAY tasks"), std::string::npos);
-    Write("TaskSetup", "{\"tasks\": [" + rowOf("WIN_1_BATTLE") + "," + rowOf("OPEN_1_CHEST") + "," +
-                           rowOf("WIN_1_BATTLE") + "]}");
+    Write("TaskSetup",
+          "{\"tasks\": [" + rowOf("WIN_1_BATTLE") + "," + rowOf("OPEN_1_CHEST") + "," + rowOf("WIN_1_BATTLE") + "]}");
     EXPECT_NE(ErrorOf<App::Achievements::TaskSetup>().find("member 'tasks[2]._type'"), std::string::npos);
 }

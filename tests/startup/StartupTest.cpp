@@ -3,31 +3,31 @@
 #include <filesystem>
 #include <random>
 
+#include "battle/WeightsRandomBathSettings.h"
+#include "core/IAchievementObserver.h"
+#include "core/IDataService.h"
+#include "core/IGameInfoService.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/container/Scopes.h"
+#include "engine/container/SignalBus.h"
 #include "engine/ui/PointerDriver.h"
+#include "foundation/CounterUtility.h"
 #include "foundation/data/SqlManager.h"
 #include "foundation/data/SqliteDatabase.h"
-#include "startup/Game.h"
-#include "core/IDataService.h"
-#include "startup/bootstrap/GameBootstrapper.h"
-#include "startup/states/BattleGameState.h"
 #include "foundation/states/GameStateMachine.h"
-#include "battle/WeightsRandomBathSettings.h"
-#include "engine/container/SignalBus.h"
-#include "foundation/CounterUtility.h"
-#include "core/IGameInfoService.h"
 #include "garage/BathSetup.h"
 #include "progression/BattlePassUtility.h"
-#include "core/IAchievementObserver.h"
 #include "progression/TaskSetup.h"
+#include "services/ads/AdsHelper.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/gdpr/Service/GdprService.h"
 #include "services/zelto/IZeltoService.h"
+#include "startup/Game.h"
+#include "startup/bootstrap/GameBootstrapper.h"
+#include "startup/states/BattleGameState.h"
 #include "ui/dialogs/DialogsContainer.h"
-#include "services/ads/AdsHelper.h"
 
 using namespace CodeBase::Infrastructure;
 
@@ -83,27 +83,28 @@ TEST(Startup, FirstStartWaitsForConsentThenLoadsTheFirstSceneAndTheSecondStartAs
 
         engine::PointerDriver(eng).Tap(*accept);
         ASSERT_TRUE(eng.RunUntil([&] { return InBattle(eng); }, 600)) << "a new player starts in battle";
-        ExpectInOrder(log.Lines(), {
-                                       "FATAL ERROR : GameBootstapper 'Awake'",
-                                       "FATAL ERROR : GameBootstapper 'LoadingCurtain created'",
-                                       "FATAL ERROR : GameBootstapper 'StateMachine created'",
-                                       "FATAL ERROR : GameBootstapper 'Start'",
-                                       "FATAL ERROR : GameBootstapper 'InjectStates'",
-                                       "GameStateMachine enter state : <color=green> " + STATE + "BootstrapState </color>",
-                                       "GameStateMachine Exit state :<color=red> " + STATE + "BootstrapState </color>",
-                                       "FATAL ERROR : GameBootstapper 'Enter bootstrap state'",
-                                       "[ZELTO] ____ INITIALIZE",
-                                       "[ACHIEVES] ____ SETUP",
-                                       "[TUTOR] ____ SETUP",
-                                       "[ADS] ____ SETUP",
-                                       "[LOAD] ____ LOADS_CENE",
-                                       "GameStateMachine enter state : <color=green> " + STATE + "LoadLevelState </color>",
-                                       "GameStateMachine Exit state :<color=red> " + STATE + "LoadLevelState </color>",
-                                       "GameStateMachine enter state : <color=green> " + STATE + "SplitterState </color>",
-                                       "GameStateMachine Exit state :<color=red> " + STATE + "SplitterState </color>",
-                                       "GameStateMachine enter state : <color=green> " + STATE + "BattleGameState </color>",
-                                       "GameStateMachine Exit state :<color=red> " + STATE + "BattleGameState </color>",
-                                   });
+        ExpectInOrder(log.Lines(),
+                      {
+                          "FATAL ERROR : GameBootstapper 'Awake'",
+                          "FATAL ERROR : GameBootstapper 'LoadingCurtain created'",
+                          "FATAL ERROR : GameBootstapper 'StateMachine created'",
+                          "FATAL ERROR : GameBootstapper 'Start'",
+                          "FATAL ERROR : GameBootstapper 'InjectStates'",
+                          "GameStateMachine enter state : <color=green> " + STATE + "BootstrapState </color>",
+                          "GameStateMachine Exit state :<color=red> " + STATE + "BootstrapState </color>",
+                          "FATAL ERROR : GameBootstapper 'Enter bootstrap state'",
+                          "[ZELTO] ____ INITIALIZE",
+                          "[ACHIEVES] ____ SETUP",
+                          "[TUTOR] ____ SETUP",
+                          "[ADS] ____ SETUP",
+                          "[LOAD] ____ LOADS_CENE",
+                          "GameStateMachine enter state : <color=green> " + STATE + "LoadLevelState </color>",
+                          "GameStateMachine Exit state :<color=red> " + STATE + "LoadLevelState </color>",
+                          "GameStateMachine enter state : <color=green> " + STATE + "SplitterState </color>",
+                          "GameStateMachine Exit state :<color=red> " + STATE + "SplitterState </color>",
+                          "GameStateMachine enter state : <color=green> " + STATE + "BattleGameState </color>",
+                          "GameStateMachine Exit state :<color=red> " + STATE + "BattleGameState </color>",
+                      });
         EXPECT_EQ(engine::Scopes::Project().Resolve<IDataService>().GetLong("GDPR_ACCEPTED"), 1);
         EXPECT_NE(engine::GameObject::Find("[Player]"), nullptr);
         EXPECT_NE(engine::GameObject::Find("[Enemy]"), nullptr);
@@ -187,7 +188,8 @@ TEST(Startup, TamperedRowsFoundAtStartAreResetAndReportedAndStartUpGoesOn) {
         ASSERT_TRUE(eng.RunUntil([&] { return InBattle(eng); }, 600));
     }
     {
-        Library::Data::SqliteDatabase database((folder.path / Library::Data::SqlManager::DEFAULT_DATABASE_FILE).string());
+        Library::Data::SqliteDatabase database(
+            (folder.path / Library::Data::SqlManager::DEFAULT_DATABASE_FILE).string());
         database.Execute("UPDATE HashedString SET Value = 'someone-else' WHERE PrefName = 'PLAYER_ID'");
         database.Execute("UPDATE HashedLong SET Value = Value + 1 WHERE PrefName = 'Current_'");
     }

@@ -11,9 +11,9 @@
 #include "tests/foundation/data/TestRecords.h"
 
 using namespace storetest;
-using Library::Data::SqlValue;
-using Library::Data::SqliteDataContainer;
 using Library::Data::SqliteDatabase;
+using Library::Data::SqliteDataContainer;
+using Library::Data::SqlValue;
 using Library::Data::WriteGroup;
 
 namespace {
@@ -23,7 +23,8 @@ class Gate {
 public:
     void Install(SqliteDatabase& database) {
         sqlite3_create_function(database.Handle(), "test_gate", 0, SQLITE_UTF8, this, &Gate::Call, nullptr, nullptr);
-        database.Execute("CREATE TEMP TRIGGER gate AFTER INSERT ON TestScore WHEN NEW.Name = 'gate' BEGIN SELECT test_gate(); END");
+        database.Execute(
+            "CREATE TEMP TRIGGER gate AFTER INSERT ON TestScore WHEN NEW.Name = 'gate' BEGIN SELECT test_gate(); END");
     }
     void WaitEntered() {
         std::unique_lock lock(_mutex);
@@ -59,7 +60,8 @@ protected:
         container = std::make_unique<SqliteDataContainer>(*database, std::vector{&RecordTypeOf<TestScore>()});
         // Every insert, in the order the database sees them, in a table the store does not clear.
         database->Execute("CREATE TABLE Audit (Name varchar(140))");
-        database->Execute("CREATE TRIGGER audit AFTER INSERT ON TestScore BEGIN INSERT INTO Audit VALUES (NEW.Name); END");
+        database->Execute(
+            "CREATE TRIGGER audit AFTER INSERT ON TestScore BEGIN INSERT INTO Audit VALUES (NEW.Name); END");
         gate.Install(*database);
     }
     ~StoreThreadsTest() override {
@@ -69,14 +71,16 @@ protected:
     }
     std::vector<std::string> Audit() {
         std::vector<std::string> names;
-        for (auto& row : database->Query("SELECT Name FROM Audit ORDER BY rowid")) names.push_back(std::get<std::string>(row[0]));
+        for (auto& row : database->Query("SELECT Name FROM Audit ORDER BY rowid"))
+            names.push_back(std::get<std::string>(row[0]));
         return names;
     }
 
-    std::string path = (std::filesystem::temp_directory_path() /
-                        (std::string("vorrel-threads-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                         std::to_string(getpid()) + ".db"))
-                           .string();
+    std::string path =
+        (std::filesystem::temp_directory_path() /
+         (std::string("vorrel-threads-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+          std::to_string(getpid()) + ".db"))
+            .string();
     std::unique_ptr<SqliteDatabase> database;
     std::unique_ptr<SqliteDataContainer> container;
     Gate gate;

@@ -7,9 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/assets/Templates.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/container/DiContainer.h"
-#include "engine/assets/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "ui/UiTemplates.h"
@@ -34,7 +34,9 @@ protected:
         _sounds = &_container.BindTemplateNow<SoundPlayer>(SoundPlayer::TEMPLATE);
         _engine.Step();
     }
-    engine::AudioSource* Play(const std::string& name = "click_01") { return _sounds->PlaySound(name, Group::SFX, 0.8f); }
+    engine::AudioSource* Play(const std::string& name = "click_01") {
+        return _sounds->PlaySound(name, Group::SFX, 0.8f);
+    }
 
     engine::Engine _engine;
     engine::DiContainer _container;

@@ -34,8 +34,8 @@ TEST(LocaleHelperTest, TheStoredLocaleOrTheDevicesLanguageOrTheFirstLocale) {
         std::string stored, language, expected;
     };
     const Case cases[] = {
-        {"", "English", "en"},  {"", "German", "de"},      {"", "Ukrainian", "ru"},
-        {"", "Klingon", "en"},  {"ru", "English", "ru"},   {"xx", "German", "de"},
+        {"", "English", "en"}, {"", "German", "de"},    {"", "Ukrainian", "ru"},
+        {"", "Klingon", "en"}, {"ru", "English", "ru"}, {"xx", "German", "de"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored + "/" + c.language);

@@ -21,7 +21,7 @@ public:
     static constexpr const char* TEMPLATE = "AudioMixerController";
     static constexpr const char* LOWPASS = "lowpass";
     static constexpr float MUTED_LEVEL = -80;
-    static constexpr float LOWPASS_LOW = 300;   // reached over 3 s
+    static constexpr float LOWPASS_LOW = 300;    // reached over 3 s
     static constexpr float LOWPASS_HIGH = 22000; // reached over 7 s
 
     // Editor values: the mixer asset and its groups.

@@ -11,7 +11,8 @@ void ButtonClickSound::Awake() {
 
 void ButtonClickSound::OnEnable() {
     if (auto* button = _button.Get()) _listener = button->OnClick().AddListener([this] { PlayClick(); });
-    else if (auto* toggle = _toggle.Get()) _listener = toggle->OnValueChanged().AddListener([this](bool on) { PlayClickOnToggle(on); });
+    else if (auto* toggle = _toggle.Get())
+        _listener = toggle->OnValueChanged().AddListener([this](bool on) { PlayClickOnToggle(on); });
 }
 
 void ButtonClickSound::OnDisable() {

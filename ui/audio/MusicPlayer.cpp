@@ -18,7 +18,8 @@ void MusicPlayer::Construct(AudioMixerController& audioMixerController) {
 
 void MusicPlayer::Awake() {
     _enabled = engine::PlayerPrefs::GetInt(PrefName, 1) == 1;
-    for (Channel channel : engine::EnumValues<Channel>()) _sources[channel] = Owner().AddComponent<engine::AudioSource>();
+    for (Channel channel : engine::EnumValues<Channel>())
+        _sources[channel] = Owner().AddComponent<engine::AudioSource>();
     engine::SceneManager::Get().DontDestroyOnLoad(GetGameObject());
 }
 

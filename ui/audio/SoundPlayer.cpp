@@ -21,7 +21,8 @@ void SoundPlayer::Awake() {
     engine::SceneManager::Get().DontDestroyOnLoad(GetGameObject());
 }
 
-engine::AudioSource* SoundPlayer::PlaySound(const std::string& soundName, MasterMixerGroup masterMixerGroup, float volume) {
+engine::AudioSource* SoundPlayer::PlaySound(const std::string& soundName, MasterMixerGroup masterMixerGroup,
+                                            float volume) {
     if (!_enabled) return nullptr;
     try {
         return Play(soundName, masterMixerGroup, volume);
@@ -40,7 +41,8 @@ engine::AudioSource* SoundPlayer::Play(const std::string& soundName, MasterMixer
     engine::AudioSource* source = *chosen;
     if (source->IsPlaying()) source->Stop();
     source->SetLoop(false);
-    auto clip = std::find_if(_clips.begin(), _clips.end(), [&](const engine::AudioClipPtr& c) { return c->name == soundName; });
+    auto clip =
+        std::find_if(_clips.begin(), _clips.end(), [&](const engine::AudioClipPtr& c) { return c->name == soundName; });
     source->SetClip(clip == _clips.end() ? nullptr : *clip);
     source->SetOutputAudioMixerGroup(_audioMixerController->GetMixerGroup(masterMixerGroup));
     source->SetVolume(volume);

@@ -17,8 +17,8 @@ namespace Library::Dialogs {
 // to the canvas) and the dialog component; below it "HideArea", a dimmed button covering the root;
 // "Panel", the dialog's centred body (sprite "Panels/Dialog"); and "CloseButton" at the panel's
 // top-right corner (sprite "Buttons/Close"). The panel's
-// size comes from the template data's optional "panel": {"width", "height"} (600 by 560 without: it fits the 1280 by 720 design).
-// A template that holds only this frame stands for a game screen in the toolkit's own tests.
+// size comes from the template data's optional "panel": {"width", "height"} (600 by 560 without: it fits the 1280 by
+// 720 design). A template that holds only this frame stands for a game screen in the toolkit's own tests.
 class DialogFrame {
 public:
     static constexpr engine::Vector2 PANEL_SIZE{600, 560};

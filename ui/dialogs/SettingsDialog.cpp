@@ -22,7 +22,8 @@ namespace Library::Dialogs {
 
 using sdk::LocalizationManager;
 
-void SettingsDialog::Construct(DialogsContainer& dialogsContainer, CodeBase::Infrastructure::GameStateMachine& gameStateMachine) {
+void SettingsDialog::Construct(DialogsContainer& dialogsContainer,
+                               CodeBase::Infrastructure::GameStateMachine& gameStateMachine) {
     _dialogsContainer = &dialogsContainer;
     _gameStateMachine = &gameStateMachine;
 }
@@ -46,7 +47,8 @@ void SettingsDialog::Start() {
     if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, 0});
 
     const float volume = StoredVolume();
-    if (auto* label = soundText.Get()) label->SetText(LocalizationManager::GetTranslation(volume < SOUND_THRESHOLD ? SOUND_OFF : SOUND_ON));
+    if (auto* label = soundText.Get())
+        label->SetText(LocalizationManager::GetTranslation(volume < SOUND_THRESHOLD ? SOUND_OFF : SOUND_ON));
     engine::AudioListener::SetVolume(volume);
     if (auto* slider = _musicSlider.Get()) {
         slider->OnValueChanged().AddListener([this](float value) { ChangeMusicVolume(value); });
@@ -56,7 +58,8 @@ void SettingsDialog::Start() {
 }
 
 void SettingsDialog::OpenOnClick(engine::Ref<engine::Button>& button, std::string address) {
-    if (auto* target = button.Get()) target->OnClick().AddListener([address] { engine::Application::OpenURL(address); });
+    if (auto* target = button.Get())
+        target->OnClick().AddListener([address] { engine::Application::OpenURL(address); });
 }
 
 void SettingsDialog::ChangeMusicVolume(float value) {
@@ -110,7 +113,8 @@ void SettingsDialog::LoadGame() {
     savingHelper->LoadCloudData([self, attempt](const std::optional<Library::Data::DataMap>& data) {
         SettingsDialog* dialog = self.Get();
         if (!dialog || dialog->_loadAttempt != attempt) {
-            engine::Log::Warning("[SavingHelper] - a cloud load answered after the settings dialog gave up on it; ignored");
+            engine::Log::Warning(
+                "[SavingHelper] - a cloud load answered after the settings dialog gave up on it; ignored");
             return;
         }
         dialog->_loadAttempt = 0;
@@ -130,8 +134,8 @@ engine::Routine SettingsDialog::LoadTimeLimit(int attempt) {
     co_await engine::WaitForSecondsRealtime(LOAD_TIME_LIMIT);
     if (_loadAttempt != attempt) co_return;
     _loadAttempt = 0;
-    engine::Log::Warning("[SavingHelper] - the cloud load did not answer within " + std::to_string(static_cast<int>(LOAD_TIME_LIMIT)) +
-                         " s; nothing was loaded");
+    engine::Log::Warning("[SavingHelper] - the cloud load did not answer within " +
+                         std::to_string(static_cast<int>(LOAD_TIME_LIMIT)) + " s; nothing was loaded");
     SetCloseControls(true);
 }
 

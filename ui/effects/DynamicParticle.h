@@ -1,9 +1,9 @@
 #pragma once
+#include "core/Signals.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/container/Injectable.h"
 #include "engine/container/SignalBus.h"
-#include "core/Signals.h"
 
 namespace Library::Effects {
 

@@ -14,7 +14,7 @@ public:
     static constexpr float ANGLE = 8;
     static constexpr float SWING = 5;
 
-    bool reverseAnim = false;                   // editor value
+    bool reverseAnim = false;                      // editor value
     engine::Ref<engine::SpriteRenderer> _renderer; // editor value
 
 protected:

@@ -29,7 +29,8 @@ void YoYoEffect::BuildSequence() {
     }
     if (_withScale) _sequence->Join(engine::TweenScale(transform, _maxScale, _duration));
     if (_withAlpha) {
-        if (auto* image = GetComponent<engine::Image>()) _sequence->Join(engine::TweenAlpha(*image, _endAlpha, _duration));
+        if (auto* image = GetComponent<engine::Image>())
+            _sequence->Join(engine::TweenAlpha(*image, _endAlpha, _duration));
         _sequence->SetEase(_ease);
     }
     _sequence->SetLoops(-1, engine::LoopType::Yoyo);

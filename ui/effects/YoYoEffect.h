@@ -13,7 +13,7 @@ class YoYoEffect : public engine::Component {
 public:
     // Editor values.
     engine::Vector2 _delayRandomBetween{0, 0}; // lowest and highest start delay, seconds
-    bool _reversed = false;                     // down first
+    bool _reversed = false;                    // down first
     float _amplitude = 0.05f;
     float _duration = 3;
     engine::Ease _easeMove = engine::Ease::InOutSine;

@@ -126,7 +126,8 @@ std::pair<int, int> RecycleListView::VisibleCandidates() {
     // The visibility margins, as spans along the axis from the content's leading edge.
     const engine::Vector2 view = viewport->Size();
     const engine::Vector2 c = Parent().AnchoredPosition();
-    if (_orientation == Orientation::Vertical) return Positions().CandidateRange(c.y - 0.05f * view.y, c.y + 1.05f * view.y);
+    if (_orientation == Orientation::Vertical)
+        return Positions().CandidateRange(c.y - 0.05f * view.y, c.y + 1.05f * view.y);
     return Positions().CandidateRange(-c.x - 0.55f * view.x, -c.x + 0.55f * view.x);
 }
 

@@ -28,7 +28,9 @@ std::vector<LocalizedText::TextKeyArgsPair> LocalizedText::Pairs(const std::vect
     return pairs;
 }
 
-void LocalizedText::SetText(const std::string& textKey) { SetMultiText("", std::vector<TextKeyArgsPair>{{textKey, std::nullopt}}); }
+void LocalizedText::SetText(const std::string& textKey) {
+    SetMultiText("", std::vector<TextKeyArgsPair>{{textKey, std::nullopt}});
+}
 
 void LocalizedText::SetText(const std::string& textKey, std::vector<engine::FormatArg> args) {
     SetMultiText("", std::vector<TextKeyArgsPair>{{textKey, std::move(args)}});

@@ -36,11 +36,13 @@ std::u16string DecodeUtf8(std::string_view bytes) {
         }
         char32_t point = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
         int read = 1;
-        while (read < length && i + read < bytes.size() && (static_cast<unsigned char>(bytes[i + read]) & 0xC0) == 0x80) {
+        while (read < length && i + read < bytes.size() &&
+               (static_cast<unsigned char>(bytes[i + read]) & 0xC0) == 0x80) {
             point = (point << 6) | (static_cast<unsigned char>(bytes[i + read]) & 0x3F);
             ++read;
         }
-        const bool overlong = (length == 2 && point < 0x80) || (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
+        const bool overlong =
+            (length == 2 && point < 0x80) || (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
         if (read < length || overlong) out += REPLACEMENT;
         else AppendUtf16(out, point);
         i += read;
@@ -92,8 +94,8 @@ std::string ToUtf8(const char16_t* units, size_t count) {
 
 // White space as the platform's char.IsWhiteSpace sees it.
 bool IsWhiteSpace(char16_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
-           c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 int HexDigit(char16_t c) {

@@ -13,12 +13,14 @@ void SafeArea::UpdateSaveArea() {
     const engine::Rect safe = screen.SafeArea();
     const auto width = static_cast<float>(screen.Width());
     const auto height = static_cast<float>(screen.Height());
-    myRect->SetAnchors({safe.x / width, safe.y / height}, {(safe.x + safe.width) / width, (safe.y + safe.height) / height});
+    myRect->SetAnchors({safe.x / width, safe.y / height},
+                       {(safe.x + safe.width) / width, (safe.y + safe.height) / height});
 }
 
 void SafeArea::Update() {
     const auto orientation = engine::Screen::Get().Orientation();
-    if (orientation == engine::DeviceOrientation::LandscapeLeft || orientation == engine::DeviceOrientation::LandscapeRight)
+    if (orientation == engine::DeviceOrientation::LandscapeLeft ||
+        orientation == engine::DeviceOrientation::LandscapeRight)
         UpdateSaveArea();
 }
 

@@ -37,8 +37,9 @@ void BasicCounterText<Value>::SetTargetValue(Value targetValue, bool animated) {
     _completeHandled = false;
     if (animated && targetValue != _displayedValue) {
         _targetValue = targetValue;
-        _changeSpeed = std::max(_minChangeSpeed,
-                                std::abs(static_cast<double>(targetValue) - static_cast<double>(_displayedValue)) / _duration);
+        _changeSpeed =
+            std::max(_minChangeSpeed,
+                     std::abs(static_cast<double>(targetValue) - static_cast<double>(_displayedValue)) / _duration);
         return;
     }
     SetValueImmediately(targetValue);
@@ -68,7 +69,8 @@ void BasicCounterText<Value>::Update() {
     if (_displayedValue == _targetValue) return;
     const double step = _changeSpeed * engine::Time::Get().DeltaTime();
     const auto target = static_cast<double>(_targetValue);
-    _currentValue = _currentValue < target ? std::min(_currentValue + step, target) : std::max(_currentValue - step, target);
+    _currentValue =
+        _currentValue < target ? std::min(_currentValue + step, target) : std::max(_currentValue - step, target);
     _displayedValue = FromRunning(_currentValue, static_cast<Value*>(nullptr));
     if (_currentValue == target) _displayedValue = _targetValue;
     ShowText();

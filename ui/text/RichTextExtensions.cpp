@@ -10,7 +10,8 @@ namespace Library::Text {
 namespace {
 
 engine::Routine CustomCounter(engine::Ref<engine::RichText> label, double from, double to, float duration,
-                              RichTextExtensions::ValueHandler valueHandler, RichTextExtensions::Callback completeCallback) {
+                              RichTextExtensions::ValueHandler valueHandler,
+                              RichTextExtensions::Callback completeCallback) {
     double elapsed = 0;
     do {
         elapsed += engine::Time::Get().DeltaTime();
@@ -30,8 +31,9 @@ size_t CodePointLength(const std::string& text, size_t at) {
     return length;
 }
 
-engine::Routine SimpleCountdownTimer(engine::Ref<engine::RichText> label, engine::TimeSpan countDownFrom, float updateRate,
-                                     std::string timeFormat, RichTextExtensions::StringFormat stringFormatFunc,
+engine::Routine SimpleCountdownTimer(engine::Ref<engine::RichText> label, engine::TimeSpan countDownFrom,
+                                     float updateRate, std::string timeFormat,
+                                     RichTextExtensions::StringFormat stringFormatFunc,
                                      RichTextExtensions::Callback completeCallback,
                                      RichTextExtensions::Callback updateCallback) {
     const engine::TimeSpan step = engine::TimeSpan::FromSeconds(updateRate);
@@ -70,8 +72,9 @@ engine::Routine RichTextExtensions::DOCustomCounter(engine::RichTextUI& label, d
     return CustomCounter(&label, from, to, duration, std::move(valueHandler), std::move(completeCallback));
 }
 
-engine::Routine RichTextExtensions::DOCustomCounter(engine::RichTextWorld& label, double from, double to, float duration,
-                                                    ValueHandler valueHandler, Callback completeCallback) {
+engine::Routine RichTextExtensions::DOCustomCounter(engine::RichTextWorld& label, double from, double to,
+                                                    float duration, ValueHandler valueHandler,
+                                                    Callback completeCallback) {
     return CustomCounter(&label, from, to, duration, std::move(valueHandler), std::move(completeCallback));
 }
 
@@ -83,8 +86,8 @@ engine::Routine RichTextExtensions::DOSimpleCountdownTimer(engine::RichText& lab
                                 std::move(completeCallback), std::move(updateCallback));
 }
 
-engine::Routine RichTextExtensions::DoPrintAnimation(engine::RichText& label, std::string text, float betweenCharacterDelay,
-                                                     Callback onTypingStopped) {
+engine::Routine RichTextExtensions::DoPrintAnimation(engine::RichText& label, std::string text,
+                                                     float betweenCharacterDelay, Callback onTypingStopped) {
     return PrintAnimation(&label, std::move(text), betweenCharacterDelay, std::move(onTypingStopped));
 }
 

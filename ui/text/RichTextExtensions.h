@@ -28,9 +28,11 @@ public:
     // Shows countDownFrom + updateRate, then every updateRate seconds a step less, formatted with
     // the time-span format (then through stringFormatFunc), calling updateCallback after each
     // text, while the time left is 0 or more; then completeCallback runs.
-    static engine::Routine DOSimpleCountdownTimer(engine::RichText& label, engine::TimeSpan countDownFrom, float updateRate,
-                                                  std::string timeFormat, StringFormat stringFormatFunc = nullptr,
-                                                  Callback completeCallback = nullptr, Callback updateCallback = nullptr);
+    static engine::Routine DOSimpleCountdownTimer(engine::RichText& label, engine::TimeSpan countDownFrom,
+                                                  float updateRate, std::string timeFormat,
+                                                  StringFormat stringFormatFunc = nullptr,
+                                                  Callback completeCallback = nullptr,
+                                                  Callback updateCallback = nullptr);
 
     // Empties the label, then types the text one character (code point) at a time, the first at
     // once, waiting betweenCharacterDelay seconds after each; onTypingStopped runs after the wait

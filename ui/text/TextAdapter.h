@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/text/Format.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
-#include "engine/text/Format.h"
 
 namespace Library::Text {
 

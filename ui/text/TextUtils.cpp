@@ -23,8 +23,7 @@ std::string TextUtils::FormatShort(int64_t rawNumber) {
         const double twoDigits = engine::RoundHalfEven(static_cast<double>(rawNumber) / std::pow(10.0, digits - 1));
         if (std::fmod(twoDigits, 10.0) != 0)
             text = engine::Format(engine::Culture::Device(), "{0:0.#}", static_cast<float>(twoDigits / 10));
-        else
-            text = engine::ToString(engine::TruncateToInt64(twoDigits / 10));
+        else text = engine::ToString(engine::TruncateToInt64(twoDigits / 10));
     }
     const int letter = power - 1;
     if (letter < 0 || letter >= static_cast<int>(NUMBER_LETTERS.size()))
@@ -32,9 +31,13 @@ std::string TextUtils::FormatShort(int64_t rawNumber) {
     return text + NUMBER_LETTERS[letter];
 }
 
-std::string TextUtils::FormatLong(int64_t rawNumber) { return engine::ToString(rawNumber, {}, engine::Culture::Device()); }
+std::string TextUtils::FormatLong(int64_t rawNumber) {
+    return engine::ToString(rawNumber, {}, engine::Culture::Device());
+}
 
-std::string TextUtils::FormatDouble(double rawNumber) { return engine::ToString(rawNumber, {}, engine::Culture::Device()); }
+std::string TextUtils::FormatDouble(double rawNumber) {
+    return engine::ToString(rawNumber, {}, engine::Culture::Device());
+}
 
 double TextUtils::Round(double rawNumber) {
     if (rawNumber < 100) return rawNumber;

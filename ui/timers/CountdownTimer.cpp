@@ -20,7 +20,8 @@ void CountdownTimer::Awake() {
     auto* adapter = Owner().GetComponent<Text::TextAdapter>();
     _text = adapter ? adapter : Owner().AddComponent<Text::TextAdapter>();
     if (_timeFormatDays.empty())
-        _timeFormatDays = "{0:0} " + sdk::LocalizationManager::GetTranslation(DAY_LETTER_TERM) + "</size> {1:00}:{2:00}:{3:00}";
+        _timeFormatDays =
+            "{0:0} " + sdk::LocalizationManager::GetTranslation(DAY_LETTER_TERM) + "</size> {1:00}:{2:00}:{3:00}";
     if (_timeFormatHours.empty()) _timeFormatHours = "{0:00}:{1:00}:{2:00}";
     if (_timeFormatMinutes.empty()) _timeFormatMinutes = "{0:00}:{1:00}";
     if (_timeFormatSeconds.empty()) _timeFormatSeconds = "{00}";
@@ -69,7 +70,8 @@ void CountdownTimer::Hide() {
 }
 
 int CountdownTimer::GetChangedMinutes(int minutes) const {
-    return static_cast<int>((_timeLeft * _displayTimeScale - minutes * TimeSpan::TICKS_PER_MINUTE) / TimeSpan::TICKS_PER_MINUTE);
+    return static_cast<int>((_timeLeft * _displayTimeScale - minutes * TimeSpan::TICKS_PER_MINUTE) /
+                            TimeSpan::TICKS_PER_MINUTE);
 }
 
 void CountdownTimer::UpdateTimer() {
@@ -107,18 +109,20 @@ void CountdownTimer::ShowTime() {
     if (!text) return;
     const int64_t s = _displayTimeScale * _timeLeft;
     if (s > TimeSpan::TICKS_PER_DAY) {
-        text->SetText(_timeFormatDays, {s / TimeSpan::TICKS_PER_DAY, s % TimeSpan::TICKS_PER_DAY / TimeSpan::TICKS_PER_HOUR,
-                                        s % TimeSpan::TICKS_PER_HOUR / TimeSpan::TICKS_PER_MINUTE,
-                                        s % TimeSpan::TICKS_PER_MINUTE / TimeSpan::TICKS_PER_SECOND});
+        text->SetText(_timeFormatDays,
+                      {s / TimeSpan::TICKS_PER_DAY, s % TimeSpan::TICKS_PER_DAY / TimeSpan::TICKS_PER_HOUR,
+                       s % TimeSpan::TICKS_PER_HOUR / TimeSpan::TICKS_PER_MINUTE,
+                       s % TimeSpan::TICKS_PER_MINUTE / TimeSpan::TICKS_PER_SECOND});
     } else if (s > TimeSpan::TICKS_PER_HOUR) {
-        text->SetText(_timeFormatHours, {s / TimeSpan::TICKS_PER_HOUR, s % TimeSpan::TICKS_PER_HOUR / TimeSpan::TICKS_PER_MINUTE,
-                                         s % TimeSpan::TICKS_PER_MINUTE / TimeSpan::TICKS_PER_SECOND});
+        text->SetText(_timeFormatHours,
+                      {s / TimeSpan::TICKS_PER_HOUR, s % TimeSpan::TICKS_PER_HOUR / TimeSpan::TICKS_PER_MINUTE,
+                       s % TimeSpan::TICKS_PER_MINUTE / TimeSpan::TICKS_PER_SECOND});
     } else if (s > TimeSpan::TICKS_PER_MINUTE || !isBattleTimer) {
         text->SetText(_timeFormatMinutes,
                       {s / TimeSpan::TICKS_PER_MINUTE, s % TimeSpan::TICKS_PER_MINUTE / TimeSpan::TICKS_PER_SECOND});
     } else {
-        text->SetText(_timeFormatSeconds,
-                      {s / TimeSpan::TICKS_PER_SECOND, s % TimeSpan::TICKS_PER_SECOND / TimeSpan::TICKS_PER_MILLISECOND});
+        text->SetText(_timeFormatSeconds, {s / TimeSpan::TICKS_PER_SECOND,
+                                           s % TimeSpan::TICKS_PER_SECOND / TimeSpan::TICKS_PER_MILLISECOND});
     }
     _updatedTimeLeft = _timeLeft;
 }

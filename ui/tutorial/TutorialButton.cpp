@@ -20,8 +20,7 @@ void TutorialButton::Start() {
 }
 
 void TutorialButton::OnEnable() {
-    if (_signalBus)
-        _signalBus->Subscribe<Signals::ButtonInteractableInTutor>(*this, [this] { SwitchButtonEnable(); });
+    if (_signalBus) _signalBus->Subscribe<Signals::ButtonInteractableInTutor>(*this, [this] { SwitchButtonEnable(); });
 }
 
 void TutorialButton::OnDisable() {

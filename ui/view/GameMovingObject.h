@@ -17,7 +17,8 @@ public:
 
     void Move(engine::Vector3 start, engine::Vector3 dest, CompleteHandler completeHandler);
     void Move(engine::Vector3 start, engine::Vector3 middle, engine::Vector3 dest, CompleteHandler completeHandler);
-    void Move(engine::Vector3 start, engine::Vector3 middle, engine::Transform& destTransform, CompleteHandler completeHandler);
+    void Move(engine::Vector3 start, engine::Vector3 middle, engine::Transform& destTransform,
+              CompleteHandler completeHandler);
 
 protected:
     void OnProgressChange(float progress) override;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
 #include "core/utils/MathA.h"
+#include "engine/GameObject.h"
 
 namespace Library::View {
 

@@ -24,13 +24,14 @@ struct GdprTranslationConfig {
     static std::optional<GdprTranslationConfig> Load();
 
     static constexpr auto Fields() {
-        return engine::JsonFields(engine::Field("TitleTranslationKey", &GdprTranslationConfig::TitleTranslationKey),
-                                  engine::Field("DescriptionTranslationKey", &GdprTranslationConfig::DescriptionTranslationKey),
-                                  engine::Field("TermsOfUseTranslationKey", &GdprTranslationConfig::TermsOfUseTranslationKey),
-                                  engine::Field("AndArticleTranslationKey", &GdprTranslationConfig::AndArticleTranslationKey),
-                                  engine::Field("PrivacyPoliceTranslationKey", &GdprTranslationConfig::PrivacyPoliceTranslationKey),
-                                  engine::Field("AcceptButtonTranslationKey", &GdprTranslationConfig::AcceptButtonTranslationKey),
-                                  engine::Field("DeclineButtonTranslationKey", &GdprTranslationConfig::DeclineButtonTranslationKey));
+        return engine::JsonFields(
+            engine::Field("TitleTranslationKey", &GdprTranslationConfig::TitleTranslationKey),
+            engine::Field("DescriptionTranslationKey", &GdprTranslationConfig::DescriptionTranslationKey),
+            engine::Field("TermsOfUseTranslationKey", &GdprTranslationConfig::TermsOfUseTranslationKey),
+            engine::Field("AndArticleTranslationKey", &GdprTranslationConfig::AndArticleTranslationKey),
+            engine::Field("PrivacyPoliceTranslationKey", &GdprTranslationConfig::PrivacyPoliceTranslationKey),
+            engine::Field("AcceptButtonTranslationKey", &GdprTranslationConfig::AcceptButtonTranslationKey),
+            engine::Field("DeclineButtonTranslationKey", &GdprTranslationConfig::DeclineButtonTranslationKey));
     }
 };
 

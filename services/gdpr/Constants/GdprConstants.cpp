@@ -8,9 +8,7 @@ namespace Vantrel::GDPR::Logic::Constants {
 namespace {
 
 // GdprConstants is a static class of the consent library, so it reads its record itself.
-const Config::GdprSettings& Settings() {
-    return engine::Settings::Load<Config::GdprSettings>();
-}
+const Config::GdprSettings& Settings() { return engine::Settings::Load<Config::GdprSettings>(); }
 
 } // namespace
 

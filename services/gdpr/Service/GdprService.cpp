@@ -57,8 +57,7 @@ void GdprService::CallGdpr(engine::GameObject& parent) {
     View::GdprViewTemplate::EnsureRegistered(templates);
     engine::GameObject* copy = nullptr;
     try {
-        templates.Instantiate(View::GdprView::TEMPLATE, &parent,
-                                             [&](engine::GameObject& made) { copy = &made; });
+        templates.Instantiate(View::GdprView::TEMPLATE, &parent, [&](engine::GameObject& made) { copy = &made; });
     } catch (...) {
         if (copy) engine::GameObject::Destroy(copy);
         throw;

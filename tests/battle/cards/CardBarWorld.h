@@ -34,7 +34,8 @@ inline std::shared_ptr<App::Cards::BattleCardInfo> DeckCard(App::SetupsScript::W
 
 struct World {
     // The stored battle deck is the given cards, in order.
-    explicit World(const std::vector<App::SetupsScript::WeaponType>& deck, bool tutorialDone = true, uint32_t seed = 12345)
+    explicit World(const std::vector<App::SetupsScript::WeaponType>& deck, bool tutorialDone = true,
+                   uint32_t seed = 12345)
         : battle(seed, tutorialDone) {
         auto& templates = engine::Templates::Get();
         for (const auto& view : Weapons().GetList()) {

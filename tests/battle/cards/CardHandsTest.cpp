@@ -17,8 +17,9 @@ using App::SetupsScript::WeaponType;
 
 namespace {
 
-const std::vector<WeaponType> EIGHT = {WeaponType::BRUSH, WeaponType::PADDLE, WeaponType::BLASTER, WeaponType::WATER_FOUNTAIN,
-                                       WeaponType::RIFLE, WeaponType::BOW,    WeaponType::MOP,     WeaponType::TUBE};
+const std::vector<WeaponType> EIGHT = {
+    WeaponType::BRUSH, WeaponType::PADDLE, WeaponType::BLASTER, WeaponType::WATER_FOUNTAIN,
+    WeaponType::RIFLE, WeaponType::BOW,    WeaponType::MOP,     WeaponType::TUBE};
 
 // Plays the hand's first unplayed card as the drag does: hidden, used, its record folded.
 void PlayFirst(CardBarTest::World& world) {

@@ -19,7 +19,8 @@ namespace {
 class WeaponStaterTest : public ::testing::Test {
 protected:
     explicit WeaponStaterTest(bool tutorialDone = true)
-        : world({WeaponType::BLASTER, WeaponType::BOMB_ILLNESS, WeaponType::MINA_BOMB, WeaponType::BLASTER}, tutorialDone) {}
+        : world({WeaponType::BLASTER, WeaponType::BOMB_ILLNESS, WeaponType::MINA_BOMB, WeaponType::BLASTER},
+                tutorialDone) {}
 
     void SetUp() override {
         auto& battle = world.battle.Start();
@@ -34,7 +35,8 @@ protected:
     WeaponEquipingHandler& Equipping() { return *world.battle.Player().GetVorrelInfo().EquipingHandler.Get(); }
     ::Card& CardOf(WeaponType kind) {
         for (auto* card : world.Hand().GetCards())
-            if (card->GetCardInfo()->GetCardType() == static_cast<int>(kind) && !card->CardStateHandlerProperty()->IsUsed())
+            if (card->GetCardInfo()->GetCardType() == static_cast<int>(kind) &&
+                !card->CardStateHandlerProperty()->IsUsed())
                 return *card;
         throw std::logic_error("no such card in the hand");
     }
@@ -42,7 +44,8 @@ protected:
     std::vector<Fastener*> LongMounts() {
         std::vector<Fastener*> mounts;
         for (auto* mount : world.battle.Player().GetVorrelInfo().BathFastenersHandler->GetFasteners())
-            if (mount->GetActionType() == WeaponActionType::ATTACK_LONG_DISTANCE) mounts.push_back(dynamic_cast<Fastener*>(mount));
+            if (mount->GetActionType() == WeaponActionType::ATTACK_LONG_DISTANCE)
+                mounts.push_back(dynamic_cast<Fastener*>(mount));
         return mounts;
     }
     // Picks the card's picture up, moves it to the world point and lets it go.

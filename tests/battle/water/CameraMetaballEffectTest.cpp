@@ -61,9 +61,9 @@ TEST_F(CameraMetaballEffectTest, TheDropletsAreShrunkToAQuarterBlurredWithAGrowi
     EXPECT_EQ(background.targetTexture, effect->BackgroundTexture());
     RenderTexture screen{1282, 721, 24}; // not divisible by 4
     effect->OnRenderImage(&screen, nullptr);
-    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"blit 320x180 taps 1.0", "blit 320x180 taps 0.5",
-                                                        "blit 320x180 taps 1.1", "blit 320x180 taps 1.7", "copy",
-                                                        "cut-out"}));
+    EXPECT_EQ(recorder.calls,
+              (std::vector<std::string>{"blit 320x180 taps 1.0", "blit 320x180 taps 0.5", "blit 320x180 taps 1.1",
+                                        "blit 320x180 taps 1.7", "copy", "cut-out"}));
     EXPECT_EQ(recorder.held, 0);
     EXPECT_EQ(effect->material().hideFlags, CameraMetaballEffect::DONT_SAVE_HIDE_FLAGS);
 

@@ -87,7 +87,8 @@ TEST_F(DropletsTest, TheEmissionSkipsDropletsInFlightAndTakesThemOnceTheyLand) {
     early->Active(false); // it lands: the next pass emits it, the sixth of this shot
     engine.RunSeconds(0.1f);
     EXPECT_TRUE(early->Active());
-    EXPECT_LT(engine::Vector2::Distance(early->GetTransform().Position().XY(), spawner.GetTransform().Position().XY()), 1);
+    EXPECT_LT(engine::Vector2::Distance(early->GetTransform().Position().XY(), spawner.GetTransform().Position().XY()),
+              1);
 
     // The shot is complete: a droplet landing now stays down.
     engine.RunSeconds(0.1f);
@@ -128,7 +129,7 @@ TEST_F(DropletsTest, ADropletWhoseLifetimeEndsInTheAirVanishesWithoutSplashOrDam
 TEST_F(DropletsTest, ADropletWithoutALifetimeThatLeavesTheArenaEndsAfterTheFlightLimit) {
     auto* gun = Blaster();
     auto& spawner = *gun->waterSpawner.front();
-    spawner.LifeTime = 0;    // unlimited
+    spawner.LifeTime = 0;     // unlimited
     spawner.GravityScale = 0; // off into the void
     engine.Step();
     gun->StartAction();

@@ -30,7 +30,8 @@ protected:
         RegisterWaterTemplates(engine::Templates::Get());
         engine::Scopes::Project().BindInstance(world.bus);
         auto& battle = world.Start();
-        world.RunUntil([&] { return dynamic_cast<PlayerPreparingState*>(battle.StateMachine()->ActiveState()) != nullptr; });
+        world.RunUntil(
+            [&] { return dynamic_cast<PlayerPreparingState*>(battle.StateMachine()->ActiveState()) != nullptr; });
     }
 
     VorrelStatsHandler& Stats() { return *world.Player().GetVorrelInfo().StatsHandler; }
@@ -53,7 +54,8 @@ protected:
 };
 
 TEST_F(HealAndAntiFreezeTest, TheHealItemHealsUpToTheMaximumAndGoesAfterItsSpray) {
-    const float heal = static_cast<float>(App::SetupsScript::CardCharactaristicsUtils().GetHealingPoint(0, WeaponType::TUBE));
+    const float heal =
+        static_cast<float>(App::SetupsScript::CardCharactaristicsUtils().GetHealingPoint(0, WeaponType::TUBE));
     ASSERT_EQ(heal, 31);
     struct Case {
         float health, expected;

@@ -15,8 +15,10 @@ nlohmann::json ThreeSpawnerGun(const std::string& shots, int effects = 3) {
     std::string spawner = R"({"DropObject": "Water/Droplet", "DropCount": 2, "DelayBetweenParticles": 0.05,
                                "Speed": 5, "rotation": 135})";
     return nlohmann::json::parse(R"({"type": "BLASTER", "state": "BEFORE_TIMER", "actionType": "ATTACK_LONG_DISTANCE",
-        "shoot": "shoot", "clips": [{"name": "shoot", "length": 1, "events": [)" + shots + R"(]}],
-        "shootEffects": )" + std::to_string(effects) + R"(, "spawners": [)" + spawner + "," + spawner + "," + spawner + "]}");
+        "shoot": "shoot", "clips": [{"name": "shoot", "length": 1, "events": [)" +
+                                 shots + R"(]}],
+        "shootEffects": )" + std::to_string(effects) +
+                                 R"(, "spawners": [)" + spawner + "," + spawner + "," + spawner + "]}");
 }
 
 class WaterGunTest : public WaterWorld {
@@ -46,7 +48,8 @@ protected:
 };
 
 TEST_F(WaterGunTest, TheShootClipFiresTheSpawnersItNamesAtTheirMoments) {
-    auto* gun = Make(ThreeSpawnerGun(R"({"time": 0.1, "function": "Shoot", "int": 1}, {"time": 0.5, "function": "Shoot", "int": 2})"));
+    auto* gun = Make(ThreeSpawnerGun(
+        R"({"time": 0.1, "function": "Shoot", "int": 1}, {"time": 0.5, "function": "Shoot", "int": 2})"));
     gun->UseWeapon(false); // a water gun starts whatever it is asked
     engine.RunSeconds(0.2f);
     EXPECT_EQ(Spawning(*gun), (std::vector<bool>{false, true, false}));
@@ -83,9 +86,11 @@ TEST_F(WaterGunTest, TheSideSetsTheLayersOfTheGunItsSpawnersAndTheirDroplets) {
         auto* gun = Gun("Weapons/BLASTER", WeaponType::BLASTER, 0, isPlayer);
         EXPECT_EQ(gun->Owner().Layer(), engine::LayerMask::NameToLayer(isPlayer ? "Player" : "Enemy"));
         auto& spawner = *gun->waterSpawner.front();
-        EXPECT_EQ(spawner.Owner().Layer(), engine::LayerMask::NameToLayer(isPlayer ? "ProjectilePlayer" : "ProjectileEnemy"));
+        EXPECT_EQ(spawner.Owner().Layer(),
+                  engine::LayerMask::NameToLayer(isPlayer ? "ProjectilePlayer" : "ProjectileEnemy"));
         spawner.SetupParticles(false);
-        EXPECT_EQ(Droplet(spawner, 0)->Owner().Layer(), engine::LayerMask::NameToLayer(isPlayer ? "waterPlayer" : "waterEnemy"));
+        EXPECT_EQ(Droplet(spawner, 0)->Owner().Layer(),
+                  engine::LayerMask::NameToLayer(isPlayer ? "waterPlayer" : "waterEnemy"));
         EXPECT_EQ(Droplet(spawner, 0)->Owner().Tag(), "Metaball_liquid");
     }
 }

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "battle/IDamagable.h"
-#include "tests/battle/HitLog.h"
 #include "battle/effects/EffectPool.h"
 #include "battle/water/MetaballParticleClass.h"
 #include "battle/water/Pluvik2D_Spawner.h"
 #include "battle/water/WaterTemplates.h"
 #include "battle/water/WaterUsedWeaponBase.h"
+#include "core/SignalDeclarations.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/assets/Settings.h"
@@ -19,8 +19,8 @@
 #include "engine/container/SignalBus.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/LayerMask.h"
-#include "core/SignalDeclarations.h"
 #include "garage/WeaponSetup.h"
+#include "tests/battle/HitLog.h"
 
 namespace water_test {
 

@@ -33,8 +33,8 @@ protected:
         Thrower t{MakeFighter(isPlayer, at)};
         auto* creature = engine::GameObject::Create("Creature", t.fighter.bath);
         t.skeleton = creature->AddComponent<engine::SkeletonAnimation>();
-        t.skeleton->animations = {{"take_bomb", 0.3f, {}}, {"waiting", 1, {}}, {"idle", 1, {}},
-                                  {"throw_bomb", 0.6f, {{0.3f, "throw"}}}};
+        t.skeleton->animations = {
+            {"take_bomb", 0.3f, {}}, {"waiting", 1, {}}, {"idle", 1, {}}, {"throw_bomb", 0.6f, {{0.3f, "throw"}}}};
         t.hub = t.fighter.bath->AddComponent<BathFastenersHandler>();
         t.hub->vorr = t.skeleton;
         t.fighter.root->GetComponent<VorrelController>()->GetVorrelInfo().BathFastenersHandler = t.hub;
@@ -232,7 +232,7 @@ TEST_F(MineTest, WhatTakesNoDamageMakesItVanishAndItsBobbingEndsWithIt) {
     mine->OnCollisionEnter2D(touch);
     engine.Step();
     EXPECT_FALSE(object);
-    engine.RunSeconds(2); // the splash's and the explosion's timers end
+    engine.RunSeconds(2);                                         // the splash's and the explosion's timers end
     EXPECT_EQ(engine::TweenManager::Get().ActiveCount(), tweens); // the endless bobbing went with the mine
 }
 

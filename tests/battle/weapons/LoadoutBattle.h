@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <optional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,12 +28,14 @@ using App::SetupsScript::WeaponActionType;
 using App::SetupsScript::WeaponType;
 
 // Every kind of the catalogue, by where it is played, in the rounds it is played in.
-inline const std::vector<WeaponType> LONG = {WeaponType::BLASTER,   WeaponType::WATER_FOUNTAIN,     WeaponType::RIFLE,
-                                      WeaponType::BOW,       WeaponType::BOTTLE_MACHINE_GUN, WeaponType::BOTTLE_GUN,
-                                      WeaponType::CATAPULT,  WeaponType::TEST_TUBE_GUN};
-inline const std::vector<WeaponType> CLOSE = {WeaponType::BRUSH, WeaponType::PADDLE, WeaponType::MOP, WeaponType::SHOWER};
+inline const std::vector<WeaponType> LONG = {
+    WeaponType::BLASTER,  WeaponType::WATER_FOUNTAIN,     WeaponType::RIFLE,
+    WeaponType::BOW,      WeaponType::BOTTLE_MACHINE_GUN, WeaponType::BOTTLE_GUN,
+    WeaponType::CATAPULT, WeaponType::TEST_TUBE_GUN};
+inline const std::vector<WeaponType> CLOSE = {WeaponType::BRUSH, WeaponType::PADDLE, WeaponType::MOP,
+                                              WeaponType::SHOWER};
 inline const std::vector<WeaponType> DEFENCE = {WeaponType::UMBRELLA, WeaponType::SNAKE_TUBE, WeaponType::BOBBER,
-                                         WeaponType::LIFEBUOY, WeaponType::FLOAT_BELT};
+                                                WeaponType::LIFEBUOY, WeaponType::FLOAT_BELT};
 inline const std::vector<WeaponType> BATH_ITEMS = {WeaponType::BOMB_ILLNESS, WeaponType::MINA_BOMB};
 constexpr float SPARE_HEALTH = 300; // so that both baths last the loadout's rounds
 
@@ -85,7 +87,9 @@ public:
     }
 
     std::vector<VorrelController*> Fighters() { return {&world.Player(), &world.Enemy()}; }
-    static float Health(VorrelController& fighter) { return fighter.GetVorrelInfo().StatsHandler->CurrentHealthPointProperty(); }
+    static float Health(VorrelController& fighter) {
+        return fighter.GetVorrelInfo().StatsHandler->CurrentHealthPointProperty();
+    }
 
     // Clears the fighter's mounts and plays the kinds: mount items onto the first free mount of their action
     // type, bath items at the bath.
@@ -114,8 +118,8 @@ public:
     // The kinds of the round: the next long guns, close weapon, defence item and bath item of the lists.
     static std::vector<WeaponType> Loadout(int round, int shift) {
         const auto at = [&](const std::vector<WeaponType>& list, int i) { return list[(i + shift) % list.size()]; };
-        return {at(LONG, 3 * round), at(LONG, 3 * round + 1), at(LONG, 3 * round + 2), at(CLOSE, round),
-                at(DEFENCE, round), at(BATH_ITEMS, round)};
+        return {at(LONG, 3 * round), at(LONG, 3 * round + 1), at(LONG, 3 * round + 2),
+                at(CLOSE, round),    at(DEFENCE, round),      at(BATH_ITEMS, round)};
     }
 
     // Both sides play their round's loadout, each in its own order; the kinds, the player's first.
@@ -135,7 +139,9 @@ public:
         auto heard = world.bus.Subscribe<App::Signals::ShowEndBattleViewSignal>(
             [&](const App::Signals::ShowEndBattleViewSignal& signal) { result = signal; });
         auto& battle = static_cast<BattleController&>(*world.controller);
-        auto preparing = [&] { return dynamic_cast<PlayerPreparingState*>(battle.StateMachine()->ActiveState()) != nullptr; };
+        auto preparing = [&] {
+            return dynamic_cast<PlayerPreparingState*>(battle.StateMachine()->ActiveState()) != nullptr;
+        };
         for (int round = 0; round < rounds && !result; ++round) {
             if (!world.engine.RunUntil([&] { return preparing() || result.has_value(); }, 3600) || result) break;
             prepare(round);

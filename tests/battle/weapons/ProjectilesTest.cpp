@@ -75,7 +75,8 @@ TEST_F(ProjectilesTest, TheGunsLaunchWithTheirImpulsesMirroredForTheEnemy) {
         if (!shot) shot = Flying().back();
         EXPECT_NEAR(Impulse(*shot).x, c.impulse.x, 1e-3f);
         EXPECT_NEAR(Impulse(*shot).y, c.impulse.y, 1e-3f);
-        EXPECT_EQ(shot->Owner().Layer(), engine::LayerMask::NameToLayer(c.isPlayer ? "ProjectilePlayer" : "ProjectileEnemy"));
+        EXPECT_EQ(shot->Owner().Layer(),
+                  engine::LayerMask::NameToLayer(c.isPlayer ? "ProjectilePlayer" : "ProjectileEnemy"));
         engine::GameObject::Destroy(gun->GetGameObject());
         for (auto* p : Flying()) p->Effect({0, 0}, nullptr, false); // put away
         engine.Step();
@@ -129,7 +130,7 @@ TEST_F(ProjectilesTest, AReusedBottleFliesWithItsOwnColliderAndAnOpaqueSpriteAga
     EXPECT_FALSE(object->ActiveSelf());
     EXPECT_FALSE(bottle->rb->Simulated());
 
-    bottle->Setup({1, 0.5f, 0}, 4, 0, 3); // taken from the pool again
+    bottle->Setup({1, 0.5f, 0}, 4, 0, 3);          // taken from the pool again
     EXPECT_FALSE(bottle->colliderTr->IsTrigger()); // its later contacts are solid ones again
     EXPECT_TRUE(object->ActiveSelf());
     EXPECT_TRUE(bottle->rb->Simulated());

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "battle/IDamagable.h"
-#include "tests/battle/HitLog.h"
 #include "battle/VorrelController.h"
 #include "battle/VorrelMoverHandler.h"
 #include "battle/effects/EffectPool.h"
@@ -25,6 +24,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "garage/WeaponSetup.h"
+#include "tests/battle/HitLog.h"
 
 namespace weapons_test {
 
@@ -58,7 +58,8 @@ protected:
 
     // A copy of the template, set up as a card of that level would be mounted.
     template <class T = EquipmentBase>
-    T* Item(WeaponType kind, int level, bool isPlayer, engine::Vector2 at = {0, 0}, engine::GameObject* parent = nullptr) {
+    T* Item(WeaponType kind, int level, bool isPlayer, engine::Vector2 at = {0, 0},
+            engine::GameObject* parent = nullptr) {
         const auto& view = Weapons().Require(kind);
         auto* item = engine::Scopes::OfActiveScene().Instantiate<T>(view.WeaponObject, parent);
         item->GetTransform().SetPosition(at);
@@ -82,8 +83,8 @@ protected:
         f.box->SetSize(size);
         f.hits = f.bath->AddComponent<HitLog>();
         auto& info = controller->GetVorrelInfo();
-        info.MoverHandler = std::make_shared<VorrelMoverHandler>(f.body, nullptr, nullptr, info, info, nullptr,
-                                                                 engine::Scopes::Project().Resolve<engine::SignalBus>());
+        info.MoverHandler = std::make_shared<VorrelMoverHandler>(
+            f.body, nullptr, nullptr, info, info, nullptr, engine::Scopes::Project().Resolve<engine::SignalBus>());
         return f;
     }
 

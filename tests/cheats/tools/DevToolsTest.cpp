@@ -87,7 +87,8 @@ TEST(ParticleSpawnerButton, EachClickSpawnsItsCountAtWholePositionsFromMinusFive
 TEST(Screenshot, SpaceTakesOneShotAtDoubleResolutionNamedByTheGameTime) {
     engine::Engine engine;
     std::vector<std::pair<std::string, int>> shots;
-    engine::ScreenCapture::SetCapturer([&](const std::string& path, int superSize) { shots.emplace_back(path, superSize); });
+    engine::ScreenCapture::SetCapturer(
+        [&](const std::string& path, int superSize) { shots.emplace_back(path, superSize); });
     engine::GameObject::Create("Shots")->AddComponent<screenshot>();
     engine.RunFrames(3);
     engine::Keyboard::Get().Press(engine::KeyCode::Space);
@@ -105,7 +106,8 @@ TEST(Screenshot, TheDisplaysCapturerWritesTheFrameAsAPngOfTwiceTheScreensSize) {
     const auto path = (std::filesystem::temp_directory_path() /
                        ("vorrel-shot-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()) + ".png"))
                           .string();
-    engine::ScreenCapture::SetCapturer([](const std::string& file, int superSize) { engine::SaveScreenshot(file, superSize); });
+    engine::ScreenCapture::SetCapturer(
+        [](const std::string& file, int superSize) { engine::SaveScreenshot(file, superSize); });
     engine::ScreenCapture::CaptureScreenshot(path, 2);
     engine::ScreenCapture::SetCapturer({});
     SDL_Surface* picture = IMG_Load(path.c_str());

@@ -58,7 +58,9 @@ TEST(RecordType, JsonHasEveryPublicPropertyInOrderAndReadsBack) {
     score.Kind = Flavour::SALTY;
     score.Shown = true;
     ordered_json json = RecordTypeOf<TestScore>().ToJson(score);
-    EXPECT_EQ(json.dump(), R"({"ID":3,"Points":1099511627776,"Done":true,"Ratio":1.18,"Precise":0.1,"Name":"x\"y","Kind":3,"Shown":true})");
+    EXPECT_EQ(
+        json.dump(),
+        R"({"ID":3,"Points":1099511627776,"Done":true,"Ratio":1.18,"Precise":0.1,"Name":"x\"y","Kind":3,"Shown":true})");
 
     auto back = std::static_pointer_cast<TestScore>(RecordTypeOf<TestScore>().FromJson(json));
     EXPECT_EQ(back->Points, score.Points);
@@ -66,7 +68,8 @@ TEST(RecordType, JsonHasEveryPublicPropertyInOrderAndReadsBack) {
     EXPECT_EQ(back->Kind, Flavour::SALTY);
     EXPECT_TRUE(back->Shown);
     // Members that are missing keep their defaults.
-    auto partial = std::static_pointer_cast<TestScore>(RecordTypeOf<TestScore>().FromJson(ordered_json::parse(R"({"ID":9})")));
+    auto partial =
+        std::static_pointer_cast<TestScore>(RecordTypeOf<TestScore>().FromJson(ordered_json::parse(R"({"ID":9})")));
     EXPECT_EQ(partial->ID, 9);
     EXPECT_EQ(partial->Name, "");
 }
@@ -77,16 +80,16 @@ TEST(RecordType, JsonThatDoesNotFitIsRejectedWithItsMemberNamed) {
         const char* named;
     };
     for (const Case& c : std::vector<Case>{{R"({"ID":"3"})", "'ID'"},
-                                            {R"({"ID":2147483648})", "'ID'"},
-                                            {R"({"ID":1.5})", "'ID'"},
-                                            {R"({"Points":18446744073709551615})", "'Points'"},
-                                            {R"({"Done":1})", "'Done'"},
-                                            {R"({"Ratio":1e300})", "'Ratio'"},
-                                            {R"({"Precise":"0.1"})", "'Precise'"},
-                                            {R"({"Name":5})", "'Name'"},
-                                            {R"({"Kind":2})", "'Kind'"}, // no member has the value 2
-                                            {R"({"Kind":"SALTY"})", "'Kind'"},
-                                            {R"([1,2])", "JSON object"}}) {
+                                           {R"({"ID":2147483648})", "'ID'"},
+                                           {R"({"ID":1.5})", "'ID'"},
+                                           {R"({"Points":18446744073709551615})", "'Points'"},
+                                           {R"({"Done":1})", "'Done'"},
+                                           {R"({"Ratio":1e300})", "'Ratio'"},
+                                           {R"({"Precise":"0.1"})", "'Precise'"},
+                                           {R"({"Name":5})", "'Name'"},
+                                           {R"({"Kind":2})", "'Kind'"}, // no member has the value 2
+                                           {R"({"Kind":"SALTY"})", "'Kind'"},
+                                           {R"([1,2])", "JSON object"}}) {
         try {
             RecordTypeOf<TestScore>().FromJson(ordered_json::parse(c.json));
             ADD_FAILURE() << c.json << " was accepted";

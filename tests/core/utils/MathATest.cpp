@@ -3,9 +3,9 @@
 #include <limits>
 #include <vector>
 
+#include "core/utils/MathA.h"
 #include "engine/Engine.h"
 #include "ui/extensions/MathA.h"
-#include "core/utils/MathA.h"
 
 using Library::Utils::MathA;
 
@@ -37,14 +37,14 @@ TEST(MathA, CeilAndFloorWorkOnTheDecimalDigits) {
         int64_t ceil, floor;
     };
     for (const Case& c : std::vector<Case>{{2.0000000000000004, 2, 2},
-                                            {-0.5, 0, -1},
-                                            {2.5, 3, 2},
-                                            {-2.5, -2, -3},
-                                            {0.1 + 0.2, 1, 0},
-                                            {1e-30, 0, 0}, // below the decimal's 28 places: zero
-                                            {-0.0, 0, 0},
-                                            {123456789012.5, 123456789013, 123456789012},
-                                            {9.2e18, 9200000000000000000, 9200000000000000000}}) {
+                                           {-0.5, 0, -1},
+                                           {2.5, 3, 2},
+                                           {-2.5, -2, -3},
+                                           {0.1 + 0.2, 1, 0},
+                                           {1e-30, 0, 0}, // below the decimal's 28 places: zero
+                                           {-0.0, 0, 0},
+                                           {123456789012.5, 123456789013, 123456789012},
+                                           {9.2e18, 9200000000000000000, 9200000000000000000}}) {
         EXPECT_EQ(MathA::Ceil(c.value), c.ceil) << c.value;
         EXPECT_EQ(MathA::Floor(c.value), c.floor) << c.value;
     }

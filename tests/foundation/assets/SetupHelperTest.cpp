@@ -3,21 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "core/BattleSetup.h"
 #include "battle/NameGenerator.h"
+#include "core/BattleSetup.h"
+#include "core/ChestSetup.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Settings.h"
 #include "engine/assets/Templates.h"
-#include "startup/AddressableAssets.h"
 #include "foundation/assets/AddressableManager.h"
 #include "garage/BathSetup.h"
 #include "garage/CardCharactaristicsUtils.h"
 #include "garage/WeaponSetup.h"
-#include "core/ChestSetup.h"
 #include "progression/TaskSetup.h"
+#include "startup/AddressableAssets.h"
 
 using namespace CodeBase::Infrastructure::AssetManagement;
 using App::SetupsScript::WeaponSetup;
@@ -41,7 +41,8 @@ protected:
     SetupHelperTest() {
         RegisterAddressableAssets();
         eng.Scenes().Register("Main", 1, [](engine::Scene&) {});
-        manager = engine::Templates::Get().Instantiate(ADDRESSABLE_MANAGER_TEMPLATE)->GetComponent<AddressableManager>();
+        manager =
+            engine::Templates::Get().Instantiate(ADDRESSABLE_MANAGER_TEMPLATE)->GetComponent<AddressableManager>();
     }
 
     int Holds(const std::string& name) const { return Addressables::Get().ReferenceCount("settings/" + name); }
@@ -163,7 +164,8 @@ TEST_F(SetupHelperTest, BadKeysFailTheRequestNamingTheKey) {
         {"settings/Nope", "No asset under the key 'settings/Nope'"},
     };
     for (const auto& c : cases) {
-        setups().SetSetups({CodeBase::Infrastructure::AssetManagement::Setup(engine::AssetReference(c.key), SetupType::WeaponSetup)});
+        setups().SetSetups(
+            {CodeBase::Infrastructure::AssetManagement::Setup(engine::AssetReference(c.key), SetupType::WeaponSetup)});
         auto task = setups().GetSetup<WeaponSetup>(SetupType::WeaponSetup);
         ASSERT_TRUE(task.IsCompleted()) << c.key;
         EXPECT_EQ(ErrorOf(task), c.error);

@@ -9,10 +9,10 @@
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Templates.h"
 #include "engine/ui/RectTransform.h"
-#include "startup/AddressableAssets.h"
 #include "foundation/assets/AddressableManager.h"
 #include "foundation/assets/DialogHelper.h"
 #include "foundation/assets/ParticleSpawner.h"
+#include "startup/AddressableAssets.h"
 
 using namespace CodeBase::Infrastructure::AssetManagement;
 using engine::Addressables;
@@ -39,9 +39,8 @@ const AssetReference SPLASH("templates/Splash");
 class TemplatesHelperTest : public testing::Test {
 protected:
     TemplatesHelperTest() {
-        engine::Templates::Get().Register("Splash", [](GameObject& root, const nlohmann::json&) {
-            root.AddComponent<Splash>();
-        });
+        engine::Templates::Get().Register("Splash",
+                                          [](GameObject& root, const nlohmann::json&) { root.AddComponent<Splash>(); });
         spawner = GameObject::Create("Spawner")->AddComponent<TemplatesHelper>();
     }
 
@@ -171,9 +170,8 @@ TEST(DialogHelper, ADialogComesActiveAtTheOriginOfItsParentRectangle) {
     settings.contentFolder = content.string();
     {
         engine::Engine eng(settings);
-        engine::Templates::Get().Register("SettingsDialog", [](GameObject& root, const nlohmann::json&) {
-            root.AddComponent<SettingsDialog>();
-        });
+        engine::Templates::Get().Register(
+            "SettingsDialog", [](GameObject& root, const nlohmann::json&) { root.AddComponent<SettingsDialog>(); });
         auto* canvas = engine::RectTransform::Create("Canvas");
         canvas->GetTransform().SetPosition({540, 960, 0});
         auto* dialogs = GameObject::Create("Dialogs")->AddComponent<DialogHelper>();

@@ -6,10 +6,10 @@
 #include "engine/assets/Addressables.h"
 #include "engine/assets/Templates.h"
 #include "engine/ui/Button.h"
-#include "startup/AddressableAssets.h"
 #include "foundation/assets/AddressableManager.h"
 #include "foundation/assets/SetupUnloaderButton.h"
 #include "foundation/assets/TransferSceneButton.h"
+#include "startup/AddressableAssets.h"
 
 using namespace CodeBase::Infrastructure::AssetManagement;
 

@@ -84,10 +84,10 @@ TEST_F(SavingHelperTest, ASaveWritesTheCopyAndALoadBringsItBack) {
     ordered_json copy = CloudCopy();
     std::vector<std::string> members;
     for (auto& [name, value] : copy.items()) members.push_back(name);
-    EXPECT_EQ(members, (std::vector<std::string>{"Library.Data.PrefLong", "Library.Data.HashedLong",
-                                                 "Library.Data.HashedString", "Library.Data.HashedDouble",
-                                                 "Tests.TestScore", "Tests.ArchivedScore", "Tests.FlavourStock",
-                                                 "SavingHelper_save_time"}));
+    EXPECT_EQ(members,
+              (std::vector<std::string>{"Library.Data.PrefLong", "Library.Data.HashedLong", "Library.Data.HashedString",
+                                        "Library.Data.HashedDouble", "Tests.TestScore", "Tests.ArchivedScore",
+                                        "Tests.FlavourStock", "SavingHelper_save_time"}));
     EXPECT_TRUE(copy["Tests.TestScore"].is_string());
     EXPECT_EQ(ordered_json::parse(copy["Tests.TestScore"].get<std::string>()),
               ordered_json::parse(R"([{"ID":1,"Points":77,"Done":false,"Ratio":0.0,"Precise":0.0,)"
@@ -185,13 +185,12 @@ TEST_F(SavingHelperTest, NamesMatchIgnoringCaseAndALaterDuplicateWins) {
 
 TEST_F(SavingHelperTest, ACopyThatDoesNotFitIsRejectedWhole) {
     store->Set(Score(1, 10));
-    for (const char* bad : {R"(not json)", R"(["a"])", R"({"Tests.TestScore":5})", R"({"Tests.TestScore":"[]","x":1e400})",
-                            R"({"Tests.TestScore":"[{\"ID\":1,\"Precise\":1e400}]"})",
-                            R"({"Tests.TestScore":"[{\"ID\":1},{\"ID\":\"two\"}]"})",
-                            R"({"Tests.TestScore":"[{\"ID\":1,\"Kind\":99}]"})",
-                            R"({"Tests.FlavourStock":"[{\"Kind\":3,\"Count\":-1}]"})",
-                            R"({"Tests.TestScore":"[{\"ID\":4294967296}]"})", R"({"Tests.TestScore":"{\"ID\":1}"})",
-                            R"({"Tests.TestScore":"[{\"ID\":1)"}) {
+    for (const char* bad :
+         {R"(not json)", R"(["a"])", R"({"Tests.TestScore":5})", R"({"Tests.TestScore":"[]","x":1e400})",
+          R"({"Tests.TestScore":"[{\"ID\":1,\"Precise\":1e400}]"})",
+          R"({"Tests.TestScore":"[{\"ID\":1},{\"ID\":\"two\"}]"})", R"({"Tests.TestScore":"[{\"ID\":1,\"Kind\":99}]"})",
+          R"({"Tests.FlavourStock":"[{\"Kind\":3,\"Count\":-1}]"})", R"({"Tests.TestScore":"[{\"ID\":4294967296}]"})",
+          R"({"Tests.TestScore":"{\"ID\":1}"})", R"({"Tests.TestScore":"[{\"ID\":1)"}) {
         PutCopy(bad);
         engine::Log::Capture log;
         auto loaded = Load();
@@ -199,8 +198,9 @@ TEST_F(SavingHelperTest, ACopyThatDoesNotFitIsRejectedWhole) {
         EXPECT_FALSE(loaded.data.has_value()) << bad;
         bool reported = false;
         for (const auto& e : log.Entries())
-            reported = reported || (e.type == engine::LogType::Error &&
-                                    e.text.starts_with("[SavingHelper] - GetCloudProgress - the cloud copy cannot be loaded: "));
+            reported = reported ||
+                       (e.type == engine::LogType::Error &&
+                        e.text.starts_with("[SavingHelper] - GetCloudProgress - the cloud copy cannot be loaded: "));
         EXPECT_TRUE(reported) << bad;
     }
     EXPECT_EQ(store->Get<TestScore>(1)->Points, 10);
@@ -214,8 +214,10 @@ TEST_F(SavingHelperTest, UnknownMembersAndPropertiesAreSkippedWithAWarning) {
     ASSERT_TRUE(loaded.data.has_value());
     ASSERT_EQ(loaded.data->size(), 1u);
     EXPECT_EQ(loaded.data->at(0).records.size(), 2u);
-    EXPECT_TRUE(log.Contains("[SavingHelper] - Deserialization : the member 'Tests.Unknown' is no record type of the store; skipped"));
-    EXPECT_TRUE(log.Contains("[SavingHelper] - Deserialization : Tests.TestScore has no property 'Bonus', 'Extra'; skipped"));
+    EXPECT_TRUE(log.Contains(
+        "[SavingHelper] - Deserialization : the member 'Tests.Unknown' is no record type of the store; skipped"));
+    EXPECT_TRUE(
+        log.Contains("[SavingHelper] - Deserialization : Tests.TestScore has no property 'Bonus', 'Extra'; skipped"));
     store->ApplyData(*loaded.data);
     EXPECT_EQ(store->Get<TestScore>(1)->Points, 7);
 }

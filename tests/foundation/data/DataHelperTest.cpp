@@ -21,8 +21,8 @@ using Library::Data::HashedDouble;
 using Library::Data::HashedLong;
 using Library::Data::HashedString;
 using Library::Data::PrefLong;
-using Library::Data::SqlValue;
 using Library::Data::SqliteDatabase;
+using Library::Data::SqlValue;
 
 namespace {
 
@@ -70,9 +70,9 @@ TEST_F(DataHelperTest, TablesAreCreatedInOrderWithThePartsColumns) {
     // name, type, not null, primary key (SQLite reports the declared "integer" as INTEGER)
     auto columns = Rows("SELECT name, type, \"notnull\", pk FROM pragma_table_info('TestScore')");
     std::vector<std::vector<SqlValue>> expected{
-        {T("ID"), T("INTEGER"), I(1), I(1)},     {T("Points"), T("bigint"), I(0), I(0)},
-        {T("Done"), T("INTEGER"), I(0), I(0)},   {T("Ratio"), T("float"), I(0), I(0)},
-        {T("Precise"), T("float"), I(0), I(0)},  {T("Name"), T("varchar(140)"), I(0), I(0)},
+        {T("ID"), T("INTEGER"), I(1), I(1)},    {T("Points"), T("bigint"), I(0), I(0)},
+        {T("Done"), T("INTEGER"), I(0), I(0)},  {T("Ratio"), T("float"), I(0), I(0)},
+        {T("Precise"), T("float"), I(0), I(0)}, {T("Name"), T("varchar(140)"), I(0), I(0)},
         {T("Kind"), T("INTEGER"), I(0), I(0)}};
     EXPECT_EQ(columns, expected);
     EXPECT_EQ(Rows("SELECT name, type, \"notnull\", pk FROM pragma_table_info('HashedLong')"),
@@ -253,8 +253,10 @@ TEST_F(DataHelperTest, ATamperedRowInTheDatabaseIsResetAndReportedAtStartAndStar
 
     EXPECT_TRUE(log.Contains("[DataHelper] Value for 'Money' corrupted: v=999999; h=" + hash +
                              "; hs=Money999999; reset to its default at start"));
-    EXPECT_TRUE(log.Contains("[DataHelper] Value for 'Nick' corrupted: v=Eve; h=" + Md5("NickBob") + "; hs=NickEve; reset to its default at start"));
-    EXPECT_TRUE(log.Contains("[DataHelper] Value for 'Handmade' corrupted: v=3; h=; hs=Handmade3; reset to its default at start"));
+    EXPECT_TRUE(log.Contains("[DataHelper] Value for 'Nick' corrupted: v=Eve; h=" + Md5("NickBob") +
+                             "; hs=NickEve; reset to its default at start"));
+    EXPECT_TRUE(log.Contains(
+        "[DataHelper] Value for 'Handmade' corrupted: v=3; h=; hs=Handmade3; reset to its default at start"));
     EXPECT_EQ(log.Entries().size(), 3u); // a default value is never compared
     EXPECT_EQ(store->GetLong("Money"), 0);
     EXPECT_EQ(store->GetString("Nick"), "");
@@ -280,7 +282,7 @@ TEST_F(DataHelperTest, ATamperedRowTakenLaterRaisesTheErrorAtItsFirstReadAndIsRe
     EXPECT_EQ(store->GetLong("Money"), 0);
     const std::vector<std::vector<SqlValue>> reset{{I(0), T("")}};
     EXPECT_EQ(RowsOnceWritten("SELECT Value, Hash FROM HashedLong WHERE PrefName = 'Money'", reset), reset);
-    EXPECT_EQ(store->GetLong("Zero"), 0); // a default value is never compared
+    EXPECT_EQ(store->GetLong("Zero"), 0);                                         // a default value is never compared
     EXPECT_THROW(store->GetLong("Handmade"), Library::Data::CorruptedValueError); // a value without a digest fails
     EXPECT_EQ(store->AppendLong("Handmade", 1), 1); // reset by the failed read: no further error
 }
@@ -314,8 +316,10 @@ TEST_F(DataHelperTest, ValuesTheCloudWouldRefuseAreReportedAndResetWhenReadFromT
     engine::Log::Capture log;
     store = fixture.Restart();
 
-    EXPECT_TRUE(log.Contains("[DataHelper] the TestScore row 1: 'Kind' holds 999, which names no member; reset to its default"));
-    EXPECT_TRUE(log.Contains("[DataHelper] the FlavourStock row 4: 'Count' holds -4, below its lowest value 0; reset to its default"));
+    EXPECT_TRUE(log.Contains(
+        "[DataHelper] the TestScore row 1: 'Kind' holds 999, which names no member; reset to its default"));
+    EXPECT_TRUE(log.Contains(
+        "[DataHelper] the FlavourStock row 4: 'Count' holds -4, below its lowest value 0; reset to its default"));
     EXPECT_TRUE(log.Contains("[DataHelper] a FlavourStock row is dropped: 'Kind' holds 999, which names no member"));
     EXPECT_EQ(store->Get<TestScore>(1)->Kind, Flavour::PLAIN);
     EXPECT_EQ(store->Get<TestScore>(1)->Points, 5); // the rest of the row stays
@@ -435,7 +439,8 @@ TEST_F(DataHelperTest, AFailingStatementIsLoggedAndTheRestStillRun) {
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM TestScore")[0][0], I(2));
     bool reported = false;
     for (const auto& entry : log.Entries())
-        reported = reported || (entry.type == engine::LogType::Error && entry.text.find("no such table") != std::string::npos);
+        reported =
+            reported || (entry.type == engine::LogType::Error && entry.text.find("no such table") != std::string::npos);
     EXPECT_TRUE(reported);
     EXPECT_EQ(store->Get<FlavourStock>().size(), 1u); // memory keeps the new state
 }
@@ -460,7 +465,8 @@ TEST_F(DataHelperTest, AnOlderTableGetsItsMissingColumnsAndKeepsItsRows) {
     container.AddIntColumnIfNeed(RecordTypeOf<TestScore>(), "Extra");
     container.AddStringColumnIfNeed(RecordTypeOf<TestScore>(), "Points");
     EXPECT_EQ(Rows("SELECT name, type, dflt_value FROM pragma_table_info('TestScore') WHERE cid >= 6"),
-              (std::vector<std::vector<SqlValue>>{{T("Kind"), T("INTEGER"), SqlValue{}}, {T("Extra"), T("INTEGER"), T("0")}}));
+              (std::vector<std::vector<SqlValue>>{{T("Kind"), T("INTEGER"), SqlValue{}},
+                                                  {T("Extra"), T("INTEGER"), T("0")}}));
 }
 
 TEST_F(DataHelperTest, AFileThatIsNotADatabaseIsAnErrorAndStaysUntouched) {

@@ -61,7 +61,9 @@ private:
     }
 
     static int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
-    static int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), p, n, at); }
+    static int Read(sqlite3_file* f, void* p, int n, sqlite3_int64 at) {
+        return Real(f)->pMethods->xRead(Real(f), p, n, at);
+    }
     static int Write(sqlite3_file* f, const void* p, int n, sqlite3_int64 at) {
         if (int error = Of(f).disk->_writeError) return error;
         return Real(f)->pMethods->xWrite(Real(f), p, n, at);
@@ -80,9 +82,9 @@ private:
     static int Characteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
 
     // Version 1: no shared memory or memory mapping, so no write can pass by Write.
-    static constexpr sqlite3_io_methods METHODS = {1,    Close,      Read,   Write,       Truncate,       Sync,
-                                                   Size, Lock,       Unlock, CheckLock,   Control,        SectorSize,
-                                                   Characteristics, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static constexpr sqlite3_io_methods METHODS = {
+        1,          Close,           Read,    Write,   Truncate, Sync,    Size,    Lock,   Unlock, CheckLock, Control,
+        SectorSize, Characteristics, nullptr, nullptr, nullptr,  nullptr, nullptr, nullptr};
 
     sqlite3_vfs* _real = nullptr;
     sqlite3_vfs _vfs{};

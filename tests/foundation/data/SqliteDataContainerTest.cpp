@@ -7,9 +7,9 @@
 #include "tests/foundation/data/TestRecords.h"
 
 using namespace storetest;
-using Library::Data::SqlValue;
-using Library::Data::SqliteDataContainer;
 using Library::Data::SqliteDatabase;
+using Library::Data::SqliteDataContainer;
+using Library::Data::SqlValue;
 using Library::Data::WriteGroup;
 
 namespace {

@@ -10,8 +10,8 @@
 #include "tests/foundation/data/TestRecords.h"
 
 using namespace storetest;
-using Library::Data::SqliteDataContainer;
 using Library::Data::SqliteDatabase;
+using Library::Data::SqliteDataContainer;
 using Library::Data::WriteGroup;
 
 namespace {
@@ -52,10 +52,10 @@ protected:
     static constexpr const char* REFUSED = "the database refuses writes";
     static constexpr const char* RECOVERED = "the database takes writes again";
 
-    std::string path = (fs::temp_directory_path() /
-                        ("vorrel-faults-" + std::to_string(getpid()) +
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db"))
-                           .string();
+    std::string path =
+        (fs::temp_directory_path() / ("vorrel-faults-" + std::to_string(getpid()) +
+                                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db"))
+            .string();
     FaultyDisk disk; // made before the connections, ended after them
     std::unique_ptr<SqliteDatabase> database;
     std::unique_ptr<SqliteDataContainer> container;
@@ -69,7 +69,8 @@ TEST_F(StoreFaultsTest, WritesRefusedByAFullOrFailingDiskStayQueuedAndLandOnceIt
         container->Save(*Score(9, 9));
         container->OnPause(); // a row from before: the group's emptying must not reach it early
         // The writer may hold that row's batch when the pause comes; wait until it is committed.
-        for (int i = 0; i < 300 && Count("ID = 9") != 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 300 && Count("ID = 9") != 1; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         ASSERT_EQ(Count("ID = 9"), 1) << fault;
         engine::Log::Capture log;
         disk.Fail(fault);
@@ -153,7 +154,7 @@ TEST_F(StoreFaultsTest, AWriteGroupIsNeverSplitWhenAStatementUndoesTheTransactio
     }
     container->Save(*Score(5, 5));
     container->OnPause();
-    EXPECT_EQ(Count("ID IN (1, 5)"), 2); // the single statements land
+    EXPECT_EQ(Count("ID IN (1, 5)"), 2);    // the single statements land
     EXPECT_EQ(Count("ID IN (2, 3, 4)"), 0); // the group is dropped whole
     EXPECT_FALSE(database->InTransaction());
 }

@@ -14,8 +14,8 @@
 #include "tests/foundation/data/TestRecords.h"
 
 using namespace storetest;
-using Library::Data::SqlValue;
 using Library::Data::SqliteDatabase;
+using Library::Data::SqlValue;
 
 namespace {
 

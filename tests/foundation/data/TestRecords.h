@@ -34,10 +34,10 @@ public:
     bool Shown = false; // not stored
 
     static std::vector<Property> Properties() {
-        return {Property::Key("ID", &TestScore::ID),         Property::Of("Points", &TestScore::Points),
-                Property::Of("Done", &TestScore::Done),      Property::Of("Ratio", &TestScore::Ratio),
+        return {Property::Key("ID", &TestScore::ID),          Property::Of("Points", &TestScore::Points),
+                Property::Of("Done", &TestScore::Done),       Property::Of("Ratio", &TestScore::Ratio),
                 Property::Of("Precise", &TestScore::Precise), Property::Of("Name", &TestScore::Name),
-                Property::Of("Kind", &TestScore::Kind),      Property::Field("Shown", &TestScore::Shown)};
+                Property::Of("Kind", &TestScore::Kind),       Property::Field("Shown", &TestScore::Shown)};
     }
 };
 

@@ -29,7 +29,8 @@ protected:
     }
     // The next frame's clock lands exactly on `ticks`.
     void NextFrameAt(int64_t ticks) {
-        eng.Clock().Set(ticks - static_cast<int64_t>(eng.GetSettings().frameTime * engine::IUtcClock::TICKS_PER_SECOND));
+        eng.Clock().Set(ticks -
+                        static_cast<int64_t>(eng.GetSettings().frameTime * engine::IUtcClock::TICKS_PER_SECOND));
     }
     int64_t Now() { return eng.Clock().UtcNowTicks(); }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/Signals.h"
-#include "engine/assets/Templates.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/assets/Templates.h"

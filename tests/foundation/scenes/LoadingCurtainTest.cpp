@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Signals.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "core/Signals.h"
 #include "foundation/scenes/LoadingCurtain.h"
 #include "foundation/scenes/LoadingCurtainTemplate.h"
 

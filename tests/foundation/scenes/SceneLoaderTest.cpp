@@ -98,7 +98,8 @@ TEST_F(SceneLoaderTest, ByIndexAndReloadCallBackTheFrameAfterTheLoad) {
     int frameLoaded = -1;
     eng.Scenes().AddLoadedListener([&](engine::Scene&) { frameLoaded = engine::Time::Get().FrameCount(); });
     int frameCalled = -1;
-    loader->Load(1, [&] { frameCalled = engine::Time::Get().FrameCount(); }, onFailed);
+    loader->Load(
+        1, [&] { frameCalled = engine::Time::Get().FrameCount(); }, onFailed);
     ASSERT_TRUE(eng.RunUntil([&] { return frameCalled > 0; }, 10));
     EXPECT_EQ(Active(), "BattleScene");
     EXPECT_EQ(frameCalled, frameLoaded + 1);

@@ -26,7 +26,8 @@ constexpr engine::Vector2 CENTRE{540, 960}; // the screen's centre, where the ce
 
 class SilentAnalytics final : public App::Analytics::IAnalytics {
 public:
-    void SendStartBattleEvent(const std::string&, App::Analytics::AmplitudePlacementProperty, const App::DAO::BathData&) override {}
+    void SendStartBattleEvent(const std::string&, App::Analytics::AmplitudePlacementProperty,
+                              const App::DAO::BathData&) override {}
     void SendStartBossBattleEvent(const std::string&, const App::DAO::BathData&) override {}
     void SendEvent(const std::string&, const App::Analytics::EventProperties&) override {}
     void SendEvent(const std::string&) override {}
@@ -55,7 +56,8 @@ struct Baths : ::testing::Test {
         equipped->Level = 2;
         world.data.UpdateBathData();
         world.container.BindInstance(world.container);
-        world.bus.Subscribe<App::Signals::UpdateBathSignal>([this](const App::Signals::UpdateBathSignal& s) { updates.push_back(s); });
+        world.bus.Subscribe<App::Signals::UpdateBathSignal>(
+            [this](const App::Signals::UpdateBathSignal& s) { updates.push_back(s); });
         world.bus.Subscribe<App::Signals::RecreateCharacterOnMainSceneSignal>([this] { ++rebuilt; });
     }
     std::shared_ptr<App::DAO::BathInCollectionData> Bath(BathType type, int level) {
@@ -118,8 +120,16 @@ TEST_F(Baths, AReleaseUnderThreeUnitsFromThePreviewEquips) {
 }
 
 TEST(BathDrag, SidewaysGesturesDragAndUpOrDownOnesScroll) {
-    for (auto [angle, drags] : std::vector<std::pair<float, bool>>{
-             {0, true}, {45, true}, {50, true}, {51, false}, {90, false}, {129, false}, {130, true}, {180, true}, {230, true}, {231, false}})
+    for (auto [angle, drags] : std::vector<std::pair<float, bool>>{{0, true},
+                                                                   {45, true},
+                                                                   {50, true},
+                                                                   {51, false},
+                                                                   {90, false},
+                                                                   {129, false},
+                                                                   {130, true},
+                                                                   {180, true},
+                                                                   {230, true},
+                                                                   {231, false}})
         EXPECT_EQ(DragBathCard::DragAngle(angle), drags) << angle;
 }
 
@@ -150,7 +160,8 @@ TEST_F(BathDialog, ListsTheCollectionPairsFirstWithTheEquippedBathsNumbers) {
     Open();
     std::vector<std::pair<BathType, int>> shown;
     for (const auto& bath : bathDialog->Shown()) shown.push_back({bath->VorrelBathType, bath->Level});
-    EXPECT_EQ(shown, (std::vector<std::pair<BathType, int>>{{BathType::BATH_TYPE_3, 9}, {BathType::BATH_TYPE_3, 9}, {BathType::BATH_TYPE_5, 1}}));
+    EXPECT_EQ(shown, (std::vector<std::pair<BathType, int>>{
+                         {BathType::BATH_TYPE_3, 9}, {BathType::BATH_TYPE_3, 9}, {BathType::BATH_TYPE_5, 1}}));
     EXPECT_EQ(bathDialog->bathCount->GetText(), "3");
     EXPECT_EQ(bathDialog->bathLevel->GetText(), "2");
 }

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "battle/BathTemplates.h"
+#include "core/SignalDeclarations.h"
+#include "core/Signals.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -10,8 +12,6 @@
 #include "engine/assets/Templates.h"
 #include "engine/container/DiContainer.h"
 #include "engine/container/SignalBus.h"
-#include "core/SignalDeclarations.h"
-#include "core/Signals.h"
 #include "foundation/SqlDataService.h"
 #include "foundation/VorrDataHelper.h"
 #include "foundation/data/SqlManager.h"
@@ -39,7 +39,8 @@ struct Showcase : ::testing::Test {
         data.Initialize(*store->AddComponent<Library::Data::VorrDataHelper>(), bus);
         data.GetBathData()->VorrelBathType = App::SetupsScript::BathType::BATH_TYPE_10;
         data.GetBathData()->Level = 2;
-        App::Battle::RegisterBathTemplates(engine::Templates::Get(), engine::Settings::Load<App::SetupsScript::BathSetup>());
+        App::Battle::RegisterBathTemplates(engine::Templates::Get(),
+                                           engine::Settings::Load<App::SetupsScript::BathSetup>());
         container.BindInstance(engine::Settings::Load<App::SetupsScript::BathSetup>());
         container.BindInstance<CodeBase::Infrastructure::IDataService>(data);
         container.BindInstance(bus);
@@ -48,7 +49,8 @@ struct Showcase : ::testing::Test {
             health.push_back(signal);
             if (showcase) madeAtX.push_back(showcase->GetTransform().Position().x);
         });
-        bus.Subscribe<App::Signals::MoveEffectSignal>([this](const auto& signal) { effects.push_back(signal.ShowEffect); });
+        bus.Subscribe<App::Signals::MoveEffectSignal>(
+            [this](const auto& signal) { effects.push_back(signal.ShowEffect); });
         bus.Subscribe<App::Signals::OpenCurtainSignal>([this] { ++curtains; });
         auto* object = engine::GameObject::Create("Showcase");
         showcase = object->AddComponent<MovePlayerMainScene>();
@@ -67,7 +69,7 @@ TEST_F(Showcase, TheEquippedBathComesInWithItsHealth) {
     ASSERT_EQ(health.size(), 1u);
     EXPECT_TRUE(health[0].IsPlayer);
     EXPECT_FLOAT_EQ(health[0].CurrentHealthPoint, 84); // BATH_TYPE_10 at level 2
-    EXPECT_FLOAT_EQ(health[0].HPChangedPercent, 1); // full health, as the battle reports it
+    EXPECT_FLOAT_EQ(health[0].HPChangedPercent, 1);    // full health, as the battle reports it
     ASSERT_NE(showcase->Character(), nullptr);
     EXPECT_EQ(Baths(), 1u);
     engine.RunSeconds(1);

@@ -21,7 +21,8 @@ namespace {
 // "PADDLE:1" for a weapon card, "bath BATH_TYPE_3:2" for a bath.
 std::string Text(const ICardInfo& card) {
     if (card.IsBathCard())
-        return "bath " + engine::EnumName(static_cast<BathType>(card.GetCardType())) + ":" + std::to_string(card.GetLevel());
+        return "bath " + engine::EnumName(static_cast<BathType>(card.GetCardType())) + ":" +
+               std::to_string(card.GetLevel());
     return engine::EnumName(static_cast<WeaponType>(card.GetCardType())) + ":" + std::to_string(card.GetLevel());
 }
 
@@ -90,24 +91,40 @@ TEST_P(MergeListOpening, OpensOnTheFirstTabHoldingAPair) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tabs, MergeListOpening,
-    ::testing::Values(
-        Opening{"TwoPaddlesOpenTheCloseTab", {{WeaponType::PADDLE, 1}, {WeaponType::BLASTER, 2}, {WeaponType::PADDLE, 1}}, {},
-                FilterType::CLOSE_DISTANCE, {"PADDLE:1", "PADDLE:1"}},
-        Opening{"TwoEqualBathsWinOverWeaponPairs", {{WeaponType::PADDLE, 1}, {WeaponType::PADDLE, 1}},
-                {{BathType::BATH_TYPE_3, 2}, {BathType::BATH_TYPE_3, 2}, {BathType::BATH_TYPE_5, 9}}, FilterType::BATH,
-                {"bath BATH_TYPE_3:2", "bath BATH_TYPE_3:2"}},
-        Opening{"APairAtTheHighestLevelPicksItsTabWhichHidesIt", {{WeaponType::PADDLE, 9}, {WeaponType::PADDLE, 9}}, {},
-                FilterType::CLOSE_DISTANCE, {}},
-        Opening{"ABombPairOpensTheLongTabAtAnyLevel", {{WeaponType::MINA_BOMB, 9}, {WeaponType::MINA_BOMB, 9}}, {},
-                FilterType::LONG_DISTANCE, {"MINA_BOMB:9", "MINA_BOMB:9"}},
-        Opening{"NoPairNoTabAndNothingShown", {{WeaponType::PADDLE, 1}, {WeaponType::BLASTER, 1}},
-                {{BathType::BATH_TYPE_3, 2}}, FilterType::NONE, {}}),
+    ::testing::Values(Opening{"TwoPaddlesOpenTheCloseTab",
+                              {{WeaponType::PADDLE, 1}, {WeaponType::BLASTER, 2}, {WeaponType::PADDLE, 1}},
+                              {},
+                              FilterType::CLOSE_DISTANCE,
+                              {"PADDLE:1", "PADDLE:1"}},
+                      Opening{"TwoEqualBathsWinOverWeaponPairs",
+                              {{WeaponType::PADDLE, 1}, {WeaponType::PADDLE, 1}},
+                              {{BathType::BATH_TYPE_3, 2}, {BathType::BATH_TYPE_3, 2}, {BathType::BATH_TYPE_5, 9}},
+                              FilterType::BATH,
+                              {"bath BATH_TYPE_3:2", "bath BATH_TYPE_3:2"}},
+                      Opening{"APairAtTheHighestLevelPicksItsTabWhichHidesIt",
+                              {{WeaponType::PADDLE, 9}, {WeaponType::PADDLE, 9}},
+                              {},
+                              FilterType::CLOSE_DISTANCE,
+                              {}},
+                      Opening{"ABombPairOpensTheLongTabAtAnyLevel",
+                              {{WeaponType::MINA_BOMB, 9}, {WeaponType::MINA_BOMB, 9}},
+                              {},
+                              FilterType::LONG_DISTANCE,
+                              {"MINA_BOMB:9", "MINA_BOMB:9"}},
+                      Opening{"NoPairNoTabAndNothingShown",
+                              {{WeaponType::PADDLE, 1}, {WeaponType::BLASTER, 1}},
+                              {{BathType::BATH_TYPE_3, 2}},
+                              FilterType::NONE,
+                              {}}),
     [](const ::testing::TestParamInfo<Opening>& info) { return std::string(info.param.name); });
 
 TEST_F(MergeList, TheAllTabListsWeaponPairsFirstThenEveryBath) {
-    for (auto [type, level] : std::vector<std::pair<WeaponType, int>>{{WeaponType::PADDLE, 1}, {WeaponType::PADDLE, 1},
-                                                                      {WeaponType::PADDLE, 2}, {WeaponType::BLASTER, 1},
-                                                                      {WeaponType::BLASTER, 1}, {WeaponType::BOW, 3}})
+    for (auto [type, level] : std::vector<std::pair<WeaponType, int>>{{WeaponType::PADDLE, 1},
+                                                                      {WeaponType::PADDLE, 1},
+                                                                      {WeaponType::PADDLE, 2},
+                                                                      {WeaponType::BLASTER, 1},
+                                                                      {WeaponType::BLASTER, 1},
+                                                                      {WeaponType::BOW, 3}})
         world.AddCard(world.Collection(), type, level);
     world.AddCard(world.Deck(), WeaponType::BOW, 9); // the highest level stays out
     Bath(BathType::BATH_TYPE_5, 9);

@@ -29,7 +29,8 @@ constexpr int64_t MONEY = 1'000'000;
         for (;;) {
             std::map<int, std::vector<std::shared_ptr<CardInfo>>> byLevel;
             for (const auto& card : merging.world.Collection()) byLevel[card->Level].push_back(card);
-            auto pair = std::find_if(byLevel.begin(), byLevel.end(), [](const auto& level) { return level.second.size() >= 2; });
+            auto pair = std::find_if(byLevel.begin(), byLevel.end(),
+                                     [](const auto& level) { return level.second.size() >= 2; });
             if (pair == byLevel.end()) break;
             merging.Drop(*merging.left, pair->second[0]);
             merging.Drop(*merging.right, pair->second[1]);

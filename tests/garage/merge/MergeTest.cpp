@@ -9,8 +9,8 @@
 #include "garage/merge/MergeResultView.h"
 
 using namespace MergeTest;
-using CodeBase::Infrastructure::CounterType;
 using App::SetupsScript::BathType;
+using CodeBase::Infrastructure::CounterType;
 
 namespace {
 
@@ -37,7 +37,8 @@ TEST_F(Merging, ACollectionCardAndADeckCardBecomeOneCardOfTheNextLevelWithANewId
     EXPECT_TRUE(world.Deck().empty());
     std::vector<std::pair<WeaponType, int>> kinds;
     for (const auto& card : world.Collection()) kinds.push_back({card->WeaponType, card->Level});
-    EXPECT_EQ(kinds, (std::vector<std::pair<WeaponType, int>>{{WeaponType::BRUSH, 1}, {WeaponType::BOW, 2}, {WeaponType::PADDLE, 4}}));
+    EXPECT_EQ(kinds, (std::vector<std::pair<WeaponType, int>>{
+                         {WeaponType::BRUSH, 1}, {WeaponType::BOW, 2}, {WeaponType::PADDLE, 4}}));
     const auto& result = world.Collection()[2];
     for (int source : {fromCollection->ID, fromDeck->ID, sharer->ID}) EXPECT_NE(result->ID, source);
     EXPECT_EQ(Money(), 5);
@@ -249,10 +250,12 @@ TEST_F(Merging, TheResultFrameFollowsTheTab) {
     view->mergeResultNormal = world.Panel("Normal", &view->Owner())->AddComponent<engine::Image>();
     view->mergeResultBath = world.Panel("Bath", &view->Owner())->AddComponent<engine::Image>();
     using App::Dialogs::Merge::FilterType;
-    for (auto [tab, frame] : std::vector<std::pair<FilterType, engine::Image*>>{
-             {FilterType::ONE_ACTION, view->mergeResultSmall}, {FilterType::BATH, view->mergeResultBath},
-             {FilterType::ALL, view->mergeResultNormal}, {FilterType::LONG_DISTANCE, view->mergeResultNormal},
-             {FilterType::DEFENCE, view->mergeResultNormal}}) {
+    for (auto [tab, frame] :
+         std::vector<std::pair<FilterType, engine::Image*>>{{FilterType::ONE_ACTION, view->mergeResultSmall},
+                                                            {FilterType::BATH, view->mergeResultBath},
+                                                            {FilterType::ALL, view->mergeResultNormal},
+                                                            {FilterType::LONG_DISTANCE, view->mergeResultNormal},
+                                                            {FilterType::DEFENCE, view->mergeResultNormal}}) {
         view->Setup(tab);
         EXPECT_EQ(total->CurrentResultView(), frame) << engine::EnumName(tab);
         for (auto* each : {view->mergeResultSmall, view->mergeResultNormal, view->mergeResultBath})

@@ -35,7 +35,9 @@ public:
                               const App::DAO::BathData&) override {
         events.push_back({name, {}});
     }
-    void SendStartBossBattleEvent(const std::string& name, const App::DAO::BathData&) override { events.push_back({name, {}}); }
+    void SendStartBossBattleEvent(const std::string& name, const App::DAO::BathData&) override {
+        events.push_back({name, {}});
+    }
     void SendEvent(const std::string& name, const App::Analytics::EventProperties& properties) override {
         std::map<std::string, std::string> texts;
         for (const auto& [key, value] : properties) texts[key] = value.ToText();
@@ -105,7 +107,8 @@ struct MergeWorld {
     }
     DotsAnim* Dots(const std::string& name, engine::GameObject* parent) {
         auto* dots = world.Panel(name, parent)->AddComponent<DotsAnim>();
-        for (int i = 0; i < 2; ++i) dots->dots.push_back(world.Panel("Dot", &dots->Owner())->AddComponent<engine::Image>());
+        for (int i = 0; i < 2; ++i)
+            dots->dots.push_back(world.Panel("Dot", &dots->Owner())->AddComponent<engine::Image>());
         return dots;
     }
 
@@ -116,7 +119,8 @@ struct MergeWorld {
         place.Setup(*widget, card);
     }
     // Two equal cards of the collection, stored, dropped into the two slots, with `money` to pay.
-    std::pair<std::shared_ptr<CardInfo>, std::shared_ptr<CardInfo>> SlotPair(WeaponType type, int level, int64_t money) {
+    std::pair<std::shared_ptr<CardInfo>, std::shared_ptr<CardInfo>> SlotPair(WeaponType type, int level,
+                                                                             int64_t money) {
         auto a = world.AddCard(world.Collection(), type, level);
         auto b = world.AddCard(world.Collection(), type, level);
         world.Store();

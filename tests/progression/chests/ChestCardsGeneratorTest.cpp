@@ -40,11 +40,10 @@ class ChestCardsGeneratorTest : public ::testing::Test {
 protected:
     ChestCardsGeneratorTest() {
         engine::Random::InitState(7);
-        _world.bus.Subscribe<App::Achievements::TakeCardSignal>(
-            [this](const App::Achievements::TakeCardSignal& s) {
-                taken.push_back(s.WeaponType != WeaponType::NONE ? engine::EnumName(s.WeaponType)
-                                                                  : engine::EnumName(s.BathType));
-            });
+        _world.bus.Subscribe<App::Achievements::TakeCardSignal>([this](const App::Achievements::TakeCardSignal& s) {
+            taken.push_back(s.WeaponType != WeaponType::NONE ? engine::EnumName(s.WeaponType)
+                                                             : engine::EnumName(s.BathType));
+        });
         _world.bus.Subscribe<App::Signals::SetTutorialStepSignal>(
             [this](const App::Signals::SetTutorialStepSignal& s) { steps.push_back(s.StepType); });
         _world.bus.Subscribe<App::Signals::NewCardsSignal>([this] { ++newCardSignals; });
@@ -63,7 +62,8 @@ protected:
         return kinds;
     }
     size_t Owned() {
-        return _world.data.GetCardCollectionData()->Collection.size() + _world.data.GetBathCollection()->BathDatas.size();
+        return _world.data.GetCardCollectionData()->Collection.size() +
+               _world.data.GetBathCollection()->BathDatas.size();
     }
     int64_t Opened() { return _world.data.GetLong(ChestCardsGenerator::OpenedChestCount); }
     void AddToCollection(WeaponType type, int level) {
@@ -202,10 +202,10 @@ TEST_F(ChestCardsGeneratorTest, ADuplicateIsAKindAndLevelTheCollectionTheDeckOrT
         bool duplicate;
     };
     const Case cases[] = {
-        {nullptr, weapon(WeaponType::RIFLE, 2), true},  // in the deck only
-        {nullptr, weapon(WeaponType::MOP, 4), true},    // in the collection
-        {nullptr, weapon(WeaponType::MOP, 3), false},   // another level
-        {bath(BathType::BATH_TYPE_3, 2), nullptr, true}, // the bath in use
+        {nullptr, weapon(WeaponType::RIFLE, 2), true},                       // in the deck only
+        {nullptr, weapon(WeaponType::MOP, 4), true},                         // in the collection
+        {nullptr, weapon(WeaponType::MOP, 3), false},                        // another level
+        {bath(BathType::BATH_TYPE_3, 2), nullptr, true},                     // the bath in use
         {bath(BathType::BATH_TYPE_3, 1), weapon(WeaponType::MOP, 4), false}, // a bath is checked as a bath
         {nullptr, nullptr, false},
     };

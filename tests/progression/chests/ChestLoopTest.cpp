@@ -35,7 +35,8 @@ constexpr int64_t START = 638'000'000'000'000'000;
 class ChestLoop : public ::testing::Test {
 protected:
     ChestLoop() {
-        _folder = std::filesystem::temp_directory_path() / ("vorrel-chest-loop-" + std::to_string(std::random_device{}()));
+        _folder =
+            std::filesystem::temp_directory_path() / ("vorrel-chest-loop-" + std::to_string(std::random_device{}()));
         Prepare();
     }
     ~ChestLoop() override {

@@ -99,7 +99,8 @@ TEST(ChestOpeningKill, AKilledGameNeverLosesAChestNorGivesItsCardsTwice) {
         ChestScene after(folder.Path());
         auto& data = after.data;
         const int64_t count = data.GetLong(ChestCardsGenerator::OpenedChestCount);
-        const size_t owned = data.GetCardCollectionData()->Collection.size() + data.GetBathCollection()->BathDatas.size();
+        const size_t owned =
+            data.GetCardCollectionData()->Collection.size() + data.GetBathCollection()->BathDatas.size();
         EXPECT_EQ(owned, static_cast<size_t>(count * CARDS_PER_MINI)) << "round " << round;
         int placed = 0;
         for (const auto& slot : data.GetChestSlotsData()->Slots)

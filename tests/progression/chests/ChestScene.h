@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "core/ChestSetup.h"
 #include "core/SignalDeclarations.h"
+#include "core/Signals.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -20,8 +22,6 @@
 #include "garage/BathSetup.h"
 #include "garage/GarageTemplates.h"
 #include "garage/WeaponSetup.h"
-#include "core/ChestSetup.h"
-#include "core/Signals.h"
 #include "progression/chests/ChestHandler.h"
 #include "progression/chests/ChestLocationController.h"
 #include "progression/chests/ChestTemplates.h"

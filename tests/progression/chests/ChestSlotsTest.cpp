@@ -50,8 +50,8 @@ void PlaceMini(ChestScene& scene, int slot) {
     scene.StoreChests(ChestType::MINI, Stored(scene, ChestType::MINI) + 1);
     scene.Frames(1);
     scene.data.SetLong(ChestActivation::CLICKED_SLOT, slot); // as a tap on that slot's placeholder does
-    auto* dialog = ChestsContainerDialog::ShowFromShade(*scene.dialogs, scene.analytics)
-                       ->GetComponent<ChestsContainerDialog>();
+    auto* dialog =
+        ChestsContainerDialog::ShowFromShade(*scene.dialogs, scene.analytics)->GetComponent<ChestsContainerDialog>();
     scene.Frames(1);
     PressOpen(*dialog, ChestType::MINI);
     scene.Seconds(1.5);
@@ -115,7 +115,8 @@ TEST(ChestSlots, AChestGoesToTheRememberedSlotWhenEmptyElseToTheFirstEmptyOne) {
     PlaceMini(scene, 4);
     // All full: the button only closes the dialog.
     scene.StoreChests(ChestType::MINI, 2);
-    auto* dialog = scene.dialogs->ShowChestsContainerDialog<ChestsContainerDialog>()->GetComponent<ChestsContainerDialog>();
+    auto* dialog =
+        scene.dialogs->ShowChestsContainerDialog<ChestsContainerDialog>()->GetComponent<ChestsContainerDialog>();
     scene.Frames(1);
     PressOpen(*dialog, ChestType::MINI);
     scene.Frames(1);

@@ -4,9 +4,9 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2DRaycaster.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ChestSetup.h"
 #include "core/SignalDeclarations.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -16,7 +17,6 @@
 #include "foundation/data/SqlManager.h"
 #include "garage/BathSetup.h"
 #include "garage/WeaponSetup.h"
-#include "core/ChestSetup.h"
 #include "ui/UiTemplates.h"
 #include "ui/audio/AudioMixerController.h"
 #include "ui/audio/SoundPlayer.h"
@@ -65,11 +65,11 @@ public:
     // itself show the container's operations on this frame-only template instead.
     static constexpr const char* FRAME = "FrameOnlyTestDialog";
     void ShowFramesForGameDialogs() {
-        for (auto* field : {&dialogs->ChestsContainerDialog, &dialogs->MergeDialog, &dialogs->_chestsDialog,
-                            &dialogs->_battleDialog, &dialogs->_bossBattleEndDialog, &dialogs->weaponCollectionDialog,
-                            &dialogs->bathCollectionDialog, &dialogs->takeCardsDialog, &dialogs->battlePassDialog,
-                            &dialogs->achievementDialog, &dialogs->boostersDialog, &dialogs->buyBoosterDialog,
-                            &dialogs->purchasedDialog})
+        for (auto* field :
+             {&dialogs->ChestsContainerDialog, &dialogs->MergeDialog, &dialogs->_chestsDialog, &dialogs->_battleDialog,
+              &dialogs->_bossBattleEndDialog, &dialogs->weaponCollectionDialog, &dialogs->bathCollectionDialog,
+              &dialogs->takeCardsDialog, &dialogs->battlePassDialog, &dialogs->achievementDialog,
+              &dialogs->boostersDialog, &dialogs->buyBoosterDialog, &dialogs->purchasedDialog})
             *field = FRAME;
     }
 

@@ -47,7 +47,8 @@ protected:
     IDataService& Data() { return engine::Scopes::Project().Resolve<IDataService>(); }
     template <class TState>
     bool Active() {
-        return engine::GameObject::FindObjectOfType<GameBootstrapper>() && dynamic_cast<TState*>(Machine().ActiveState());
+        return engine::GameObject::FindObjectOfType<GameBootstrapper>() &&
+               dynamic_cast<TState*>(Machine().ActiveState());
     }
     void GoToMain() {
         Machine().Enter<States::LoadLevelState, std::string>("Main");
@@ -108,7 +109,7 @@ TEST_F(SettingsDialogTest, ReopenedItShowsTheStoredVolume) {
 
 TEST_F(SettingsDialogTest, LanguagesCycleBothWaysAndTheLabelsChangeInTheSameFrame) {
     engine::PlayerPrefs::SetFloat(SettingsDialog::MUSIC_VOLUME, 0.01f);
-    auto& dialog = Open(); // English, German, Russian... as Terms.json lists them: en, ru, de
+    auto& dialog = Open();               // English, German, Russian... as Terms.json lists them: en, ru, de
     dialog.prevLang->OnClick().Invoke(); // the first wraps to the last
     EXPECT_EQ(LocalizationManager::CurrentLanguageCode(), "de");
     EXPECT_EQ(dialog.lang->GetText(), "de");
@@ -125,8 +126,9 @@ TEST_F(SettingsDialogTest, TheLinkButtonsOpenThePagesAndTheMail) {
     for (auto* button : {&dialog.insta, &dialog.vk, &dialog.facebook, &dialog.youtube, &dialog.mail})
         (*button)->OnClick().Invoke();
     EXPECT_EQ(engine::Application::OpenedUrls(),
-              (std::vector<std::string>{CodeBase::Constants::PHOTO_PAGE, CodeBase::Constants::SOCIAL_PAGE, CodeBase::Constants::SECOND_SOCIAL_PAGE,
-                                        CodeBase::Constants::VIDEO_CHANNEL, CodeBase::Constants::GetMail()}));
+              (std::vector<std::string>{CodeBase::Constants::PHOTO_PAGE, CodeBase::Constants::SOCIAL_PAGE,
+                                        CodeBase::Constants::SECOND_SOCIAL_PAGE, CodeBase::Constants::VIDEO_CHANNEL,
+                                        CodeBase::Constants::GetMail()}));
 }
 
 TEST_F(SettingsDialogTest, ACloudSaveAndLoadBringTheSavedStateBackInTheReloadedGarage) {

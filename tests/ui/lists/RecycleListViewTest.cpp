@@ -217,8 +217,8 @@ TEST(RecycleListView, TheItemsShownAreExactlyTheVisibleOnesInEveryLayout) {
             Ints visible;
             for (int position = 0; position < adapter.GetItemsCount(); ++position)
                 if (list->IsItemVisible(position)) visible.push_back(position);
-            ASSERT_EQ(scene.Shown(), visible) << static_cast<int>(c.layout) << " " << static_cast<int>(c.orientation)
-                                        << " at " << offset;
+            ASSERT_EQ(scene.Shown(), visible)
+                << static_cast<int>(c.layout) << " " << static_cast<int>(c.orientation) << " at " << offset;
         }
     }
 }

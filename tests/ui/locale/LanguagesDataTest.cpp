@@ -2,8 +2,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Resources.h"
-#include "engine/container/DiContainer.h"
 #include "engine/assets/Templates.h"
+#include "engine/container/DiContainer.h"
 #include "ui/UiTemplates.h"
 #include "ui/locale/LocaleHelper.h"
 
@@ -16,8 +16,8 @@ TEST(LanguagesData, EveryLocaleLoadsWithTheSameKeys) {
     engine::DiContainer container;
     auto& helper = container.BindTemplateNow<LocaleHelper>(LocaleHelper::TEMPLATE);
     ASSERT_GE(helper._localeItems.size(), 2u);
-    const std::vector<std::string> keys{"settings_title", "settings_language", "settings_cloud_save",
-                                        "settings_cloud_load", "settings_contact", "loading"};
+    const std::vector<std::string> keys{"settings_title",      "settings_language", "settings_cloud_save",
+                                        "settings_cloud_load", "settings_contact",  "loading"};
     for (const auto& item : helper._localeItems) {
         SCOPED_TRACE(item.localeKey);
         ASSERT_FALSE(engine::Resources::LoadAllTexts("Languages/" + item.localeKey).empty());

@@ -39,13 +39,13 @@ TEST(PropertiesUtils, ReadsEveryFormOfEntry) {
         {"a = b", {{"a", "b"}}},
         {"   a=b", {{"a", "b"}}},
         {"a\t:\tb", {{"a", "b"}}},
-        {"a=b  ", {{"a", "b  "}}},           // trailing blanks stay
-        {"a", {{"a", ""}}},                  // a key alone
-        {"=b", {{"", "b"}}},                 // the empty key
-        {"a=b=c:d", {{"a", "b=c:d"}}},       // later separators are text
-        {"a=b#c", {{"a", "b#c"}}},           // '#' inside a value
+        {"a=b  ", {{"a", "b  "}}},     // trailing blanks stay
+        {"a", {{"a", ""}}},            // a key alone
+        {"=b", {{"", "b"}}},           // the empty key
+        {"a=b=c:d", {{"a", "b=c:d"}}}, // later separators are text
+        {"a=b#c", {{"a", "b#c"}}},     // '#' inside a value
         {"# note\n! note\n  # note\nk=v", {{"k", "v"}}},
-        {"a=x\\\n   y", {{"a", "xy"}}},      // a continued line loses its leading blanks
+        {"a=x\\\n   y", {{"a", "xy"}}}, // a continued line loses its leading blanks
         {"a=x\\\r\n   y", {{"a", "xy"}}},
         {"a=x\\\r   y", {{"a", "xy"}}},
         {"a=1\rb=2\nc=3\r\nd=4", {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}},
@@ -53,16 +53,16 @@ TEST(PropertiesUtils, ReadsEveryFormOfEntry) {
         {"a=\\u00e9\\u00E9", {{"a", "\xC3\xA9\xC3\xA9"}}},
         {"a=\\t\\n\\r\\f\\b\\=\\:\\\\\\ x", {{"a", "\t\n\r\f\b=:\\ x"}}},
         {"my\\ key=v", {{"my key", "v"}}},
-        {"k=v\\", {{"k", "v\0"s}}},          // a file ending in a backslash
+        {"k=v\\", {{"k", "v\0"s}}}, // a file ending in a backslash
         {"", {}},
         {"\n   \n", {}},
-        {"\\u0041#rest of line\nk=v", {{"Ak", "v"}}}, // the escape leaves the line's start: a comment
-        {"\xEF\xBB\xBFk=\xD0\xB4", {{"k", "\xD0\xB4"}}},                  // UTF-8 with its mark
-        {"\xFF\xFEk\0=\0\x34\x04"s, {{"k", "\xD0\xB4"}}},                 // UTF-16 little-endian
-        {"\xFE\xFF\0k\0=\x04\x34"s, {{"k", "\xD0\xB4"}}},                 // UTF-16 big-endian
+        {"\\u0041#rest of line\nk=v", {{"Ak", "v"}}},     // the escape leaves the line's start: a comment
+        {"\xEF\xBB\xBFk=\xD0\xB4", {{"k", "\xD0\xB4"}}},  // UTF-8 with its mark
+        {"\xFF\xFEk\0=\0\x34\x04"s, {{"k", "\xD0\xB4"}}}, // UTF-16 little-endian
+        {"\xFE\xFF\0k\0=\x04\x34"s, {{"k", "\xD0\xB4"}}}, // UTF-16 big-endian
         {"\xFF\xFE\0\0k\0\0\0=\0\0\0\x00\xF6\x01\0"s, {{"k", "\xF0\x9F\x98\x80"}}}, // UTF-32, U+1F600
-        {"k=\xA0\xA0x\xC2\xA0y", {{"k", "\xEF\xBF\xBD\xEF\xBF\xBDx\xC2\xA0y"}}},   // bad bytes; a no-break space is text
-        {"k=\xC2\xA0x", {{"k", "x"}}},       // ... but a blank after the separator
+        {"k=\xA0\xA0x\xC2\xA0y", {{"k", "\xEF\xBF\xBD\xEF\xBF\xBDx\xC2\xA0y"}}}, // bad bytes; a no-break space is text
+        {"k=\xC2\xA0x", {{"k", "x"}}},                                           // ... but a blank after the separator
     };
     for (const auto& c : cases) EXPECT_EQ(Read(c.file), c.expected) << c.file;
 }

@@ -37,10 +37,10 @@ TEST(SafeArea, AnchorsFollowTheSafeAreaAndRefreshOnlyInLandscape) {
         bool refreshed;
     };
     for (const Case& c : std::vector<Case>{{DeviceOrientation::LandscapeRight, true},
-                                            {DeviceOrientation::Portrait, false},
-                                            {DeviceOrientation::FaceUp, false},
-                                            {DeviceOrientation::Unknown, false},
-                                            {DeviceOrientation::LandscapeLeft, true}}) {
+                                           {DeviceOrientation::Portrait, false},
+                                           {DeviceOrientation::FaceUp, false},
+                                           {DeviceOrientation::Unknown, false},
+                                           {DeviceOrientation::LandscapeLeft, true}}) {
         SCOPED_TRACE(engine::EnumName(c.orientation));
         rect->SetAnchors({0, 0}, {1, 1});
         screen.SetOrientation(c.orientation);
@@ -54,7 +54,8 @@ TEST(CanvasResizer, KeepsTheDesignSizeOnLandscapeScreensAndScalesTheCanvas) {
         int width, height;
         float referenceHeight;
     };
-    for (const Case& c : std::vector<Case>{{1920, 1080, 720}, {1440, 1080, 720}, {1080, 1920, 720}, {1080, 2400, 900}}) {
+    for (const Case& c :
+         std::vector<Case>{{1920, 1080, 720}, {1440, 1080, 720}, {1080, 1920, 720}, {1080, 2400, 900}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         engine::Engine engine;
         engine::Screen::Get().SetSize(c.width, c.height);

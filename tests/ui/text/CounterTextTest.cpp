@@ -199,8 +199,8 @@ TEST(RichTextExtensions, CounterTypewriterAndCountdownRoutines) {
     int updates = 0;
     bool done = false;
     countdown->StartRoutine(RichTextExtensions::DOSimpleCountdownTimer(
-        *countdown, engine::TimeSpan::FromSeconds(2), 1.0f, "mm\\:ss", [](const std::string& t) { return "<b>" + t + "</b>"; },
-        [&] { done = true; }, [&] { ++updates; }));
+        *countdown, engine::TimeSpan::FromSeconds(2), 1.0f, "mm\\:ss",
+        [](const std::string& t) { return "<b>" + t + "</b>"; }, [&] { done = true; }, [&] { ++updates; }));
     EXPECT_EQ(countdown->GetText(), "<b>00:03</b>"); // the start plus one step
     engine.RunSeconds(3.01f);
     EXPECT_EQ(countdown->GetText(), "<b>00:00</b>");

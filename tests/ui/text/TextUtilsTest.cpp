@@ -19,23 +19,23 @@ TEST(TextUtils, FormatShortKeepsTwoSignificantDigitsWithHalvesToEven) {
         const char* text;
     };
     for (const Case& c : std::vector<Case>{{999, "999"},
-                                            {-5000, "-5000"},
-                                            {1000, "1K"},
-                                            {1050, "1K"},
-                                            {1150, "1.2K"},
-                                            {1234, "1.2K"},
-                                            {1950, "2K"},
-                                            {9999, "10K"},
-                                            {12345, "12K"},
-                                            {12500, "12K"},
-                                            {13500, "14K"},
-                                            {15000, "15K"},
-                                            {123456, "123K"},
-                                            {999999, "1000K"},
-                                            {1000000, "1M"},
-                                            {2500000, "2.5M"},
-                                            {9999999, "10M"}, // the single-precision logarithm counts 8 digits
-                                            {std::numeric_limits<int64_t>::max(), "9.2Q"}})
+                                           {-5000, "-5000"},
+                                           {1000, "1K"},
+                                           {1050, "1K"},
+                                           {1150, "1.2K"},
+                                           {1234, "1.2K"},
+                                           {1950, "2K"},
+                                           {9999, "10K"},
+                                           {12345, "12K"},
+                                           {12500, "12K"},
+                                           {13500, "14K"},
+                                           {15000, "15K"},
+                                           {123456, "123K"},
+                                           {999999, "1000K"},
+                                           {1000000, "1M"},
+                                           {2500000, "2.5M"},
+                                           {9999999, "10M"}, // the single-precision logarithm counts 8 digits
+                                           {std::numeric_limits<int64_t>::max(), "9.2Q"}})
         EXPECT_EQ(TextUtils::FormatShort(c.number), c.text) << c.number;
 }
 
@@ -51,8 +51,14 @@ TEST(TextUtils, RoundKeepsTwoSignificantDigitsAboveAHundred) {
     struct Case {
         double value, rounded;
     };
-    for (const Case& c : std::vector<Case>{{99.7, 99.7}, {-5000, -5000}, {100, 100}, {12345, 12000}, {1250, 1200},
-                                            {1350, 1400}, {987.6, 990}, {155, 160}})
+    for (const Case& c : std::vector<Case>{{99.7, 99.7},
+                                           {-5000, -5000},
+                                           {100, 100},
+                                           {12345, 12000},
+                                           {1250, 1200},
+                                           {1350, 1400},
+                                           {987.6, 990},
+                                           {155, 160}})
         EXPECT_DOUBLE_EQ(TextUtils::Round(c.value), c.rounded) << c.value;
 }
 

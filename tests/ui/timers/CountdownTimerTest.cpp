@@ -10,9 +10,9 @@
 #include "ui/timers/CountdownTimer.h"
 #include "ui/timers/InGameCountdownTimer.h"
 
+using engine::TimeSpan;
 using Library::Timers::CountdownTimer;
 using Library::Timers::InGameCountdownTimer;
-using engine::TimeSpan;
 
 namespace {
 
@@ -125,10 +125,10 @@ TEST(CountdownTimerRewind, ChangesOfLessThanTenMinutesJumpLongerOnesRunAboutTenM
         int64_t change, speed;
     };
     for (const Case& c : std::vector<Case>{{TimeSpan::FromSeconds(300).Ticks(), 0},
-                                            {TimeSpan::FromSeconds(599).Ticks(), 0},
-                                            {TimeSpan::FromSeconds(1000).Ticks(), TimeSpan::FromSeconds(1000).Ticks()},
-                                            {TimeSpan::FromSeconds(3600).Ticks(), TimeSpan::FromSeconds(600).Ticks()},
-                                            {-TimeSpan::FromSeconds(3600).Ticks(), -TimeSpan::FromSeconds(600).Ticks()}})
+                                           {TimeSpan::FromSeconds(599).Ticks(), 0},
+                                           {TimeSpan::FromSeconds(1000).Ticks(), TimeSpan::FromSeconds(1000).Ticks()},
+                                           {TimeSpan::FromSeconds(3600).Ticks(), TimeSpan::FromSeconds(600).Ticks()},
+                                           {-TimeSpan::FromSeconds(3600).Ticks(), -TimeSpan::FromSeconds(600).Ticks()}})
         EXPECT_EQ(CountdownTimer::RewindSpeed(c.change), c.speed) << c.change;
 }
 

@@ -65,10 +65,19 @@ TEST(ChooseCountView, MoreAndLessStepByTheCountsMagnitude) {
         int64_t count, afterMore, afterLess;
     };
     const Case cases[] = {
-        {0, 1, -1},          {9, 10, 8},       {10, 20, 9},       {11, 21, 1},
-        {99, 109, 89},       {100, 200, 90},   {101, 201, 1},     {109, 209, 9},
-        {1000, 2000, 900},   {1001, 2001, 1},  {99'999'999, 109'999'999, 89'999'999},
-        {100'000'001, 200'000'001, 1},         {5'000'000'000, 5'100'000'000, 4'900'000'000},
+        {0, 1, -1},
+        {9, 10, 8},
+        {10, 20, 9},
+        {11, 21, 1},
+        {99, 109, 89},
+        {100, 200, 90},
+        {101, 201, 1},
+        {109, 209, 9},
+        {1000, 2000, 900},
+        {1001, 2001, 1},
+        {99'999'999, 109'999'999, 89'999'999},
+        {100'000'001, 200'000'001, 1},
+        {5'000'000'000, 5'100'000'000, 4'900'000'000},
     };
     engine::Engine engine;
     engine::GameObject* root = nullptr;
@@ -250,7 +259,8 @@ namespace {
 class ChooseCountDialogTest : public ::testing::Test, public dialog_test::DialogTestScene {
 protected:
     Library::Dialogs::ChooseCountDialog& Open() {
-        auto* dialog = engine::Scopes::OfActiveScene().Instantiate<Library::Dialogs::ChooseCountDialog>("ChooseCountDialog");
+        auto* dialog =
+            engine::Scopes::OfActiveScene().Instantiate<Library::Dialogs::ChooseCountDialog>("ChooseCountDialog");
         dialog->Show(*canvas->GetComponent<engine::RectTransform>());
         engine.Step();
         return *dialog;
@@ -271,7 +281,8 @@ protected:
 TEST_F(ChooseCountDialogTest, AcceptAppliesTheChosenCountOnceAndCloses) {
     auto& dialog = Open();
     std::vector<std::pair<float, int64_t>> applied;
-    dialog.SetApplyHandler([&](float rate, int64_t count) { applied.emplace_back(rate, count); }).Setup(2.5f, 1, 40, nullptr);
+    dialog.SetApplyHandler([&](float rate, int64_t count) { applied.emplace_back(rate, count); })
+        .Setup(2.5f, 1, 40, nullptr);
     EXPECT_EQ(dialog.CountView()->_countText->GetText(), "40");
     EXPECT_EQ(dialog.CountView()->_rateText->GetText(), "x2.5");
     EXPECT_EQ(dialog.CountView()->_resultValueText->GetText(), "= 100");
@@ -282,7 +293,8 @@ TEST_F(ChooseCountDialogTest, AcceptAppliesTheChosenCountOnceAndCloses) {
     EXPECT_FALSE(dialog.Visible());
 
     auto& cancelled = Open();
-    cancelled.SetApplyHandler([&](float rate, int64_t count) { applied.emplace_back(rate, count); }).Setup(1, 0, 5, nullptr);
+    cancelled.SetApplyHandler([&](float rate, int64_t count) { applied.emplace_back(rate, count); })
+        .Setup(1, 0, 5, nullptr);
     cancelled._cancelButton->OnClick().Invoke();
     EXPECT_FALSE(cancelled.Visible());
     EXPECT_EQ(applied.size(), 1u);
