@@ -91,8 +91,9 @@ Page& MakePage(const std::string& name, engine::GameObject& panel) {
     return *page;
 }
 
-WinFirstChestView& FirstChestPage(const std::string& name, engine::GameObject& panel) {
+WinFirstChestView& FirstChestPage(const std::string& name, engine::GameObject& panel, const std::string& chestIcon) {
     auto& page = MakePage<WinFirstChestView>(name, panel);
+    page._nextChestImage->SetSprite(chestIcon);
     page._battle = PageButton("BattleButton", page.Owner(), {150, PAGE_BUTTONS_Y}, "BATTLE");
     page._description =
         PlaceRect("Description", page.Owner(), {0, -110}, LABEL_SIZE).GetComponent<engine::RectTransform>();
@@ -161,7 +162,8 @@ void BuildBossBattleEndDialog(engine::GameObject& root, const nlohmann::json& da
 
 } // namespace
 
-void BuildResultScreen(engine::GameObject& canvas, const std::string& descriptionTerm) {
+void BuildResultScreen(engine::GameObject& canvas, const std::string& descriptionTerm,
+                       const std::string& firstChestIcon) {
     auto& screen = PlaceRect("ResultScreen", canvas, {0, 0}, SCREEN_SIZE);
     auto* view = screen.AddComponent<BattleEndView>();
     auto* group = screen.AddComponent<engine::CanvasGroup>();
@@ -183,8 +185,8 @@ void BuildResultScreen(engine::GameObject& canvas, const std::string& descriptio
     view->pointsX2Bonus = Label("PointsX2Bonus", panel, {-360, 230});
     view->moneyX2Bonus = Label("MoneyX2Bonus", panel, {-360, 180});
 
-    view->_firstChestWinDialog = &FirstChestPage("FirstChestPage", panel);
-    view->tutorVariant = &FirstChestPage("TutorPage", panel);
+    view->_firstChestWinDialog = &FirstChestPage("FirstChestPage", panel, firstChestIcon);
+    view->tutorVariant = &FirstChestPage("TutorPage", panel, firstChestIcon);
     BuildWinPage(panel);
     view->_winDialog = panel.GetComponentInChildren<WinView>(true);
     BuildLosePage(panel);

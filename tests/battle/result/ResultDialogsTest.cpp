@@ -164,7 +164,7 @@ TEST(ResultScreenTemplate, EveryButtonAndTextLiesOnTheScreen) {
     engine::Screen::Get().SetSize(1280, 720);
     auto* canvas = engine::RectTransform::Create("Canvas");
     canvas->AddComponent<engine::Canvas>();
-    BuildResultScreen(*canvas, "RESULT_POINTS");
+    BuildResultScreen(*canvas, "RESULT_POINTS", "Chests/Icons/MINI");
     const engine::Rect screen{0, 0, 1280, 720};
     auto inside = [&](const engine::Component& part) {
         const auto rect = part.Owner().GetComponent<engine::RectTransform>()->ScreenRect();
