@@ -187,6 +187,15 @@ void BuildResultScreen(engine::GameObject& canvas, const std::string& descriptio
 
     view->_firstChestWinDialog = &FirstChestPage("FirstChestPage", panel, firstChestIcon);
     view->tutorVariant = &FirstChestPage("TutorPage", panel, firstChestIcon);
+    // The page after the tutorial battle fades nothing in: its way on to the garage is shown as it opens.
+    if (auto* ok = view->tutorVariant->Owner().FindChild("OkButton")) {
+        ok->SetActive(true);
+        if (auto* image = ok->GetComponent<engine::Image>()) {
+            auto color = image->GetColor();
+            color.a = 1;
+            image->SetColor(color);
+        }
+    }
     BuildWinPage(panel);
     view->_winDialog = panel.GetComponentInChildren<WinView>(true);
     BuildLosePage(panel);
