@@ -72,6 +72,7 @@ void Component::Finish() {
     Deactivate();
     if (_awoken) OnDestroy();
     MarkDestroyed();
+    GameObject::NoteHierarchyChange();
 }
 
 } // namespace engine

@@ -22,6 +22,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent) {
         raw->_parent = parent;
         parent->_children.push_back(raw);
+        raw->_activeInHierarchy = parent->_activeInHierarchy;
     }
     return raw;
 }
@@ -82,10 +83,17 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
     return FindAll([&](GameObject* o) { return o->Tag() == tag; }, false);
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->_parent)
-        if (!o->_activeSelf || o->IsDestroyed()) return false;
-    return true;
+void GameObject::SetLayer(int layer) {
+    if (_layer == layer) return;
+    _layer = layer;
+    NoteHierarchyChange();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    bool active = _activeSelf && !IsDestroyed() && (!_parent || _parent->_activeInHierarchy);
+    if (active == _activeInHierarchy) return; // the children depend on this object only through its flag
+    _activeInHierarchy = active;
+    for (auto* child : _children) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::PropagateActivation(bool becameActive) {
@@ -102,6 +110,7 @@ void GameObject::SetActive(bool active) {
     if (_activeSelf == active || IsDestroyed()) return;
     bool parentActive = !_parent || _parent->ActiveInHierarchy();
     _activeSelf = active;
+    RefreshActiveInHierarchy();
     if (parentActive) PropagateActivation(active);
 }
 
@@ -127,6 +136,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     _parent = parent;
     if (parent) parent->_children.push_back(this);
+    RefreshActiveInHierarchy();
+    _transform.Touch();
+    NoteHierarchyChange();
     if (worldPositionStays) {
         _transform.SetPosition(world);
         _transform.SetRotation(rotation);
@@ -169,6 +181,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> component) {
     Component* raw = component.get();
     _components.push_back(std::move(component));
     Engine::Current().Register(raw);
+    NoteHierarchyChange();
     if (ActiveInHierarchy()) raw->Activate();
 }
 
@@ -180,6 +193,7 @@ void GameObject::FinishDestroy() {
         component->Finish();
     }
     MarkDestroyed();
+    RefreshActiveInHierarchy();
     for (size_t i = 0; i < _children.size(); ++i) _children[i]->FinishDestroy();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -45,10 +47,11 @@ public:
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer);
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Active itself, not destroyed, and so are all its parents (kept up to date, so asking is cheap).
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
     Transform& GetTransform() { return _transform; }
@@ -69,6 +72,10 @@ public:
     Scene* GetScene() const { return _scene; }
     bool PendingDestroy() const { return _pendingDestroy; }
 
+    // Grows whenever any object changes parent, scene or layer, or gains or loses a component: a copy
+    // taken earlier tells whether what was found by walking the hierarchy may have changed since.
+    static uint64_t HierarchyChange() { return s_hierarchyChanges.load(std::memory_order_relaxed); }
+
     GameObject(std::string name, Scene* scene);
     ~GameObject() override;
 
@@ -76,8 +83,13 @@ private:
     friend class Scene;
     friend class Engine;
     friend class SceneManager;
+    friend class Component;
+
+    static void NoteHierarchyChange() { s_hierarchyChanges.fetch_add(1, std::memory_order_relaxed); }
 
     void AttachComponent(std::shared_ptr<Component> component);
+    // Recomputes the cached ActiveInHierarchy of this object and, where it changed, of its children.
+    void RefreshActiveInHierarchy();
     void PropagateActivation(bool becameActive);
     void FinishDestroy(); // runs the destruction calls of this object and its children
     template <class T>
@@ -87,11 +99,14 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _pendingDestroy = false;
     GameObject* _parent = nullptr;
     std::vector<GameObject*> _children;
     std::vector<std::shared_ptr<Component>> _components;
     Scene* _scene;
+
+    static inline std::atomic<uint64_t> s_hierarchyChanges{0};
 };
 
 // ---- templates ----

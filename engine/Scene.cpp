@@ -10,6 +10,7 @@ namespace engine {
 Scene::~Scene() {
     // Objects still held elsewhere must not point at a freed scene.
     for (auto& o : _objects) o->_scene = nullptr;
+    GameObject::NoteHierarchyChange();
 }
 
 std::vector<GameObject*> Scene::Roots() const {
@@ -37,6 +38,7 @@ void Scene::DestroyAll() {
         engine.Bury(std::move(o));
     }
     _objects.clear();
+    GameObject::NoteHierarchyChange();
 }
 
 void Scene::RemoveDestroyed() {

@@ -102,6 +102,7 @@ void SceneManager::DontDestroyOnLoad(GameObject* object) {
         o->_scene = _persistent.get();
         for (auto* c : o->Children()) stack.push_back(c);
     }
+    GameObject::NoteHierarchyChange();
 }
 
 void SceneManager::AddLoadedListener(std::function<void(Scene&)> listener) {

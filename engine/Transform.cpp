@@ -1,5 +1,7 @@
 #include "engine/Transform.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -36,6 +38,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(Vector3 world) {
     auto* parent = ParentTransform();
     _localPosition = parent ? parent->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 float Transform::Rotation() const {
@@ -46,6 +49,13 @@ float Transform::Rotation() const {
 void Transform::SetRotation(float degrees) {
     auto* parent = ParentTransform();
     _localRotation = parent ? degrees - parent->Rotation() : degrees;
+    Touch();
+}
+
+uint64_t Transform::WorldChange() const {
+    uint64_t newest = _change;
+    for (auto* t = ParentTransform(); t; t = t->ParentTransform()) newest = std::max(newest, t->_change);
+    return newest;
 }
 
 Vector3 Transform::LossyScale() const {

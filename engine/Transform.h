@@ -1,4 +1,7 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -12,11 +15,20 @@ public:
     explicit Transform(GameObject& owner) : _owner(owner) {}
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    void SetLocalPosition(Vector3 p) {
+        _localPosition = p;
+        Touch();
+    }
     float LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+    void SetLocalRotation(float degrees) {
+        _localRotation = degrees;
+        Touch();
+    }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 s) { _localScale = s; }
+    void SetLocalScale(Vector3 s) {
+        _localScale = s;
+        Touch();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -30,13 +42,25 @@ public:
 
     GameObject& Owner() const { return _owner; }
 
+    // Every change of any transform's local values or parent draws a new, larger number. LatestChange is the
+    // last one drawn; WorldChange the newest of this transform and those above it, so while it stays the same
+    // the world values stay the same (what follows transforms keeps a copy and skips the work until it grows).
+    static uint64_t LatestChange() { return s_changes.load(std::memory_order_relaxed); }
+    uint64_t WorldChange() const;
+
 private:
+    friend class GameObject;
+
     const Transform* ParentTransform() const;
+    void Touch() { _change = s_changes.fetch_add(1, std::memory_order_relaxed) + 1; }
 
     GameObject& _owner;
     Vector3 _localPosition{};
     float _localRotation = 0;
     Vector3 _localScale = Vector3::One();
+    uint64_t _change = 0;
+
+    static inline std::atomic<uint64_t> s_changes{0};
 };
 
 } // namespace engine

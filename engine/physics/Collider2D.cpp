@@ -106,6 +106,7 @@ void Collider2D::Attach() {
     _layer = Owner().Layer();
     _world->Add(this);
     CreateFixtures();
+    NoteSynced();
 }
 
 void Collider2D::Detach() {
@@ -196,23 +197,36 @@ void Collider2D::Refilter() {
     for (auto* fixture : _fixtures) fixture->Refilter();
 }
 
-void Collider2D::SyncFromTransform() {
-    if (!_attached) return;
-    bool carrierChanged = FindCarrier() != _rigidbody;
-    bool sceneChanged = !_rigidbody && Owner().GetScene() != _world->GetScene();
-    if (carrierChanged || sceneChanged) {
-        Reattach();
-        return;
+void Collider2D::NoteSynced() {
+    _syncedChange = GetTransform().WorldChange();
+    _checkedHierarchy = GameObject::HierarchyChange();
+}
+
+bool Collider2D::SyncFromTransform() {
+    if (!_attached) return true;
+    const uint64_t hierarchy = GameObject::HierarchyChange();
+    if (hierarchy != _checkedHierarchy) {
+        bool carrierChanged = FindCarrier() != _rigidbody;
+        bool sceneChanged = !_rigidbody && Owner().GetScene() != _world->GetScene();
+        if (carrierChanged || sceneChanged) {
+            Reattach();
+            return true;
+        }
+        if (Owner().Layer() != _layer) {
+            _layer = Owner().Layer();
+            Refilter();
+        }
+        _checkedHierarchy = hierarchy;
     }
-    if (Owner().Layer() != _layer) {
-        _layer = Owner().Layer();
-        Refilter();
-    }
+    const uint64_t change = GetTransform().WorldChange();
+    if (change == _syncedChange) return true;
+    bool usable = true;
     if (_staticBody) {
         Vector3 position = GetTransform().Position();
         float rotation = GetTransform().Rotation();
         bool moved = position.x != _syncedPosition.x || position.y != _syncedPosition.y || rotation != _syncedRotation;
-        if (moved && PhysicsWorld::UsablePose(position, rotation, Owner())) {
+        usable = !moved || PhysicsWorld::UsablePose(position, rotation, Owner());
+        if (moved && usable) {
             _syncedPosition = position;
             _syncedRotation = rotation;
             PhysicsWorld::WakeAround(_staticBody);
@@ -221,6 +235,8 @@ void Collider2D::SyncFromTransform() {
         }
     }
     if (!ToCarrierFrame().NearlyEquals(_toBody)) ShapeChanged();
+    if (usable) _syncedChange = change;
+    return usable;
 }
 
 Vector2 Collider2D::ClosestPoint(Vector2 position) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -62,7 +63,10 @@ private:
     void Refilter();
     Affine2 ToCarrierFrame() const;
     void ForgetWorld();
-    void SyncFromTransform(); // before a step or query
+    // Before a step or query; false when the object's pose could not be taken in (it is tried again).
+    bool SyncFromTransform();
+    // Notes the current state of the transforms and the hierarchy as taken in.
+    void NoteSynced();
     b2Body* CarrierBody() const;
 
     Vector2 _offset;
@@ -79,6 +83,8 @@ private:
     int _layer = 0;
     Vector3 _syncedPosition;
     float _syncedRotation = 0;
+    uint64_t _syncedChange = 0;     // Transform::WorldChange as last taken in
+    uint64_t _checkedHierarchy = 0; // GameObject::HierarchyChange when the carrier, scene and layer were checked
 };
 
 } // namespace engine

@@ -66,10 +66,22 @@ bool PhysicsWorld::LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 
 void PhysicsWorld::SetGravity(Vector2 gravity) { _world->SetGravity({gravity.x, gravity.y}); }
 
-void PhysicsWorld::Add(Rigidbody2D* body) { _bodies.push_back(body); }
-void PhysicsWorld::Remove(Rigidbody2D* body) { std::erase(_bodies, body); }
-void PhysicsWorld::Add(Collider2D* collider) { _colliders.push_back(collider); }
-void PhysicsWorld::Remove(Collider2D* collider) { std::erase(_colliders, collider); }
+void PhysicsWorld::Add(Rigidbody2D* body) {
+    _bodies.push_back(body);
+    _membersChanged = true;
+}
+void PhysicsWorld::Remove(Rigidbody2D* body) {
+    std::erase(_bodies, body);
+    _membersChanged = true;
+}
+void PhysicsWorld::Add(Collider2D* collider) {
+    _colliders.push_back(collider);
+    _membersChanged = true;
+}
+void PhysicsWorld::Remove(Collider2D* collider) {
+    std::erase(_colliders, collider);
+    _membersChanged = true;
+}
 void PhysicsWorld::Add(SpringJoint2D* joint) { _joints.push_back(joint); }
 void PhysicsWorld::Remove(SpringJoint2D* joint) { std::erase(_joints, joint); }
 
@@ -86,6 +98,11 @@ void PhysicsWorld::JointListener::SayGoodbye(b2Joint* joint) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+    // Nothing to take in while no transform, object or member changed since the last whole sync.
+    const uint64_t transforms = Transform::LatestChange();
+    const uint64_t hierarchy = GameObject::HierarchyChange();
+    if (!_membersChanged && transforms == _syncedTransforms && hierarchy == _syncedHierarchy) return;
+    _membersChanged = false;
     // Syncing may move bodies and colliders to other worlds or bodies: walk copies (kept between syncs, so a
     // sync allocates nothing once they are large enough; a sync within a sync makes its own).
     std::vector<Rigidbody2D*> ownBodies;
@@ -97,12 +114,19 @@ void PhysicsWorld::SyncTransforms() {
     bodies.assign(_bodies.begin(), _bodies.end());
     colliders.assign(_colliders.begin(), _colliders.end());
     std::vector<Rigidbody2D*> leaving;
+    bool whole = true;
     for (auto* body : bodies) {
         if (body->InWrongWorld()) leaving.push_back(body);
-        else body->SyncFromTransform();
+        else whole &= body->SyncFromTransform();
     }
-    for (auto* collider : colliders) collider->SyncFromTransform();
+    for (auto* collider : colliders) whole &= collider->SyncFromTransform();
     for (auto* body : leaving) body->MoveToWorldOfScene();
+    if (whole) {
+        _syncedTransforms = transforms;
+        _syncedHierarchy = hierarchy;
+    } else {
+        _membersChanged = true; // a pose that could not be taken in is tried again
+    }
     _syncing = nested;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -97,6 +98,11 @@ private:
     bool _syncing = false;
     std::vector<Rigidbody2D*> _syncBodies; // SyncTransforms' copies
     std::vector<Collider2D*> _syncColliders;
+    // What the last whole sync took in: Transform::LatestChange and GameObject::HierarchyChange then, and
+    // whether members came or went since.
+    uint64_t _syncedTransforms = 0;
+    uint64_t _syncedHierarchy = 0;
+    bool _membersChanged = true;
 };
 
 } // namespace engine

@@ -32,6 +32,7 @@ b2Body* Rigidbody2D::EnsureBody() {
     auto& transform = GetTransform();
     _syncedPosition = transform.Position();
     _syncedRotation = transform.Rotation();
+    _syncedChange = transform.WorldChange();
     b2BodyDef def;
     def.type = ToBox2D(_type);
     if (PhysicsWorld::UsablePose(_syncedPosition, _syncedRotation, Owner())) {
@@ -223,19 +224,26 @@ void Rigidbody2D::MoveToWorldOfScene() {
     _body->SetAwake(awake);
 }
 
-void Rigidbody2D::SyncFromTransform() {
-    if (!_body) return;
+bool Rigidbody2D::SyncFromTransform() {
+    if (!_body) return true;
     auto& transform = GetTransform();
+    const uint64_t change = transform.WorldChange();
+    if (change == _syncedChange) return true;
     Vector3 position = transform.Position();
     float rotation = transform.Rotation();
-    if (position.x == _syncedPosition.x && position.y == _syncedPosition.y && rotation == _syncedRotation) return;
-    if (!PhysicsWorld::UsablePose(position, rotation, Owner())) return;
+    if (position.x == _syncedPosition.x && position.y == _syncedPosition.y && rotation == _syncedRotation) {
+        _syncedChange = change;
+        return true;
+    }
+    if (!PhysicsWorld::UsablePose(position, rotation, Owner())) return false;
     _syncedPosition = position;
     _syncedRotation = rotation;
+    _syncedChange = change;
     _bodyPosition = position.XY();
     _bodyAngle = rotation * DEG_TO_RAD;
     PhysicsWorld::WakeAround(_body);
     _body->SetTransform({position.x, position.y}, _bodyAngle);
+    return true;
 }
 
 void Rigidbody2D::BeginMove(float dt) {
@@ -264,12 +272,19 @@ void Rigidbody2D::SyncToTransform() {
     float angle = _body->GetAngle();
     if (p.x == _bodyPosition.x && p.y == _bodyPosition.y && angle == _bodyAngle) return;
     auto& transform = GetTransform();
+    // Moving the body's own object carries its colliders rigidly: those that were in step stay so.
+    _inStep.clear();
+    for (auto* collider : _colliders)
+        _inStep.push_back(collider->_syncedChange == collider->GetTransform().WorldChange());
     if (p.x != _bodyPosition.x || p.y != _bodyPosition.y) transform.SetPosition({p.x, p.y, transform.Position().z});
     if (angle != _bodyAngle) transform.SetRotation(angle / DEG_TO_RAD);
     _bodyPosition = {p.x, p.y};
     _bodyAngle = angle;
     _syncedPosition = transform.Position();
     _syncedRotation = transform.Rotation();
+    _syncedChange = transform.WorldChange();
+    for (size_t i = 0; i < _colliders.size(); ++i)
+        if (_inStep[i]) _colliders[i]->_syncedChange = _colliders[i]->GetTransform().WorldChange();
 }
 
 } // namespace engine

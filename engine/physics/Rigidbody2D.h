@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -80,7 +81,8 @@ private:
     void ApplyEnabled();
     bool CanBePushed() const;
     void UpdateMass();
-    void SyncFromTransform(); // takes in a move made by code
+    // Takes in a move made by code; false when the pose could not be taken in (it is tried again).
+    bool SyncFromTransform();
     void BeginMove(float dt); // MovePosition and MoveRotation for the coming step
     void SyncToTransform();   // after a step
     bool InWrongWorld() const;
@@ -108,9 +110,11 @@ private:
     PhysicsWorld* _world = nullptr;
     b2Body* _body = nullptr;
     std::vector<Collider2D*> _colliders;
-    Vector3 _syncedPosition; // the transform as last synced
+    std::vector<bool> _inStep; // SyncToTransform's notes of which colliders were in step with their transforms
+    Vector3 _syncedPosition;   // the transform as last synced
     float _syncedRotation = 0;
-    Vector2 _bodyPosition; // the body as last synced
+    uint64_t _syncedChange = 0; // its Transform::WorldChange
+    Vector2 _bodyPosition;      // the body as last synced
     float _bodyAngle = 0;
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
@@ -21,6 +24,24 @@ struct Recorder : Component {
     void LateUpdate() override { Record("LateUpdate"); }
     void OnDisable() override { Record("OnDisable"); }
     void OnDestroy() override { Record("OnDestroy"); }
+};
+
+// Active and not destroyed, as are all its parents.
+bool WalkedActive(const GameObject* o) {
+    for (; o; o = o->Parent())
+        if (!o->ActiveSelf() || o->IsDestroyed()) return false;
+    return true;
+}
+
+// Checks in OnEnable and OnDisable that the object's flag already says what walking its parents gives.
+struct ActivityChecker : Component {
+    static inline int checks = 0;
+    void Check() {
+        ++checks;
+        EXPECT_EQ(Owner().ActiveInHierarchy(), WalkedActive(GetGameObject())) << Owner().Path();
+    }
+    void OnEnable() override { Check(); }
+    void OnDisable() override { Check(); }
 };
 
 Recorder* Add(GameObject* o, std::vector<std::string>& calls, std::string id) {
@@ -78,4 +99,48 @@ TEST(Lifecycle, InactiveObjectAwakesOnActivationAndChildrenFollowParent) {
     parent->SetActive(true);
     EXPECT_EQ(GameObject::Find("P/C"), child);
     EXPECT_EQ(child->Path(), "P/C");
+}
+
+TEST(Lifecycle, ActiveInHierarchyAgreesWithTheParentsAfterEveryChange) {
+    // A seeded walk of activations, reparentings and destructions over a small tree; after each one every
+    // object's flag must be what walking its parents gives, and inside OnEnable and OnDisable already so.
+    Engine eng;
+    ActivityChecker::checks = 0;
+    std::vector<GameObject*> objects;
+    int made = 0;
+    auto make = [&](GameObject* parent) {
+        auto* o = GameObject::Create("o" + std::to_string(made++), parent);
+        o->AddComponent<ActivityChecker>();
+        objects.push_back(o);
+    };
+    for (int i = 0; i < 10; ++i) make(i < 2 || objects.empty() ? nullptr : objects[(i * 7) % objects.size()]);
+    uint32_t seed = 2024;
+    auto next = [&](uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    for (int move = 0; move < 600; ++move) {
+        std::erase_if(objects, [](GameObject* o) { return o->IsDestroyed(); });
+        if (objects.size() < 4) make(objects.empty() ? nullptr : objects[next(objects.size())]);
+        auto* o = objects[next(objects.size())];
+        switch (next(10)) {
+        case 0: GameObject::Destroy(o); break;
+        case 1: eng.Step(); break;
+        case 2: make(o); break;
+        case 3:
+        case 4: {
+            auto* to = next(4) == 0 ? nullptr : objects[next(objects.size())];
+            bool cycle = false;
+            for (auto* p = to; p; p = p->Parent()) cycle |= p == o;
+            if (!cycle) o->SetParent(to, next(2) == 0);
+            break;
+        }
+        default: o->SetActive(next(2) == 0); break;
+        }
+        for (auto* each : objects) {
+            if (each->IsDestroyed()) continue;
+            ASSERT_EQ(each->ActiveInHierarchy(), WalkedActive(each)) << "move " << move;
+        }
+    }
+    EXPECT_GT(ActivityChecker::checks, 100);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -188,6 +189,91 @@ TEST(PhysicsBodies, CollidersFollowScaleOffsetRotationAndHierarchy) {
     EXPECT_EQ(child->GetComponent<BoxCollider2D>()->AttachedRigidbody(), BodyOf(ball));
     eng.RunSeconds(0.5f);
     EXPECT_LT(child->GetTransform().Position().y, 1);
+}
+
+TEST(PhysicsBodies, CollidersTakeInEveryKindOfTransformChange) {
+    // A static box on a child: whichever transform above it changes, and however, the next query finds the box
+    // where its transform now is, at its size, and no longer where it was.
+    Engine eng;
+    auto* root = GameObject::Create("root");
+    auto* middle = GameObject::Create("middle", root);
+    auto* box = GameObject::Create("box", middle);
+    box->AddComponent<BoxCollider2D>(); // 1 by 1
+    auto* elsewhere = GameObject::Create("elsewhere");
+    elsewhere->GetTransform().SetPosition({-20, 0});
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"root's local position",
+         [&] {
+             root->GetTransform().SetLocalPosition({5, 0, 0});
+         }},
+        {"middle's local position",
+         [&] {
+             middle->GetTransform().SetLocalPosition({0, 3, 0});
+         }},
+        {"root's local rotation", [&] { root->GetTransform().SetLocalRotation(90); }},
+        {"middle's local scale",
+         [&] {
+             middle->GetTransform().SetLocalScale({4, 4, 1});
+         }},
+        {"the box's world position",
+         [&] {
+             box->GetTransform().SetPosition({0, 17});
+         }},
+        {"a new parent, local values kept", [&] { middle->SetParent(elsewhere, false); }},
+        {"the new parent's place",
+         [&] {
+             elsewhere->GetTransform().SetLocalPosition({-40, -10, 0});
+         }},
+        {"a new parent, world place kept", [&] { middle->SetParent(root); }},
+        {"the old parent's place again",
+         [&] {
+             root->GetTransform().SetPosition({30, 0});
+         }},
+    };
+    auto found = [](Vector2 at) { return Physics2D::OverlapPoint(at) != nullptr; };
+    ASSERT_TRUE(found({0, 0}));
+    for (const auto& [change, apply] : changes) {
+        const Vector2 before = box->GetTransform().Position().XY();
+        apply();
+        const Vector2 now = box->GetTransform().Position().XY();
+        const float half = 0.5f * box->GetTransform().LossyScale().x;
+        const Vector2 nearCorner{0.9f * half, 0.9f * half}; // inside whichever way the square is turned
+        EXPECT_TRUE(found(now + nearCorner)) << change;
+        EXPECT_FALSE(found(now + Vector2{1.5f * half, 0})) << change;
+        if (Vector2::Distance(before, now) > 3 * half) {
+            EXPECT_FALSE(found(before)) << change;
+        }
+        eng.Step(); // after a step, which moved nothing, it is still there
+        EXPECT_TRUE(found(now + nearCorner)) << change;
+    }
+}
+
+TEST(PhysicsBodies, ABodyCarriesItsChildCollidersAndCodeCanStillMoveThem) {
+    Engine eng;
+    Physics2D::SetGravity({0, 0});
+    auto* ship = MakeBall("ship", {0, 0});
+    BodyOf(ship)->SetVelocity({2, 0});
+    BodyOf(ship)->SetAngularVelocity(90);
+    auto* mast = GameObject::Create("mast", ship);
+    mast->GetTransform().SetLocalPosition({0, 3, 0});
+    mast->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
+    auto mastAt = [&] { return mast->GetTransform().Position().XY(); };
+    auto hits = [](Vector2 at, GameObject* expected) {
+        auto* found = Physics2D::OverlapPoint(at);
+        return found && found->GetGameObject() == expected;
+    };
+    for (int step = 0; step < 30; ++step) {
+        eng.Step(); // the body moves and turns; the mast's collider goes with it
+        ASSERT_TRUE(hits(mastAt(), mast)) << "step " << step;
+    }
+    mast->GetTransform().SetLocalPosition({0, 6, 0}); // code moves the child after the body's steps
+    EXPECT_TRUE(hits(mastAt(), mast));
+    eng.Step();
+    EXPECT_TRUE(hits(mastAt(), mast));
+    mast->GetTransform().SetLocalScale({3, 3, 1});
+    const Vector2 centre = mastAt();
+    const Vector2 across = (centre - ship->GetTransform().Position().XY()) * (1.4f / 6); // 1.4 from the centre
+    EXPECT_TRUE(hits(centre + across, mast)) << "the size follows too";
 }
 
 TEST(PhysicsBodies, ASizeDoesNotDependOnWhereTheColliderIs) {
