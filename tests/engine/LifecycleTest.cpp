@@ -125,7 +125,10 @@ TEST(Lifecycle, ActiveInHierarchyAgreesWithTheParentsAfterEveryChange) {
         auto* o = objects[next(objects.size())];
         switch (next(10)) {
         case 0: GameObject::Destroy(o); break;
-        case 1: eng.Step(); break;
+        case 1: // the frame frees what was destroyed: forget it first
+            std::erase_if(objects, [](GameObject* o) { return o->IsDestroyed(); });
+            eng.Step();
+            break;
         case 2: make(o); break;
         case 3:
         case 4: {
