@@ -165,3 +165,18 @@ TEST_F(DriverFixture, ATapReachesAWorldObjectWhereTheMainCameraShowsItUnlessTheU
     EXPECT_THROW(Play("tap Chest\n"), std::runtime_error);
     EXPECT_EQ(tapped->taps, 1);
 }
+
+TEST_F(DriverFixture, ADragOfSeveralNamedObjectsTakesTheFirstThatMoves) {
+    auto& row = *RectTransform::Create("Row", canvas);
+    std::vector<GestureRecorder*> cards;
+    for (float x : {-300.0f, 0.0f, 300.0f}) {
+        auto* card = AddPanel("Card", &row);
+        card->GetComponent<RectTransform>()->SetAnchoredPosition({x, 0});
+        cards.push_back(card->AddComponent<GestureRecorder>());
+    }
+    cards[0]->SetEnabled(false); // a card the hand does not let go
+    Play("drag Canvas/Row/Card 0 200\n");
+    EXPECT_EQ(cards[0]->lastPosition, Vector2{});
+    EXPECT_NE(cards[1]->lastPosition, Vector2{});
+    EXPECT_EQ(cards[2]->lastPosition, Vector2{});
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "core/IDataService.h"
 #include "core/SignalDeclarations.h"
@@ -35,6 +36,24 @@ inline void WithStore(const engine::Engine::Settings& settings,
 // stores whatever else a case needs.
 using Step = App::Tutorial::TutorialStepType;
 
+// The features the tutorial has unlocked for a player whose steps up to `doneUpTo` are done: the
+// weapons button after the tutorial battle's result, the auto build button when it is pointed at, the
+// bath button when the weapons dialog closes, the fight button when it is pointed at, the battle pass
+// and the tasks after the second chest. (The merge button's key is the step MERGE's own.)
+inline void UnlockEarnedFeatures(CodeBase::Infrastructure::IDataService& data, Step doneUpTo) {
+    using App::Tutorial::Extension;
+    const std::pair<Step, Extension> earned[] = {
+        {Step::BATTLE_TUTORIAL_END, Extension::WEAPON_COLLECTION_BUTTON},
+        {Step::AUTO_BUILD_HELP, Extension::AUTO_BUILD_BUTTON},
+        {Step::CLOSE_WEAPON_COLLECTION_DIALOG_POINTER_HELP, Extension::BATH_COLLECTION_BUTTON},
+        {Step::CLOSE_BATH_COLLECTION_DIALOG_POINTER_HELP, Extension::FIGHT},
+        {Step::OPEN_CHEST_POINTER_HELP, Extension::BATTLE_PASS},
+        {Step::OPEN_CHEST_POINTER_HELP, Extension::ACHIEVEMENTS},
+    };
+    for (const auto& [step, feature] : earned)
+        if (doneUpTo >= step) data.SetExtensionUnlock(feature, true);
+}
+
 inline void PrepareReturningPlayer(const engine::Engine::Settings& settings, int deck, int collection,
                                    Step doneUpTo = Step::END_BOSS_TUTOR, int wins = 0,
                                    Step current = Step::END_BOSS_TUTOR,
@@ -47,6 +66,7 @@ inline void PrepareReturningPlayer(const engine::Engine::Settings& settings, int
         for (auto step : engine::EnumValues<TutorialStepType>())
             if (step != TutorialStepType::NONE && step <= doneUpTo) data.SetTutorialStepComplete(step);
         data.SetTutorialCurrentStep(current);
+        UnlockEarnedFeatures(data, doneUpTo);
         data.GetVorrelData()->BattlesCountWin = wins;
         data.UpdateVorrelData();
         data.GetBathData()->VorrelBathType = App::SetupsScript::BathType::BATH_TYPE_1;
