@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/Object.h"
 #include "engine/Routine.h"
 
@@ -10,6 +12,8 @@ class Transform;
 // A behaviour attached to a scene object. The engine calls, in creation order:
 // Awake when the object is first active, OnEnable/OnDisable as it becomes active and enabled or not,
 // Start before its first Update, Update, FixedUpdate and LateUpdate each frame or step, OnDestroy last.
+// A type that does not override Update, FixedUpdate or LateUpdate is left out of that pass after its first
+// (the base versions are private, so no override can call them; reaching one tells the engine).
 // Components may also implement the physics and pointer interfaces (see Physics2D.h, EventSystem.h).
 class Component : public Object {
 public:
@@ -40,9 +44,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -50,6 +51,12 @@ private:
     friend class GameObject;
     friend class Engine;
     friend class RoutineScheduler;
+
+    // The frame passes, one bit each.
+    enum FramePass : uint8_t { FIXED_UPDATE_PASS = 1, UPDATE_PASS = 2, LATE_UPDATE_PASS = 4 };
+    virtual void Update() { _unusedPasses |= UPDATE_PASS; }
+    virtual void FixedUpdate() { _unusedPasses |= FIXED_UPDATE_PASS; }
+    virtual void LateUpdate() { _unusedPasses |= LATE_UPDATE_PASS; }
 
     void Activate();   // object became active in hierarchy
     void Deactivate(); // object became inactive in hierarchy
@@ -62,6 +69,7 @@ private:
     bool _onEnableCalled = false;
     bool _started = false;
     bool _startQueued = false;
+    uint8_t _unusedPasses = 0; // the passes whose call reached the base version
     unsigned _deactivations = 0;
     RoutineRecord* _routines = nullptr; // the first of the routines running here
 };

@@ -40,7 +40,9 @@ Engine::Engine(Settings settings)
 
 Engine::~Engine() {
     _scenes->DestroyAllScenes();
-    _components.clear();
+    _fixedUpdates.clear();
+    _updates.clear();
+    _lateUpdates.clear();
     _graveyard.clear();
     _modules.clear();
     _scenes.reset();
@@ -70,7 +72,11 @@ void Engine::AddModule(std::type_index type, int order, std::unique_ptr<IEngineM
     _modules.insert(at, ModuleEntry{type, order, std::move(module)});
 }
 
-void Engine::Register(Component* component) { _components.push_back(component); }
+void Engine::Register(Component* component) {
+    _fixedUpdates.push_back(component);
+    _updates.push_back(component);
+    _lateUpdates.push_back(component);
+}
 
 void Engine::QueueStart(Component* component) {
     if (component->_startQueued || component->_started) return;
@@ -103,18 +109,20 @@ void Engine::RunStarts() {
 }
 
 template <class F>
-void Engine::ForEachLive(F&& call) {
+void Engine::ForEachLive(std::vector<Component*>& pass, uint8_t bit, F&& call) {
     // Components added during the pass wait for the next one.
-    const size_t count = _components.size();
+    const size_t count = pass.size();
     for (size_t i = 0; i < count; ++i) {
-        auto* c = _components[i];
-        if (c->_started && c->IsActiveAndEnabled()) RunCallback([&] { call(c); });
+        auto* c = pass[i];
+        if (!c->_started || !c->IsActiveAndEnabled()) continue;
+        RunCallback([&] { call(c); });
+        if (c->_unusedPasses & bit) _passesToTrim = true; // its memory lasts until the frame's end
     }
 }
 
 void Engine::RunFixedStep() {
     _time._inFixedStep = true;
-    ForEachLive([](Component* c) { c->FixedUpdate(); });
+    ForEachLive(_fixedUpdates, Component::FIXED_UPDATE_PASS, [](Component* c) { c->FixedUpdate(); });
     ForEachModule(&IEngineModule::FixedStep);
     _time._inFixedStep = false;
 }
@@ -140,8 +148,16 @@ void Engine::ProcessDestroyQueue() {
 }
 
 void Engine::Compact() {
+    if (_passesToTrim || _dirty) {
+        auto trim = [](std::vector<Component*>& pass, uint8_t bit) {
+            std::erase_if(pass, [bit](Component* c) { return c->IsDestroyed() || (c->_unusedPasses & bit); });
+        };
+        trim(_fixedUpdates, Component::FIXED_UPDATE_PASS);
+        trim(_updates, Component::UPDATE_PASS);
+        trim(_lateUpdates, Component::LATE_UPDATE_PASS);
+        _passesToTrim = false;
+    }
     if (!_dirty) return;
-    std::erase_if(_components, [](Component* c) { return c->IsDestroyed(); });
     std::erase_if(_startQueue, [](Component* c) { return c->IsDestroyed(); });
     for (auto* scene : _scenes->LoadedScenes())
         for (auto& o : scene->_objects) {
@@ -176,9 +192,9 @@ void Engine::Step() {
         RunFixedStep();
     }
 
-    ForEachLive([](Component* c) { c->Update(); });
+    ForEachLive(_updates, Component::UPDATE_PASS, [](Component* c) { c->Update(); });
     ForEachModule(&IEngineModule::Update);
-    ForEachLive([](Component* c) { c->LateUpdate(); });
+    ForEachLive(_lateUpdates, Component::LATE_UPDATE_PASS, [](Component* c) { c->LateUpdate(); });
     ForEachModule(&IEngineModule::LateUpdate);
 
     ProcessDestroyQueue();

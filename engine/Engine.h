@@ -89,8 +89,9 @@ private:
     void ForEachModule(void (IEngineModule::*hook)());
     void RunStarts();
     void RunFixedStep();
+    // Calls `call` on the started, active and enabled components of a pass; notes who has no such call.
     template <class F>
-    void ForEachLive(F&& call);
+    void ForEachLive(std::vector<Component*>& pass, uint8_t bit, F&& call);
     void ProcessDestroyQueue();
     void Compact();
 
@@ -106,7 +107,10 @@ private:
     };
     std::vector<ModuleEntry> _modules;
     std::vector<IEngineModule*> _moduleSnapshot;
-    std::vector<Component*> _components;
+    // Each frame pass's components in creation order (fixed update, update, late update); one whose call
+    // reached the base version leaves the pass at the end of the frame.
+    std::vector<Component*> _fixedUpdates, _updates, _lateUpdates;
+    bool _passesToTrim = false;
     std::vector<Component*> _startQueue;
     std::vector<Object*> _destroyQueue;
     std::vector<std::shared_ptr<Object>> _graveyard;

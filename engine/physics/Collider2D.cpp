@@ -178,6 +178,7 @@ void Collider2D::CreateFixtures() {
             _fixtures.push_back(body->CreateFixture(&def));
         }
     }
+    _world->NoteBroadPhaseChange();
     if (_rigidbody) _rigidbody->UpdateMass();
     if (body->GetType() != b2_staticBody) body->SetAwake(true);
     for (auto* fixture : _fixtures) _world->WakeNear(fixture);
@@ -193,6 +194,7 @@ void Collider2D::DestroyFixtures() {
 
 void Collider2D::Refilter() {
     if (_fixtures.empty()) return;
+    _world->NoteBroadPhaseChange();
     PhysicsWorld::WakeAround(CarrierBody());
     for (auto* fixture : _fixtures) fixture->Refilter();
 }
@@ -230,6 +232,7 @@ bool Collider2D::SyncFromTransform() {
             _syncedPosition = position;
             _syncedRotation = rotation;
             PhysicsWorld::WakeAround(_staticBody);
+            _world->NoteBroadPhaseChange();
             _staticBody->SetTransform({position.x, position.y}, rotation * DEG_TO_RAD);
             for (auto* fixture : _fixtures) _world->WakeNear(fixture);
         }

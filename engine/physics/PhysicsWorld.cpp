@@ -130,11 +130,20 @@ void PhysicsWorld::SyncTransforms() {
     _syncing = nested;
 }
 
+bool PhysicsWorld::OnlyStaticBodies() const {
+    return std::all_of(_bodies.begin(), _bodies.end(),
+                       [](const Rigidbody2D* body) { return body->BodyType() == RigidbodyType2D::STATIC; });
+}
+
 void PhysicsWorld::Step(float dt) {
     SyncTransforms();
     for (auto* body : _bodies) body->BeginMove(dt);
     for (auto* joint : _joints) joint->Link();
-    _world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    if (_broadPhaseChanged || dt != _lastStepDt || !OnlyStaticBodies()) {
+        _broadPhaseChanged = false;
+        _lastStepDt = dt;
+        _world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    }
     for (auto* body : _bodies) body->SyncToTransform();
     _contacts.Deliver();
 }

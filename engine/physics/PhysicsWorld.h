@@ -49,6 +49,9 @@ public:
     void Remove(SpringJoint2D* joint);
     // A static body at the origin, the other end of joints fixed to the world.
     b2Body* Ground();
+    // Notes a change that Box2D's broad-phase must look at in its next step (a fixture made, a static body
+    // moved, a body refiltered, enabled or of another type).
+    void NoteBroadPhaseChange() { _broadPhaseChanged = true; }
 
     // Calls `visit` once per collider on a layer of `layerMask` that overlaps `shape`; false stops.
     void Overlap(const b2Shape& shape, const b2Transform& at, int layerMask,
@@ -103,6 +106,11 @@ private:
     uint64_t _syncedTransforms = 0;
     uint64_t _syncedHierarchy = 0;
     bool _membersChanged = true;
+    // A world of static bodies only has nothing to simulate: Box2D's step is left out while nothing was made,
+    // moved or refiltered since the last one (with the same step length), for it would change nothing.
+    bool _broadPhaseChanged = true;
+    float _lastStepDt = 0;
+    bool OnlyStaticBodies() const;
 };
 
 } // namespace engine

@@ -95,7 +95,9 @@ void Rigidbody2D::OnDestroy() {
 }
 
 void Rigidbody2D::ApplyEnabled() {
-    if (_body) _body->SetEnabled(_active && _simulated);
+    if (!_body) return;
+    _world->NoteBroadPhaseChange();
+    _body->SetEnabled(_active && _simulated);
 }
 
 void Rigidbody2D::UpdateMass() {
@@ -113,6 +115,7 @@ void Rigidbody2D::UpdateMass() {
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     _type = type;
     if (!_body) return;
+    _world->NoteBroadPhaseChange();
     _body->SetType(ToBox2D(type));
     UpdateMass();
 }
@@ -242,6 +245,7 @@ bool Rigidbody2D::SyncFromTransform() {
     _bodyPosition = position.XY();
     _bodyAngle = rotation * DEG_TO_RAD;
     PhysicsWorld::WakeAround(_body);
+    _world->NoteBroadPhaseChange();
     _body->SetTransform({position.x, position.y}, _bodyAngle);
     return true;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -146,4 +148,54 @@ TEST(Lifecycle, ActiveInHierarchyAgreesWithTheParentsAfterEveryChange) {
         }
     }
     EXPECT_GT(ActivityChecker::checks, 100);
+}
+
+namespace {
+struct LateOnly : Component {
+    std::vector<std::string>* calls = nullptr;
+    std::string id;
+    void LateUpdate() override { calls->push_back(id + ".LateUpdate"); }
+};
+struct FixedOnly : Component {
+    std::vector<std::string>* calls = nullptr;
+    std::string id;
+    void FixedUpdate() override { calls->push_back(id + ".FixedUpdate"); }
+};
+struct NoFrameCalls : Component {};
+} // namespace
+
+TEST(Lifecycle, EachPassCallsTheTypesThatHaveItInCreationOrder) {
+    // Components without a pass's call leave that pass; the others keep their order, also after being disabled.
+    std::vector<std::string> calls;
+    Engine eng;
+    auto* o = GameObject::Create("o");
+    auto addLate = [&](std::string id) {
+        auto* c = o->AddComponent<LateOnly>();
+        c->calls = &calls;
+        c->id = std::move(id);
+        return c;
+    };
+    auto* first = addLate("a");
+    o->AddComponent<NoFrameCalls>();
+    auto* fixed = o->AddComponent<FixedOnly>();
+    fixed->calls = &calls;
+    fixed->id = "f";
+    addLate("b");
+    for (int frame = 0; frame < 3; ++frame) eng.Step();
+    calls.clear();
+    const double fixedFrom = eng.GetTime().FixedTime();
+    first->SetEnabled(false);
+    eng.Step();
+    first->SetEnabled(true);
+    addLate("c");
+    eng.Step();
+    eng.Step();
+    std::vector<std::string> lates;
+    for (const auto& c : calls)
+        if (c.ends_with("LateUpdate")) lates.push_back(c);
+    EXPECT_EQ(lates, (std::vector<std::string>{"b.LateUpdate", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate",
+                                               "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    const long fixedSteps = std::lround((eng.GetTime().FixedTime() - fixedFrom) / eng.GetTime().FixedDeltaTime());
+    EXPECT_GT(fixedSteps, 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "f.FixedUpdate"), fixedSteps);
 }

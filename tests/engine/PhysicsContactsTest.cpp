@@ -190,3 +190,48 @@ TEST_F(Resting, IgnoredLayersDoNotTouchUntilTheyCollideAgain) {
     eng.RunFrames(3);
     EXPECT_EQ(ballLog->calls.front(), "CollisionEnter ground");
 }
+
+TEST(PhysicsContacts, AWorldOfStaticCollidersOnlyPlaysOnAsOneThatSimulates) {
+    // The same story twice: static boxes made, moved and refiltered while nothing moves, then a static ball
+    // turned dynamic drops onto them. The second run has a far body drifting all along, so every step is
+    // simulated; the ball must move and touch to the bit as in the first.
+    struct Run {
+        std::vector<float> heights;
+        Calls calls;
+    };
+    auto play = [](bool drifter) {
+        Engine eng;
+        if (drifter) {
+            auto* far = MakeBall("far", {500, 500});
+            far->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+            far->GetComponent<Rigidbody2D>()->SetVelocity({1, 0});
+        }
+        auto* ground = MakeBox("ground", {0, 0}, {4, 1});
+        eng.RunSeconds(0.5f);
+        ground->GetTransform().SetPosition({3, 0.25f});
+        auto* shelf = MakeBox("shelf", {3, -3}, {10, 1});
+        eng.RunSeconds(0.5f);
+        auto* ball = MakeBall("ball", {3.2f, 2});
+        auto* body = ball->GetComponent<Rigidbody2D>();
+        body->SetBodyType(RigidbodyType2D::STATIC);
+        auto* log = ball->AddComponent<ContactLog>();
+        eng.RunSeconds(0.3f);
+        ground->SetLayer(3);
+        eng.RunFrames(2);
+        body->SetBodyType(RigidbodyType2D::DYNAMIC);
+        Run run;
+        for (int frame = 0; frame < 150; ++frame) {
+            if (frame == 45) ground->SetActive(false);
+            eng.Step();
+            run.heights.push_back(ball->GetTransform().Position().y);
+        }
+        run.calls = log->Folded();
+        (void)shelf;
+        return run;
+    };
+    const Run still = play(false), simulated = play(true);
+    EXPECT_EQ(still.calls, (Calls{"CollisionEnter ground", "CollisionStay ground", "CollisionExit ground",
+                                  "CollisionEnter shelf", "CollisionStay shelf"}));
+    EXPECT_EQ(still.calls, simulated.calls);
+    EXPECT_EQ(still.heights, simulated.heights);
+}
