@@ -21,8 +21,8 @@ TEST(BlockPoolThreadsTest, BlocksOfEverySizeAndFromSeveralThreadsStayApart) {
         threads.emplace_back([t, &faults] {
             std::vector<std::pair<unsigned char*, size_t>> held;
             for (int round = 0; round < 200; ++round) {
-                for (size_t size : {size_t{0}, size_t{1}, size_t{64}, size_t{65}, BlockPool::MAX_BLOCK,
-                                    BlockPool::MAX_BLOCK + 1}) {
+                for (size_t size :
+                     {size_t{0}, size_t{1}, size_t{64}, size_t{65}, BlockPool::MAX_BLOCK, BlockPool::MAX_BLOCK + 1}) {
                     auto* block = static_cast<unsigned char*>(BlockPool::Allocate(size));
                     std::memset(block, t, size ? size : 1);
                     held.emplace_back(block, size);
