@@ -16,9 +16,20 @@ namespace {
 
 constexpr std::size_t SIZES = BlockPool::MAX_BLOCK / BlockPool::GRANULE;
 
+// A kept block starts with the link to the next kept block of its size. Only the rest is poisoned: the leak
+// checker does not look into poisoned memory and would take the blocks behind the link for leaks.
 struct KeptBlock {
     KeptBlock* next;
 };
+static_assert(sizeof(KeptBlock) % 8 == 0, "poisoning works in steps of 8 bytes");
+
+void Poison(KeptBlock* block, std::size_t bytes) {
+    VORREL_POISON(reinterpret_cast<unsigned char*>(block) + sizeof(KeptBlock), bytes - sizeof(KeptBlock));
+}
+
+void Unpoison(KeptBlock* block, std::size_t bytes) {
+    VORREL_UNPOISON(reinterpret_cast<unsigned char*>(block) + sizeof(KeptBlock), bytes - sizeof(KeptBlock));
+}
 
 struct Kept {
     std::mutex lock;
@@ -47,7 +58,7 @@ void* BlockPool::Allocate(std::size_t size) {
     {
         std::lock_guard guard(kept.lock);
         if (KeptBlock* block = kept.first[index]) {
-            VORREL_UNPOISON(block, ClassBytes(index));
+            Unpoison(block, ClassBytes(index));
             kept.first[index] = block->next;
             --kept.count[index];
             return block;
@@ -72,7 +83,7 @@ void BlockPool::Free(void* block, std::size_t size) noexcept {
             entry->next = kept.first[index];
             kept.first[index] = entry;
             ++kept.count[index];
-            VORREL_POISON(block, ClassBytes(index));
+            Poison(entry, ClassBytes(index));
             return;
         }
     }

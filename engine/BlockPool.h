@@ -9,8 +9,9 @@ namespace engine {
 // rather than from the heap, so that a game that starts the same routines again and again allocates nothing
 // once it has run them. Blocks are kept by size, rounded up to GRANULE bytes: blocks above MAX_BLOCK bytes,
 // and those beyond KEPT_PER_SIZE freed blocks of one size, go back to the heap. Safe from any thread; the
-// blocks kept are never handed back to the heap. Under AddressSanitizer a kept block is poisoned until it
-// is handed out again, so a use after its free is still reported.
+// blocks kept are never handed back to the heap. Under AddressSanitizer a kept block (but for its first 8
+// bytes, which link it to the next) is poisoned until it is handed out again, so a use after its free is
+// still reported.
 class BlockPool {
 public:
     static constexpr std::size_t GRANULE = 64;
