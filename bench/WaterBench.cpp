@@ -120,19 +120,23 @@ void BM_WaterVolleyPerPhysicsStep(benchmark::State& state) {
     volley.Fight(); // the droplets are built by the first shot
     long allocations = 0;
     int fights = 0;
+    int allocatingFights = 0; // those that met more splashes or contacts at once than any fight before
     int steps = 0;
     for (auto _ : state) {
         const long before = g_allocations.load();
         const auto start = std::chrono::steady_clock::now();
         const int run = volley.Fight();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        allocations += g_allocations.load() - before;
+        const long made = g_allocations.load() - before;
+        allocations += made;
+        if (made > 0) ++allocatingFights;
         ++fights;
         steps += run;
         state.SetIterationTime(seconds / run);
     }
     state.counters["peak_droplets"] = volley.peak;
     state.counters["allocs_per_fight"] = static_cast<double>(allocations) / fights;
+    state.counters["allocating_fights"] = allocatingFights;
     state.counters["steps_per_fight"] = static_cast<double>(steps) / fights;
 }
 BENCHMARK(BM_WaterVolleyPerPhysicsStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);

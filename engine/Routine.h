@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "engine/BlockPool.h"
 #include "engine/Waits.h"
 
 namespace engine {
@@ -41,6 +42,9 @@ public:
         }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
+        // Frames come from the BlockPool: a routine started again reuses its last frame's memory.
+        static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { BlockPool::Free(frame, size); }
 
         std::coroutine_handle<> Ended() noexcept;
         std::coroutine_handle<> parent; // the routine that awaits this one

@@ -50,7 +50,9 @@ RoutineHandle RoutineScheduler::Start(Component& component, Routine routine) {
                      "' is inactive or destroyed");
         return {};
     }
-    auto record = std::make_shared<RoutineRecord>(std::move(routine), component);
+    // The record comes from the BlockPool too: it is taken back once the last handle to it is gone.
+    auto record =
+        std::allocate_shared<RoutineRecord>(BlockPoolAllocator<RoutineRecord>{}, std::move(routine), component);
     auto& promise = record->_routine._handle.promise();
     promise.scheduler = this;
     promise.routine = record.get();

@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Templates.h"
 
@@ -36,6 +37,39 @@ void EffectObjectPool::Free(engine::GameObject* object) {
     if (!object) throw std::invalid_argument("object cannot be null.");
     object->SetActive(false);
     _free.emplace_back(object);
+}
+
+void EffectObjectPool::FreeAfter(engine::GameObject* object, float seconds) {
+    if (!object) throw std::invalid_argument("object cannot be null.");
+    _showing.push_back({object, seconds, 0});
+}
+
+void EffectObjectPool::Tick(double realSeconds) {
+    // The tolerance absorbs the float sums of the frame times, as a tween's end does.
+    constexpr double TOLERANCE = 1e-5;
+    // Objects given to FreeAfter while this runs (by a freed object's handlers) are first counted next frame.
+    const size_t count = _showing.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        auto* object = _showing[i].object.Get();
+        if (!object) continue;
+        _showing[i].shown += realSeconds;
+        if (_showing[i].seconds - _showing[i].shown < TOLERANCE) {
+            Free(object);
+            continue;
+        }
+        if (kept != i) _showing[kept] = std::move(_showing[i]);
+        ++kept;
+    }
+    _showing.erase(_showing.begin() + static_cast<std::ptrdiff_t>(kept),
+                   _showing.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void EffectPool::LateUpdate() {
+    const double real = engine::Time::Get().UnscaledDeltaTime();
+    for (auto* pool : {&_objectPoolEffectWithVorr, &_objectPoolEffectWithWater, &_objectPoolEffectSolidWithVorr,
+                       &_objectPoolEffectSolidWithWater, &_objectPoolBottle})
+        pool->Tick(real);
 }
 
 EffectObjectPool& EffectPool::Ready(EffectObjectPool& pool, const std::string& templateName) {

@@ -14,7 +14,7 @@ class Templates;
 namespace App::Battle {
 
 // A pool of copies of one template, made under the pool's object: Obtain takes a free copy or makes one,
-// Free puts one back (inactive).
+// Free puts one back (inactive), FreeAfter puts one back once it has been shown for a while.
 class EffectObjectPool {
 public:
     EffectObjectPool() = default;
@@ -23,19 +23,32 @@ public:
     // Null from a pool without a template.
     engine::GameObject* Obtain();
     void Free(engine::GameObject* object); // null: std::invalid_argument "object cannot be null."
+    // Frees the object after `seconds` of real time, counted by Tick from the frame it is called in; an
+    // object destroyed meanwhile is forgotten. Null: std::invalid_argument as Free.
+    void FreeAfter(engine::GameObject* object, float seconds);
+    // Counts a frame's real time for the objects waiting in FreeAfter and frees those whose time is up.
+    void Tick(double realSeconds);
     int FreeCount() const { return static_cast<int>(_free.size()); }
     int Made() const { return _made; }
     bool IsFilled() const { return !_template.empty(); }
 
 private:
+    struct Showing {
+        engine::Ref<engine::GameObject> object;
+        double seconds;
+        double shown;
+    };
+
     std::string _template;
     engine::Ref<engine::GameObject> _parent;
     std::vector<engine::Ref<engine::GameObject>> _free;
+    std::vector<Showing> _showing; // kept in order of their FreeAfter calls
     int _made = 0;
 };
 
 // The battle scene's pools of reusable effects: droplet splashes on a creature and on water, solid hits on a
-// creature and on water, and the bottles. Each pool starts with 16 copies of its template.
+// creature and on water, and the bottles. Each pool starts with 16 copies of its template. Its frames count
+// the time of the effects shown for a while (EffectObjectPool::FreeAfter), after the frame's tweens.
 class EffectPool : public CodeBase::Infrastructure::Singleton<EffectPool> {
 public:
     static constexpr int INITIAL_CAPACITY = 16;
@@ -50,6 +63,9 @@ public:
     EffectObjectPool& GetEffectSolidWithVorr() { return Ready(_objectPoolEffectSolidWithVorr, effectSolidWithVorr); }
     EffectObjectPool& GetEffectSolidWithWater() { return Ready(_objectPoolEffectSolidWithWater, effectSolidWithWater); }
     EffectObjectPool& GetBottle() { return Ready(_objectPoolBottle, bottle); }
+
+protected:
+    void LateUpdate() override;
 
 private:
     EffectObjectPool& Ready(EffectObjectPool& pool, const std::string& templateName);

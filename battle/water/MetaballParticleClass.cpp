@@ -16,7 +16,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/tween/TweenManager.h"
 #include "ui/audio/SoundPlayer.h"
 
 namespace App::Battle {
@@ -40,10 +39,7 @@ void ShowSplash(EffectObjectPool& pool, engine::Vector2 point, float rotation) {
     splash->GetTransform().SetPosition({point.x, point.y, 0});
     splash->GetTransform().SetRotation(rotation);
     splash->SetActive(true);
-    engine::Ref<engine::GameObject> held(splash);
-    engine::DelayedCall(SPLASH_SECONDS, [&pool, held] {
-        if (auto* object = held.Get()) pool.Free(object);
-    })->SetLink(splash);
+    pool.FreeAfter(splash, SPLASH_SECONDS);
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/tween/TweenManager.h"
 
 namespace App::Battle {
 
@@ -92,13 +91,8 @@ void Projectile::Effect(engine::Vector2 point, engine::GameObject* effect, bool 
         effect->GetTransform().SetPosition({point.x, point.y, 0});
         effect->GetTransform().SetRotation(0);
         effect->SetActive(true);
-        engine::Ref<engine::GameObject> held(effect);
-        engine::DelayedCall(EFFECT_SECONDS, [held, isWater] {
-            auto* object = held.Get();
-            if (!object) return;
-            auto& pools = EffectPool::Instance();
-            (isWater ? pools.GetEffectSolidWithWater() : pools.GetEffectSolidWithVorr()).Free(object);
-        })->SetLink(effect);
+        auto& pools = EffectPool::Instance();
+        (isWater ? pools.GetEffectSolidWithWater() : pools.GetEffectSolidWithVorr()).FreeAfter(effect, EFFECT_SECONDS);
     }
     if (_renderer) _renderer->color.a = 0;
     if (colliderTr) colliderTr->SetIsTrigger(true);
