@@ -13,12 +13,13 @@ engine::GameObject& AddCheatsButton(engine::GameObject& canvas) {
     auto* object = engine::RectTransform::Create("CheatsButton", &canvas);
     auto* rect = object->GetComponent<engine::RectTransform>();
     rect->SetAnchors({0, 1}, {0, 1});
-    rect->SetPivot({0, 1});
     rect->SetSizeDelta({120, 80});
-    rect->SetAnchoredPosition({0, -200});
+    rect->SetAnchoredPosition({290, -60}); // beside the boss button, clear of the garage's others
     object->AddComponent<engine::Image>()->SetColor({1, 0.4f, 0.1f, 0.8f});
     auto* label = engine::RectTransform::Create("Caption", object);
-    label->GetComponent<engine::RectTransform>()->SetSizeDelta({120, 80});
+    auto* labelRect = label->GetComponent<engine::RectTransform>();
+    labelRect->SetAnchors({0, 0}, {1, 1});
+    labelRect->SetSizeDelta({0, 0});
     auto* text = label->AddComponent<engine::Text>();
     text->SetText("Cheats");
     text->SetRaycastTarget(false);

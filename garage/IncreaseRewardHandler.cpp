@@ -18,6 +18,8 @@ void IncreaseRewardHandler::Start() {
     StartTimer();
 }
 
+// The scene's ads component is looked up at each click: it lives on the bootstrapper, and a garage
+// started without one (tests, a scene opened alone) simply offers nothing.
 void IncreaseRewardHandler::Offer() {
     auto* ads = engine::GameObject::FindObjectOfType<App::Ads::AdsHelper>();
     if (!ads) return;

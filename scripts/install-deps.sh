@@ -2,7 +2,7 @@
 # Installs the Debian packages the project builds and tests with; skips what is already there.
 set -euo pipefail
 PACKAGES=(
-  build-essential cmake ccache pkg-config
+  build-essential cmake ccache pkg-config clang-format-14
   libsqlite3-dev sqlite3
   libbox2d-dev
   nlohmann-json3-dev

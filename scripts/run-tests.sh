@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Checks the layers' includes, installs what is missing, builds every test with AddressSanitizer
-# and UBSan, runs them, then runs the threaded store tests once more under ThreadSanitizer.
+# Checks the layers' includes, installs what is missing, checks the sources' layout, builds every
+# test with AddressSanitizer and UBSan, runs them, then runs the threaded store tests once more under ThreadSanitizer.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 say "Checking that the includes follow the layers"
 bash "$ROOT/scripts/check-layers.sh"
 install_deps
+say "Checking that every source is laid out as .clang-format says"
+bash "$ROOT/scripts/check-format.sh"
 say "Building the tests with AddressSanitizer and UBSan in build/test"
 cmake -S "$ROOT" -B "$ROOT/build/test" -DCMAKE_BUILD_TYPE=Debug -DVORREL_SANITIZE=address "${LAUNCHER[@]}" >/dev/null
 cmake --build "$ROOT/build/test" -j "$JOBS"

@@ -15,6 +15,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/container/Scopes.h"
 #include "engine/graphics/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
@@ -90,11 +91,15 @@ void RegisterGameScenes() {
         engine::GameObject::Create("SavingHelper")->AddComponent<App::SavingHelper>();
         auto& garageScreen = App::Garage::AddGarage(canvas);
         App::Dialogs::BattlePass::AddBattlePassWidget(garageScreen);
-        Library::CanvasNamespace::AddBossFightButton(garageScreen);
+        auto& bossButton = Library::CanvasNamespace::AddBossFightButton(garageScreen);
         const auto& cheats = engine::Settings::Load<Core::Cheats::CheatsSettings>();
         if (cheats.ShowsCheatsButton(Core::Cheats::CheatsSettings::IsReleaseBuild()))
             Core::Cheats::AddCheatsButton(canvas);
-        Installers::InstallMainScene(scene, engine::Scopes::OfScene(scene));
+        auto& scope = engine::Scopes::OfScene(scene);
+        Installers::InstallMainScene(scene, scope);
+        // The open boss button leads to the battle pass, whose boss steps start the boss fights.
+        bossButton.GetComponent<engine::Button>()->OnClick().AddListener(
+            [&scope] { scope.Resolve<Library::Dialogs::DialogsContainer>().ShowBattlePassDialog(); });
     });
     scenes.Register(BATTLE_SCENE, 2, [](engine::Scene& scene) {
         AddRunner();

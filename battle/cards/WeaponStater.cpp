@@ -73,6 +73,7 @@ void WeaponStater::Start() {
     _startPreviewPosition = {startPos.x, startPos.y, 0};
     _parent = Owner().Parent();
     _startPreviewScale = GetTransform().LocalScale();
+    // In the battle the dragged picture rides on the scene's hand, looked up once it starts.
     if (engine::SceneManager::Get().ActiveScene().Name() == "BattleScene")
         if (auto* hand = engine::GameObject::FindObjectOfType<PlayerCardsHandler>()) _parentForDrag = &hand->Owner();
     OurImage = GetComponent<engine::Image>();

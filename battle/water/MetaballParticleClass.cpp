@@ -82,6 +82,7 @@ void MetaballParticleClass::FixedUpdate() {
         if (auto* glow = MObject->FindChild("_glow")) glowSP = glow->GetComponent<engine::SpriteRenderer>();
 
     if (sr && sr->IsVisible()) {
+        // The liquid's render quad is the scene's one, looked up the first time the droplet shows.
         if (!_quadSearched) {
             _quad = engine::GameObject::FindObjectOfType<ResizeQuadEffectController>();
             _quadSearched = true;

@@ -13,7 +13,8 @@ namespace {
 
 constexpr float RAD_TO_DEG = 57.29578f;
 
-// The line's end on the other fighter's bath: the hub that is not above this rifle.
+// The line's end on the other fighter's bath: the hub that is not above this rifle, looked up among the
+// scene's hubs when the rifle fires (the rifle knows only its own side).
 engine::GameObject* OtherBathsLineEnd(const engine::GameObject& rifle) {
     const auto* own = rifle.GetComponentInParent<BathFastenersHandler>();
     for (auto* hub : engine::GameObject::FindObjectsOfType<BathFastenersHandler>())

@@ -7,6 +7,7 @@
 
 namespace App::Tutorial {
 
+// The chests are the garage scene's slots, looked up when the step shows.
 void ChestTutorialScreen::ShowChestTutorial() {
     for (auto* chest : engine::GameObject::FindObjectsOfType<Chests::ChestHandler>()) {
         if (chest->ChestSlot() != Chests::ChestSlot::SLOT_1 || !chest->Owner().ActiveInHierarchy()) continue;

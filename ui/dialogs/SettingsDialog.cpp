@@ -79,6 +79,8 @@ void SettingsDialog::SetCloseControls(bool interactable) {
     if (auto* button = _closeButton.Get()) button->SetInteractable(interactable);
 }
 
+// The cloud saves go through the scene's `SavingHelper`, looked up when a save or a load starts (it
+// lives on the bootstrapper and is not bound in the container).
 void SettingsDialog::SaveGame() {
     SetCloseControls(false);
     auto* savingHelper = engine::GameObject::FindObjectOfType<App::SavingHelper>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/assets/DataFile.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -46,29 +47,39 @@ void BuildSettingsDialog(engine::GameObject& root, const nlohmann::json& data) {
     engine::ReadField(data, "soundOffSprite", dialog.nonActive);
     auto& panel = DialogFrame::Panel(dialog);
 
-    Caption("Title", panel, {0, 380}, {500, 80}, "settings_title");
+    Caption("Title", panel, {0, 290}, {500, 70}, "settings_title");
 
-    auto& slider = DialogFrame::Place("MusicSlider", panel, {40, 250}, {420, 60});
+    auto& slider = DialogFrame::Place("MusicSlider", panel, {40, 205}, {420, 50});
     slider.AddComponent<engine::Image>();
     dialog._musicSlider = slider.AddComponent<engine::Slider>();
-    auto* icon = DialogFrame::Place("SoundImage", panel, {-240, 250}, {80, 80}).AddComponent<engine::Image>();
+    auto* icon = DialogFrame::Place("SoundImage", panel, {-240, 205}, {70, 70}).AddComponent<engine::Image>();
     icon->SetRaycastTarget(false);
     dialog.soundImg = icon;
-    dialog.soundText = &RichLabel("SoundText", panel, {0, 180}, {400, 60});
+    dialog.soundText = &RichLabel("SoundText", panel, {0, 145}, {400, 50});
 
-    Caption("LanguageCaption", panel, {0, 90}, {400, 60}, "settings_language");
-    dialog.prevLang = &DialogFrame::MakeButton("PrevLangButton", panel, {-170, 20}, {90, 90});
-    dialog.lang = &RichLabel("Lang", panel, {0, 20}, {200, 90});
-    dialog.nextLang = &DialogFrame::MakeButton("NextLangButton", panel, {170, 20}, {90, 90});
+    Caption("LanguageCaption", panel, {0, 90}, {400, 50}, "settings_language");
+    dialog.prevLang = &DialogFrame::MakeButton("PrevLangButton", panel, {-170, 30}, {80, 80});
+    dialog.lang = &RichLabel("Lang", panel, {0, 30}, {200, 80});
+    dialog.nextLang = &DialogFrame::MakeButton("NextLangButton", panel, {170, 30}, {80, 80});
 
-    dialog.save = &CaptionedButton("SaveButton", panel, {-140, -110}, {250, 90}, "settings_cloud_save");
-    dialog.load = &CaptionedButton("LoadButton", panel, {140, -110}, {250, 90}, "settings_cloud_load");
+    dialog.save = &CaptionedButton("SaveButton", panel, {-140, -70}, {250, 80}, "settings_cloud_save");
+    dialog.load = &CaptionedButton("LoadButton", panel, {140, -70}, {250, 80}, "settings_cloud_load");
 
-    dialog.insta = &DialogFrame::MakeButton("InstaButton", panel, {-195, -240}, {100, 100});
-    dialog.vk = &DialogFrame::MakeButton("VkButton", panel, {-65, -240}, {100, 100});
-    dialog.facebook = &DialogFrame::MakeButton("FacebookButton", panel, {65, -240}, {100, 100});
-    dialog.youtube = &DialogFrame::MakeButton("YoutubeButton", panel, {195, -240}, {100, 100});
-    dialog.mail = &CaptionedButton("MailButton", panel, {0, -360}, {400, 80}, "settings_contact");
+    dialog.insta = &DialogFrame::MakeButton("InstaButton", panel, {-195, -175}, {90, 90});
+    dialog.vk = &DialogFrame::MakeButton("VkButton", panel, {-65, -175}, {90, 90});
+    dialog.facebook = &DialogFrame::MakeButton("FacebookButton", panel, {65, -175}, {90, 90});
+    dialog.youtube = &DialogFrame::MakeButton("YoutubeButton", panel, {195, -175}, {90, 90});
+    dialog.mail = &CaptionedButton("MailButton", panel, {0, -275}, {400, 70}, "settings_contact");
+
+    // The pictures of the arrows and the links, by button name.
+    const auto sprites = data.value("buttonSprites", nlohmann::json::object());
+    for (const auto& entry : sprites.items()) {
+        auto* button = panel.FindChild(entry.key());
+        if (!button || !entry.value().is_string())
+            throw engine::DataError("", "buttonSprites",
+                                    "'" + entry.key() + "' needs a button of the panel and a sprite name");
+        button->GetComponent<engine::Image>()->SetSprite(entry.value().get<std::string>());
+    }
 }
 
 } // namespace Library::Dialogs

@@ -26,6 +26,7 @@ void LocaleHelper::SetLocale(const std::string& localeKey) {
     Apply(localeKey);
     engine::PlayerPrefs::SetString(PrefName, localeKey);
     if (_localeKey == before) return;
+    // Every label of the loaded scenes, hidden ones too, shows the new language at once.
     for (auto* label : engine::GameObject::FindObjectsOfType<LocalizedText>(true)) label->ReloadText();
 }
 

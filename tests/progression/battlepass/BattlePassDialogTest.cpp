@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/FightUtils.h"
 #include "core/CounterType.h"
 #include "core/IGameInfoService.h"
 #include "foundation/CounterUtility.h"
@@ -132,6 +133,22 @@ TEST_F(BattlePassDialogTest, TheBossCellStartsTheBossFightThroughTheBoostersOnly
             EXPECT_FALSE(info.IsBossFight()) << "a refused boss start leaves no boss flag set";
             EXPECT_EQ(Scene(), "Main");
         }
+        Stop();
+    }
+}
+
+// The garage's boss button takes a click only while the boss is open, and leads to the pass.
+TEST_F(BattlePassDialogTest, TheOpenBossButtonOpensThePass) {
+    for (int battles : {2, 5}) {
+        SCOPED_TRACE(std::to_string(battles) + " battles won towards the first boss");
+        Prepare(6, 0, TutorialStepType::END_BOSS_TUTOR, 0, TutorialStepType::END_BOSS_TUTOR,
+                [&](CodeBase::Infrastructure::SqlDataService& data) {
+                    data.SetLong(App::Battle::FightUtils::BATTLES_COUNT, battles);
+                });
+        Start();
+        Play("tap BossButton\nwait 0.5\n");
+        auto* pass = engine::GameObject::FindObjectOfType<BattlePassDialog>();
+        EXPECT_EQ(pass != nullptr, battles == 5);
         Stop();
     }
 }
