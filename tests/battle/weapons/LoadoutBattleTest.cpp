@@ -2,6 +2,10 @@
 
 #include "tests/battle/weapons/LoadoutBattle.h"
 
+#include <cstdio>
+
+#include "tests/battle/weapons/DamageLedger.h"
+
 #include "battle/BathFastenersHandler.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -11,6 +15,7 @@ namespace {
 TEST(LoadoutBattleTest, BothSidesPlayEveryKindOfTheCatalogueAndTheBattleEndsWithoutAnError) {
     engine::Log::Capture capture;
     LoadoutBattle battle(1717);
+    DamageLedger ledger(battle.world.bus);
     std::map<WeaponType, int> played[2];
     const int rounds = static_cast<int>(DEFENCE.size()); // the defence mount's kinds, one a round
     EXPECT_FALSE(battle.Play(rounds, [&](int round) {
@@ -18,6 +23,16 @@ TEST(LoadoutBattleTest, BothSidesPlayEveryKindOfTheCatalogueAndTheBattleEndsWith
         for (int side = 0; side < 2; ++side)
             for (auto kind : kinds[side]) ++played[side][kind];
     })) << "the baths last the loadout's rounds";
+    battle.world.engine.RunSeconds(4); // the last loadout fight to its end
+    // The damage each side took in the loadout rounds, by the kind that dealt it (printed for the record).
+    for (int side = 0; side < 2; ++side) {
+        std::printf("[ dealt to the %s ]", side == 0 ? "player" : "enemy");
+        for (const auto& [kind, damage] : ledger.DealtTo(side))
+            std::printf(" %s %.0f", engine::EnumName(kind).c_str(), damage);
+        std::printf("\n");
+        EXPECT_GT(ledger.TotalTo(side), 0) << "side " << side << " is hit in the loadout rounds";
+        EXPECT_EQ(ledger.DealtTo(side).count(DamageLedger::UNBOOKED), 0u) << "every hit comes from a weapon";
+    }
     for (int side = 0; side < 2; ++side)
         for (const auto& list : {LONG, CLOSE, DEFENCE, BATH_ITEMS})
             for (auto kind : list) EXPECT_GE(played[side][kind], 1) << engine::EnumName(kind) << " side " << side;
@@ -51,6 +66,28 @@ TEST(LoadoutBattleTest, EachKindAloneDealsItsDamageInAFight) {
                       WeaponType::BOMB_ILLNESS})
         EXPECT_GT(dealt[kind], 0) << engine::EnumName(kind);
     EXPECT_EQ(dealt[WeaponType::BOMB_ILLNESS], 10) << "the burst, whatever the level";
+}
+
+// A bath floats at its height: a push down (a ram, a mine it ran into) is undone, and a push sideways dies out
+// in the water; at the battle's end the sinking bath is let go.
+TEST(LoadoutBattleTest, ABathPushedDownFloatsBackUpAndAPushSidewaysDiesOut) {
+    LoadoutBattle battle(1717);
+    battle.world.engine.RunSeconds(3); // the fighters swim in to their start points
+    auto& hub = *battle.world.Player().GetVorrelInfo().BathFastenersHandler.Get();
+    auto* bath = hub.BathRigidbody();
+    const auto start = bath->Position();
+    bath->AddForce({-200, -400}); // for one physics step, as a ram's contact pushes
+    battle.world.engine.RunSeconds(0.05f);
+    ASSERT_LT(bath->Position().y, start.y - 0.1f);
+    battle.world.engine.RunSeconds(2);
+    EXPECT_NEAR(bath->Position().y, start.y, 0.02f);
+    EXPECT_NEAR(bath->Velocity().x, 0, 0.1f);
+    EXPECT_GT(bath->Position().x, start.x - 2.5f) << "the water slows it down";
+
+    hub.CreateEndBattleEffect(nullptr);
+    bath->AddForce({0, -400});
+    battle.world.engine.RunSeconds(0.5f);
+    EXPECT_LT(bath->Position().y, start.y - 0.3f) << "a sinking bath is not held up";
 }
 
 TEST(LoadoutBattleTest, TheBobbersFloatDoesNotDragItsBathDown) {
