@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/screen/CanvasResizer.h"
+#include "ui/tutorial/TutorialButton.h"
 
 namespace App::Battle {
 namespace {
@@ -41,16 +42,19 @@ struct Rect {
     std::string sprite; // of a button; none: a plain image
     std::string text;   // of a label, or of the label on a button
     int fontSize = 14;
+    // Of a button the tutorial switches: the feature it waits for, NONE for none; empty: not switched.
+    std::string gate;
 
     static constexpr auto Fields() {
         return engine::JsonFields(
             engine::Field("x", &Rect::x), engine::Field("y", &Rect::y), engine::Field("width", &Rect::width),
             engine::Field("height", &Rect::height), engine::OptionalField("sprite", &Rect::sprite),
-            engine::OptionalField("text", &Rect::text), engine::OptionalField("fontSize", &Rect::fontSize));
+            engine::OptionalField("text", &Rect::text), engine::OptionalField("fontSize", &Rect::fontSize),
+            engine::OptionalField("gate", &Rect::gate));
     }
 
     // The label covering a button, with the button's text.
-    Rect Label() const { return {0, 0, width, height, "", text, fontSize}; }
+    Rect Label() const { return {0, 0, width, height, "", text, fontSize, ""}; }
 };
 
 struct Layout {
@@ -87,7 +91,9 @@ engine::GameObject* Place(const std::string& name, engine::GameObject& parent, c
 engine::Button* MakeButton(const std::string& name, engine::GameObject& parent, const Rect& rect) {
     auto* object = Place(name, parent, rect);
     object->AddComponent<engine::Image>()->SetSprite(rect.sprite);
-    return object->AddComponent<engine::Button>();
+    auto* button = object->AddComponent<engine::Button>();
+    if (!rect.gate.empty()) Tutorial::TutorialButton::Gate(*object, rect.gate);
+    return button;
 }
 
 engine::Text* MakeLabel(const std::string& name, engine::GameObject& parent, const Rect& rect) {

@@ -7,6 +7,7 @@
 #include "engine/assets/JsonFields.h"
 #include "engine/assets/Templates.h"
 #include "engine/graphics/Camera.h"
+#include "engine/physics/Physics2DRaycaster.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -137,6 +138,7 @@ void BuildStage(engine::GameObject& root, const nlohmann::json& data) {
     auto* camera = engine::GameObject::Create("MainCamera", cameras);
     camera->SetTag(engine::Camera::MAIN_CAMERA_TAG); // the view the window shows
     camera->AddComponent<engine::Camera>();
+    camera->AddComponent<engine::Physics2DRaycaster>(); // taps reach the chests through their colliders
 
     auto* showcase = engine::GameObject::Create("Vorrel", &root);
     showcase->GetTransform().SetPosition({-4, -1.5f, 0});

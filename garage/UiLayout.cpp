@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/lists/RecycleListView.h"
+#include "ui/tutorial/TutorialButton.h"
 
 namespace App::Garage {
 namespace {
@@ -40,6 +41,7 @@ UiLayout::UiLayout(const nlohmann::json& data) {
             engine::ReadOptionalField(json, "text", element.text);
             element.labelled = json.contains("text");
             engine::ReadOptionalField(json, "fontSize", element.fontSize);
+            engine::ReadOptionalField(json, "gate", element.gate);
             _elements[name] = element;
         } catch (const engine::DataError& error) {
             throw error.InMember(name).InMember("elements");
@@ -71,7 +73,14 @@ engine::GameObject& UiLayout::Place(const std::string& name, engine::GameObject&
 }
 
 engine::Button& UiLayout::PlaceButton(const std::string& name, engine::GameObject& parent) const {
-    return *Place(name, parent, true).AddComponent<engine::Button>();
+    auto& object = Place(name, parent, true);
+    auto* button = object.AddComponent<engine::Button>();
+    if (const std::string& gate = _elements.at(name).gate; !gate.empty()) try {
+            Tutorial::TutorialButton::Gate(object, gate);
+        } catch (const engine::DataError& error) {
+            throw error.InMember(name).InMember("elements");
+        }
+    return *button;
 }
 
 Library::Lists::RecycleListView& UiLayout::PlaceList(const std::string& name, engine::GameObject& parent,

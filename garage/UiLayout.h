@@ -33,6 +33,9 @@ public:
         std::string text;
         bool labelled = false; // the data gives a text, perhaps empty
         int fontSize = 28;
+        // Of a button the tutorial gates: the feature (an Extension's name) it waits for, "NONE" for one
+        // that only answers the tutorial's switching; empty: not a tutorial button.
+        std::string gate;
     };
 
     // How a recycled list lays out its items, read from a template's data:
@@ -51,7 +54,8 @@ public:
     // touches when `touchable`) and a "Label" child when it has a label. An element the data does
     // not place is an engine::DataError naming it.
     engine::GameObject& Place(const std::string& name, engine::GameObject& parent, bool touchable = false) const;
-    // A placed element with a button.
+    // A placed element with a button, gated by the tutorial when the element has a "gate". An unknown
+    // feature is an engine::DataError naming the element.
     engine::Button& PlaceButton(const std::string& name, engine::GameObject& parent) const;
     // A placed scroll view clipping its content, with the recycled list on the content (anchored at
     // the top, or at the left when horizontal).

@@ -1,15 +1,19 @@
 #include "engine/driver/HeadlessDriver.h"
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Keyboard.h"
 #include "engine/ui/PointerDriver.h"
+#include "engine/ui/PointerEvents.h"
 
 namespace engine {
 
@@ -32,12 +36,39 @@ bool HeadlessDriver::IsReachable(const GameObject& target, std::optional<Vector2
     return false;
 }
 
-GameObject& HeadlessDriver::AwaitTarget(const DriverStep& step, const std::string& name) {
+GameObject* HeadlessDriver::FindDragStart(const std::string& pathOrName) {
+    const auto takesDrags = [](GameObject* hit) {
+        for (; hit; hit = hit->Parent())
+            for (const auto& component : hit->Components())
+                if ((dynamic_cast<IBeginDragHandler*>(component.get()) ||
+                     dynamic_cast<IDragHandler*>(component.get())) &&
+                    component->IsActiveAndEnabled())
+                    return true;
+        return false;
+    };
+    std::vector<GameObject*> all; // every shown object of that path or name, in hierarchy order
+    const bool path = pathOrName.find('/') != std::string::npos;
+    const std::function<void(GameObject*)> walk = [&](GameObject* object) {
+        if (!object->ActiveInHierarchy()) return;
+        if ((path ? object->Path() : object->Name()) == pathOrName) all.push_back(object);
+        for (auto* child : object->Children()) walk(child);
+    };
+    for (auto* scene : SceneManager::Get().LoadedScenes())
+        for (auto* root : scene->Roots()) walk(root);
+    for (auto* candidate : all) {
+        std::optional<Vector2> centre;
+        if (IsReachable(*candidate, &centre) && takesDrags(EventSystem::Current().Raycast(*centre).gameObject.Get()))
+            return candidate;
+    }
+    return all.empty() ? nullptr : all.front();
+}
+
+GameObject& HeadlessDriver::AwaitTarget(const DriverStep& step, const std::string& name, bool toDrag) {
     // Ready once reachable and still: a view that pops in moves its buttons for a few frames.
     GameObject* found = nullptr;
     std::optional<Vector2> last;
     auto ready = [&] {
-        found = FindTarget(name);
+        found = toDrag ? FindDragStart(name) : FindTarget(name);
         std::optional<Vector2> centre;
         bool reachable = found && IsReachable(*found, &centre);
         bool still = reachable && last && centre && *last == *centre;
@@ -78,7 +109,7 @@ void HeadlessDriver::Run() {
             break;
         }
         case DriverStep::Kind::Drag: {
-            auto& from = AwaitTarget(step, step.target);
+            auto& from = AwaitTarget(step, step.target, true);
             if (step.dragTarget.empty()) {
                 if (_engine.QuitRequested()) return;
                 Log::Info("[Driver] drag " + from.Path() + " by " + std::to_string(step.offsetX) + ", " +

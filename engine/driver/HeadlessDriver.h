@@ -16,8 +16,9 @@ class GameObject;
 // taps and drags go through the pointer system to whatever is topmost, pause and resume reach the
 // application's listeners. A tap or drag waits (up to TARGET_TIMEOUT seconds of frames) until its
 // object is shown, topmost at its centre and still, as a player waits for a button to appear; one that
-// never is an error naming the step's line. A screenshot step hands its file to the screenshot
-// taker (the display's; the engine itself draws nothing): without one it is an error.
+// never is an error naming the step's line. A drag whose start names several objects (the cards of a
+// hand) takes the first one a finger can drag, as a player tries the card that moves. A screenshot step hands its file
+// to the screenshot taker (the display's; the engine itself draws nothing): without one it is an error.
 class HeadlessDriver {
 public:
     using ScreenshotTaker = std::function<void(const std::string& file)>;
@@ -36,7 +37,9 @@ public:
 private:
     // Shown on a canvas, with nothing covering its centre (given back through `centre`).
     static bool IsReachable(const GameObject& target, std::optional<Vector2>* centre = nullptr);
-    GameObject& AwaitTarget(const DriverStep& step, const std::string& name);
+    // The object the step acts on, once it is ready; `toDrag`: the first match that takes drags.
+    GameObject& AwaitTarget(const DriverStep& step, const std::string& name, bool toDrag = false);
+    static GameObject* FindDragStart(const std::string& pathOrName);
 
     Engine& _engine;
     std::vector<DriverStep> _steps;

@@ -38,6 +38,9 @@ public:
     // Where a world point is on the screen (pixels, origin bottom-left, the view's middle at the
     // screen's), and in z how far it lies ahead of the camera along its view.
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The point of the world's plane z = 0 that shows at this screen point (its inverse there); for
+    // a view running along that plane, the point on the camera's own plane.
+    Vector3 ScreenToWorldPoint(Vector2 screen) const;
 
     // Renders one image: the IRenderImageHandler components of its object, in order.
     RenderImage Render() const;

@@ -17,8 +17,8 @@ public:
     static constexpr int PRIORITY = -1; // below the canvases' 0
 
     int eventMask = LayerMask::EVERYTHING;
-    // Screen pixels to world units; by default one unit a pixel with the origin at the screen's
-    // centre (the camera's view until a camera sets another).
+    // Screen pixels to world units; by default through the Camera on the raycaster's own object, and
+    // without one a unit a pixel with the origin at the screen's centre.
     std::function<Vector2(Vector2)> ScreenToWorld;
 
     void Raycast(Vector2 screen, std::vector<RaycastResult>& hits) const override;

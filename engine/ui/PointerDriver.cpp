@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/Transform.h"
+#include "engine/graphics/Camera.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Input.h"
@@ -64,10 +67,17 @@ void PointerDriver::DragBy(const GameObject& from, Vector2 offset, int frames) {
 }
 
 Vector2 PointerDriver::CenterOf(const GameObject& target) {
-    auto* rect = target.GetComponent<RectTransform>();
-    if (!target.ActiveInHierarchy() || !rect || !Canvas::RootOf(target))
-        throw std::invalid_argument("'" + target.Path() + "' is not a UI object shown on a canvas");
-    return rect->ScreenRect().Center();
+    if (!target.ActiveInHierarchy()) throw std::invalid_argument("'" + target.Path() + "' is not shown (inactive)");
+    if (auto* rect = target.GetComponent<RectTransform>(); rect && Canvas::RootOf(target))
+        return rect->ScreenRect().Center();
+    // A world object is touched through its collider, where the main camera shows it.
+    auto* collider = target.GetComponent<Collider2D>();
+    auto* camera = Camera::Main();
+    if (!collider || !camera)
+        throw std::invalid_argument("'" + target.Path() +
+                                    "' is neither a UI object on a canvas nor a collider the main camera sees");
+    const Vector2 offset = collider->Offset();
+    return camera->WorldToScreenPoint(target.GetTransform().TransformPoint({offset.x, offset.y, 0})).XY();
 }
 
 } // namespace engine

@@ -8,8 +8,8 @@ namespace engine {
 // Plays a player's finger for tests and the headless driver.
 // Press, MoveTo and Release take effect in the next frame, as a device reports them; the caller
 // steps the engine. Tap and Drag are whole gestures that step the engine themselves. A gesture
-// on an object aims at the centre of its screen rectangle, and whatever is topmost there gets
-// the touch, as it would for a player: a covered button is not reached.
+// on an object aims at the centre of its screen rectangle (a world object: of its collider), and whatever is topmost
+// there gets the touch, as it would for a player: a covered button is not reached.
 class PointerDriver {
 public:
     explicit PointerDriver(Engine& engine, int pointerId = 0) : _engine(engine), _pointerId(pointerId) {}
@@ -31,8 +31,9 @@ public:
     // From the object's centre by `offset` screen pixels (y upwards).
     void DragBy(const GameObject& from, Vector2 offset, int frames);
 
-    // The centre of an object's screen rectangle. An object that is not shown (inactive, or
-    // without a rectangle on a canvas) throws std::invalid_argument.
+    // The centre of an object's screen rectangle, or for a world object with a 2D collider where
+    // the main camera shows the collider's centre. An object that is not shown (inactive, neither
+    // on a canvas nor a collider with a main camera) throws std::invalid_argument.
     static Vector2 CenterOf(const GameObject& target);
 
 private:

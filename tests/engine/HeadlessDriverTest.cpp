@@ -3,12 +3,16 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/driver/HeadlessDriver.h"
+#include "engine/graphics/Camera.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Physics2DRaycaster.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 using namespace engine;
 
@@ -31,6 +35,12 @@ struct LateButton : Component {
         showAt = -1;
         AddPanel("Go", canvas)->AddComponent<Button>()->OnClick().AddListener([this] { ++*clicks; });
     }
+};
+
+// A world object that counts the taps its collider takes.
+struct Tapped : Component, IPointerClickHandler {
+    int taps = 0;
+    void OnPointerClick(PointerEventData&) override { ++taps; }
 };
 
 struct DriverFixture : ::testing::Test {
@@ -133,4 +143,40 @@ TEST_F(DriverFixture, ADragByAnOffsetMovesFromTheObjectsCentre) {
     const Vector2 centre = PointerDriver::CenterOf(card->Owner());
     EXPECT_EQ(card->lastPosition, (centre + Vector2{300, -40}));
     EXPECT_EQ(card->firstMovement, (Vector2{30, -4})) << "ten equal steps";
+}
+
+TEST_F(DriverFixture, ATapReachesAWorldObjectWhereTheMainCameraShowsItUnlessTheUiCoversIt) {
+    auto* eye = GameObject::Create("MainCamera");
+    eye->SetTag(Camera::MAIN_CAMERA_TAG);
+    eye->GetTransform().SetPosition({2, 1, -10});
+    eye->AddComponent<Camera>();
+    eye->AddComponent<Physics2DRaycaster>(); // maps the screen through the camera beside it
+    auto* chest = GameObject::Create("Chest");
+    chest->GetTransform().SetPosition({-3, 2, 0});
+    chest->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    auto* tapped = chest->AddComponent<Tapped>();
+    Play("tap Chest\n");
+    EXPECT_EQ(tapped->taps, 1);
+
+    // A panel over it takes the finger: the chest is covered.
+    auto* cover = AddPanel("Cover", canvas);
+    cover->GetComponent<RectTransform>()->SetAnchoredPosition(Camera::Main()->WorldToScreenPoint({-3, 2, 0}).XY() -
+                                                              Screen::Get().Size() / 2);
+    EXPECT_THROW(Play("tap Chest\n"), std::runtime_error);
+    EXPECT_EQ(tapped->taps, 1);
+}
+
+TEST_F(DriverFixture, ADragOfSeveralNamedObjectsTakesTheFirstThatMoves) {
+    auto& row = *RectTransform::Create("Row", canvas);
+    std::vector<GestureRecorder*> cards;
+    for (float x : {-300.0f, 0.0f, 300.0f}) {
+        auto* card = AddPanel("Card", &row);
+        card->GetComponent<RectTransform>()->SetAnchoredPosition({x, 0});
+        cards.push_back(card->AddComponent<GestureRecorder>());
+    }
+    cards[0]->SetEnabled(false); // a card the hand does not let go
+    Play("drag Canvas/Row/Card 0 200\n");
+    EXPECT_EQ(cards[0]->lastPosition, Vector2{});
+    EXPECT_NE(cards[1]->lastPosition, Vector2{});
+    EXPECT_EQ(cards[2]->lastPosition, Vector2{});
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerDriver.h"
@@ -135,6 +136,51 @@ TEST_F(GarageScene, ADialogHeldByTheTutorialCanBeLeftWhenItsStepCannotBeDone) {
         EXPECT_EQ(open, cards > 0) << cards << " cards to build from";
         Stop();
     }
+}
+
+// The garage's buttons wait for the features the tutorial unlocks: hidden and not interactable
+// until then, shown at once when the unlock comes.
+TEST_F(GarageScene, TheTutorialShowsTheGaragesButtonsAsItUnlocksThem) {
+    const std::vector<std::string> gated = {"WeaponsButton",    "BathsButton",        "MergeButton",   "FightButton",
+                                            "BattlePassButton", "AchievementsButton", "X2RewardButton"};
+    struct Case {
+        TutorialStepType doneUpTo, current;
+        std::set<std::string> shown;
+    };
+    const Case cases[] = {
+        // Just past the first chest: the weapons button that the arrow points at.
+        {TutorialStepType::OPEN_CHEST, TutorialStepType::MOVE_TO_GARAGE, {"WeaponsButton"}},
+        // The fight button step: the garage unlocks it as it resumes there.
+        {TutorialStepType::CLOSE_BATH_COLLECTION_DIALOG_POINTER_HELP,
+         TutorialStepType::RANDOM_BATTLE_POINTER_HELP,
+         {"WeaponsButton", "BathsButton", "FightButton"}},
+        // Past the whole tutorial: all but the double reward, which the first beaten boss unlocks.
+        {TutorialStepType::END_BOSS_TUTOR,
+         TutorialStepType::END_BOSS_TUTOR,
+         {"WeaponsButton", "BathsButton", "MergeButton", "FightButton", "BattlePassButton", "AchievementsButton"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.current));
+        Prepare(5, 2, c.doneUpTo, 1, c.current);
+        Start();
+        for (const auto& name : gated) {
+            auto* button = engine::GameObject::Find(name);
+            EXPECT_EQ(button != nullptr, c.shown.count(name) == 1) << name;
+            if (button) {
+                EXPECT_TRUE(button->GetComponent<engine::Button>()->Interactable()) << name;
+            }
+        }
+        EXPECT_NE(engine::GameObject::Find("SettingsButton"), nullptr) << "never gated";
+        Stop();
+    }
+
+    Prepare(5, 2, TutorialStepType::OPEN_CHEST, 1, TutorialStepType::MOVE_TO_GARAGE);
+    Start();
+    Data().SetExtensionUnlock(App::Tutorial::Extension::BATTLE_PASS, true);
+    auto* pass = engine::GameObject::Find("BattlePassButton");
+    ASSERT_NE(pass, nullptr) << "shown at once";
+    EXPECT_TRUE(pass->GetComponent<engine::Button>()->Interactable());
+    Play("tap BattlePassButton\nwait 0.5\n"); // and a finger reaches it
 }
 
 // Two equal level-3 cards, one of the collection and one of the deck, dragged into the slots and

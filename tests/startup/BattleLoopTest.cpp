@@ -35,6 +35,7 @@
 #include "startup/bootstrap/GameBootstrapper.h"
 #include "startup/states/BattleGameState.h"
 #include "startup/states/GameLoopState.h"
+#include "tests/garage/ReturningPlayer.h"
 
 using namespace CodeBase::Infrastructure;
 using namespace CodeBase::Infrastructure::States;
@@ -122,6 +123,7 @@ TEST_F(BattleLoopTest, AWonBattlePaysOnTheResultScreenAndBackInTheGarageThePassP
     for (auto step : engine::EnumValues<TutorialStepType>())
         if (step != TutorialStepType::NONE) Data().SetTutorialStepComplete(step);
     Data().SetTutorialCurrentStep(TutorialStepType::END_BOSS_TUTOR);
+    GarageTest::UnlockEarnedFeatures(Data(), TutorialStepType::END_BOSS_TUTOR);
     Counters().AppendMoney(CounterType::BATTLES_WIN, 7);
     Counters().AppendMoney(CounterType::POINTS, 500);
     EnterBattle();

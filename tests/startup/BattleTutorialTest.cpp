@@ -17,6 +17,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/container/Scopes.h"
 #include "engine/container/SignalBus.h"
+#include "engine/driver/HeadlessDriver.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/Text.h"
 #include "foundation/states/GameStateMachine.h"
@@ -112,4 +114,26 @@ TEST_F(BattleTutorialTest, AStepWhoseCardIsNotInTheHandPointsAtNothingAndLocksNo
     std::vector<bool> after;
     for (auto* card : cards->GetCards()) after.push_back(card->drag && card->drag->Enabled());
     EXPECT_EQ(after, before);
+}
+
+// The ready button answers the tutorial: dead while the creature explains the first card, usable once
+// the tutorial points at it.
+TEST_F(BattleTutorialTest, TheReadyButtonRespondsOnlyOnceTheTutorialPointsAtIt) {
+    auto* ready = engine::GameObject::Find("ReadyButton");
+    ASSERT_NE(ready, nullptr);
+    auto* button = ready->GetComponent<engine::Button>();
+    engine::HeadlessDriver(_engine, engine::ParseDriverScript(
+                                        "tap TutorialHelpView(Clone)\nwait 1\ndrag "
+                                        "CardBar(Clone)/PlayerCardsHandler/Cards/BattleCard(Clone)/View/FrontSide/Icon"
+                                        " 0 300\nwait 1.5\n"))
+        .Run();
+    ASSERT_EQ(Data().GetTutorialCurrentStep(), TutorialStepType::MANA_HELP);
+    EXPECT_FALSE(button->Interactable());
+    _finger.Tap(Speech()->Owner());
+    _engine.RunSeconds(2.5);
+    ASSERT_EQ(Data().GetTutorialCurrentStep(), TutorialStepType::READY_BUTTON_HELP);
+    EXPECT_TRUE(button->Interactable());
+    _finger.Tap(*ready);
+    _engine.RunSeconds(1);
+    EXPECT_EQ(Data().GetTutorialCurrentStep(), TutorialStepType::BOMB_HELP);
 }

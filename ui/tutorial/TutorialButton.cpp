@@ -2,13 +2,24 @@
 
 #include "core/Signals.h"
 #include "engine/GameObject.h"
+#include "engine/assets/DataFile.h"
 #include "engine/ui/Button.h"
 
 namespace App::Tutorial {
 
+TutorialButton& TutorialButton::Gate(engine::GameObject& button, const std::string& gate) {
+    const auto feature = engine::TryParseEnum<Extension>(gate);
+    if (!feature) throw engine::DataError("", "gate", "'" + gate + "' is no feature the tutorial unlocks");
+    auto* gated = button.AddComponent<TutorialButton>();
+    gated->_extension = *feature;
+    return *gated;
+}
+
 void TutorialButton::Construct(CodeBase::Infrastructure::IDataService& dataService, engine::SignalBus& signalBus) {
     _dataService = &dataService;
     _signalBus = &signalBus;
+    // A scene's buttons are injected after they were first enabled: they listen from here then.
+    if (IsActiveAndEnabled()) HearTheTutorialsSwitch();
 }
 
 void TutorialButton::Awake() { btn = Owner().GetComponent<engine::Button>(); }
@@ -20,7 +31,12 @@ void TutorialButton::Start() {
 }
 
 void TutorialButton::OnEnable() {
-    if (_signalBus) _signalBus->Subscribe<Signals::ButtonInteractableInTutor>(*this, [this] { SwitchButtonEnable(); });
+    if (_signalBus) HearTheTutorialsSwitch();
+}
+
+void TutorialButton::HearTheTutorialsSwitch() {
+    _signalBus->Unsubscribe<Signals::ButtonInteractableInTutor>(*this); // once, however often enabled
+    _signalBus->Subscribe<Signals::ButtonInteractableInTutor>(*this, [this] { SwitchButtonEnable(); });
 }
 
 void TutorialButton::OnDisable() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/Extension.h"
 #include "core/IDataService.h"
 #include "engine/Component.h"
@@ -20,6 +22,10 @@ class TutorialButton : public engine::Component, public engine::Injectable<Tutor
 public:
     Extension _extension = Extension::NONE; // editor field; NONE: not gated
 
+    // Makes the button on `button` a tutorial button waiting for the feature named `gate` (an Extension's
+    // name; NONE: answers only the tutorial's switching). An unknown name is an engine::DataError.
+    static TutorialButton& Gate(engine::GameObject& button, const std::string& gate);
+
     void Construct(CodeBase::Infrastructure::IDataService& dataService, engine::SignalBus& signalBus);
 
     void Activator();
@@ -33,6 +39,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void HearTheTutorialsSwitch();
+
     engine::Ref<engine::Button> btn;
     CodeBase::Infrastructure::IDataService* _dataService = nullptr;
     engine::SignalBus* _signalBus = nullptr;

@@ -238,3 +238,28 @@ TEST(Camera, ProjectsTheWorldOrthographicallyAndTiltedByItsPitch) {
     object->SetTag(Camera::MAIN_CAMERA_TAG);
     EXPECT_EQ(Camera::Main(), camera);
 }
+
+TEST(Camera, MapsAScreenPointBackToTheWorldsPlaneItShows) {
+    Engine eng;
+    Screen::Get().SetSize(400, 200);
+    auto* object = GameObject::Create("Camera");
+    object->GetTransform().SetPosition({1, 1, -10});
+    auto* camera = object->AddComponent<Camera>();
+    camera->SetOrthographicSize(2); // 50 pixels a unit
+    const Vector3 straight = camera->ScreenToWorldPoint({300, 50});
+    EXPECT_NEAR(straight.x, 3, 1e-4f);
+    EXPECT_NEAR(straight.y, 0, 1e-4f);
+    EXPECT_NEAR(straight.z, 0, 1e-4f);
+    // Tilted, and turned about z: still the point of the plane z = 0 that shows there.
+    object->GetTransform().SetRotation(30);
+    for (float pitch : {0.0f, 30.0f, -45.0f}) {
+        camera->SetPitch(pitch);
+        for (Vector2 screen : {Vector2{200, 100}, Vector2{300, 50}, Vector2{17, 190}}) {
+            const Vector3 world = camera->ScreenToWorldPoint(screen);
+            EXPECT_NEAR(world.z, 0, 1e-3f) << pitch;
+            const Vector3 back = camera->WorldToScreenPoint(world);
+            EXPECT_NEAR(back.x, screen.x, 1e-2f) << pitch;
+            EXPECT_NEAR(back.y, screen.y, 1e-2f) << pitch;
+        }
+    }
+}

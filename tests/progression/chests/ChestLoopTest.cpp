@@ -22,6 +22,7 @@
 #include "progression/chests/TakeCardsDialog.h"
 #include "services/gdpr/Service/GdprService.h"
 #include "startup/Game.h"
+#include "tests/garage/ReturningPlayer.h"
 
 using namespace App::Chests;
 using App::Tutorial::TutorialStepType;
@@ -62,6 +63,7 @@ protected:
         for (auto step : engine::EnumValues<TutorialStepType>())
             if (step != TutorialStepType::NONE) data.SetTutorialStepComplete(step);
         data.SetTutorialCurrentStep(TutorialStepType::END_BOSS_TUTOR);
+        GarageTest::UnlockEarnedFeatures(data, TutorialStepType::END_BOSS_TUTOR);
         data.GetBathData()->VorrelBathType = App::SetupsScript::BathType::BATH_TYPE_1;
         data.GetBathData()->Level = 1;
         data.UpdateBathData();
