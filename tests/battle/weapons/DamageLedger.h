@@ -2,6 +2,8 @@
 #include <array>
 #include <limits>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "battle/IEquipment.h"
 #include "battle/water/MetaballParticleClass.h"
@@ -104,11 +106,19 @@ private:
                 probe = item->Owner().template AddComponent<Probe>();
                 probe->ledger = this;
             }
-            probe->kind = kindOf(*item);
+            // A droplet keeps the kind of its gun after the gun has left (it may land later).
+            if (const auto kind = kindOf(*item); kind != UNBOOKED) probe->kind = kind;
         }
     }
 
     void Scan() {
+        // A bottle puts itself away in its own handler, before its probe is called: what fell by the time it went
+        // away is its hit (two bottles of different kinds landing in one frame would be booked to one of them).
+        for (auto& [shot, probe] : _shots)
+            if (auto* live = shot.Get(); live && probe->wasActive && !live->isActive) {
+                Book(probe->kind);
+                probe->wasActive = false;
+            }
         Book(UNBOOKED);
         ProbeAll<App::Battle::MetaballParticleClass>([](App::Battle::MetaballParticleClass& droplet) {
             return droplet.Weapon() ? droplet.Weapon()->GetWeaponType() : UNBOOKED;
@@ -122,6 +132,7 @@ private:
             if (!probe) {
                 probe = shot->Owner().AddComponent<Probe>();
                 probe->ledger = this;
+                _shots.emplace_back(shot, probe);
             }
             if (dynamic_cast<App::Battle::CatapultBomb*>(shot)) probe->kind = WeaponType::CATAPULT;
             else if (shot->isActive && !probe->wasActive) probe->kind = LauncherOf(*shot);
@@ -152,6 +163,7 @@ private:
     std::array<float, 2> _lastHealth{UNKNOWN, UNKNOWN}, _lastArmour{UNKNOWN, UNKNOWN};
     std::array<float, 2> _pending{};
     std::array<std::map<WeaponType, float>, 2> _dealt;
+    std::vector<std::pair<engine::Ref<App::Battle::Projectile>, Probe*>> _shots; // a pooled bottle's probe stays
 };
 
 } // namespace loadout_test

@@ -3,6 +3,7 @@
 #include "tests/battle/weapons/LoadoutBattle.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "tests/battle/weapons/DamageLedger.h"
 
@@ -11,6 +12,13 @@
 
 namespace loadout_test {
 namespace {
+
+void Print(const char* when, int side, const DamageLedger& ledger) {
+    std::printf("[ dealt to the %s %s ]", side == 0 ? "player" : "enemy", when);
+    for (const auto& [kind, damage] : ledger.DealtTo(side))
+        std::printf(" %s %.0f", engine::EnumName(kind).c_str(), damage);
+    std::printf("\n");
+}
 
 TEST(LoadoutBattleTest, BothSidesPlayEveryKindOfTheCatalogueAndTheBattleEndsWithoutAnError) {
     engine::Log::Capture capture;
@@ -26,10 +34,7 @@ TEST(LoadoutBattleTest, BothSidesPlayEveryKindOfTheCatalogueAndTheBattleEndsWith
     battle.world.engine.RunSeconds(4); // the last loadout fight to its end
     // The damage each side took in the loadout rounds, by the kind that dealt it (printed for the record).
     for (int side = 0; side < 2; ++side) {
-        std::printf("[ dealt to the %s ]", side == 0 ? "player" : "enemy");
-        for (const auto& [kind, damage] : ledger.DealtTo(side))
-            std::printf(" %s %.0f", engine::EnumName(kind).c_str(), damage);
-        std::printf("\n");
+        Print("in the loadout rounds", side, ledger);
         EXPECT_GT(ledger.TotalTo(side), 0) << "side " << side << " is hit in the loadout rounds";
         EXPECT_EQ(ledger.DealtTo(side).count(DamageLedger::UNBOOKED), 0u) << "every hit comes from a weapon";
     }
@@ -39,6 +44,29 @@ TEST(LoadoutBattleTest, BothSidesPlayEveryKindOfTheCatalogueAndTheBattleEndsWith
     // The weapons stay mounted for the rest of the battle, which the scripted player's hits bring to its end.
     const auto result = battle.world.PlayToTheEnd();
     EXPECT_TRUE(result.IsPlayerWin || result.IsEnemyWin);
+    for (const auto& entry : capture.Entries())
+        EXPECT_TRUE(entry.type != engine::LogType::Error && entry.type != engine::LogType::Exception) << entry.text;
+}
+
+// The same battle with the loadouts played over and over until the weapons alone end it: a side's health reaches 0,
+// and every point of damage came from a weapon of the catalogue (the per-kind figures are printed for the record).
+TEST(LoadoutBattleTest, TheLoadoutsPlayedOnEndTheBattleByTheirHitsAlone) {
+    engine::Log::Capture capture;
+    LoadoutBattle battle(1717);
+    DamageLedger ledger(battle.world.bus);
+    std::optional<App::Signals::GameOverSignal> end;
+    auto over = battle.world.bus.Subscribe<App::Signals::GameOverSignal>(
+        [&](const App::Signals::GameOverSignal& signal) { end = signal; });
+    const int loadouts = static_cast<int>(DEFENCE.size());
+    EXPECT_TRUE(battle.Play(20 * loadouts, [&](int round) { battle.EquipRound(round % loadouts); }))
+        << "a bound only: the loadouts end the battle far sooner";
+    battle.world.bus.Unsubscribe(over);
+    ASSERT_TRUE(end.has_value());
+    EXPECT_TRUE(end->EnemyHealth <= 0 || end->PlayerHealth <= 0);
+    for (int side = 0; side < 2; ++side) {
+        Print("in the whole battle", side, ledger);
+        EXPECT_EQ(ledger.DealtTo(side).count(DamageLedger::UNBOOKED), 0u) << "every hit comes from a weapon";
+    }
     for (const auto& entry : capture.Entries())
         EXPECT_TRUE(entry.type != engine::LogType::Error && entry.type != engine::LogType::Exception) << entry.text;
 }
