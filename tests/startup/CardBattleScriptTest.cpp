@@ -70,7 +70,7 @@ protected:
                           WeaponType::TUBE, WeaponType::RIFLE, WeaponType::BLASTER, WeaponType::WATER_FOUNTAIN}) {
             auto card = std::make_shared<App::Cards::BattleCardInfo>();
             card->WeaponType = kind;
-            card->Level = 3;
+            card->Level = 9;
             card->type =
                 Library::Utils::ReflectionUtils::GetAttribute<App::SetupsScript::WeaponData>(kind)->ActionType();
             deck.push_back(card);
