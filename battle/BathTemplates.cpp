@@ -66,7 +66,6 @@ struct BathShape {
     float width = 0;
     float height = 0;
     float gravityScale = 1;
-    float linearDrag = 0;
     std::vector<std::string> takeDamageSFX;
     std::vector<MountPlace> mounts; // in the author's order: every scan of the mounts follows it
     std::vector<SpecialPlace> specialParents;
@@ -77,7 +76,6 @@ struct BathShape {
         return engine::JsonFields(
             engine::Field("width", &BathShape::width), engine::Field("height", &BathShape::height),
             engine::Field("gravityScale", &BathShape::gravityScale),
-            engine::OptionalField("linearDrag", &BathShape::linearDrag),
             engine::Field("takeDamageSFX", &BathShape::takeDamageSFX), engine::Field("mounts", &BathShape::mounts),
             engine::Field("specialParents", &BathShape::specialParents), engine::Field("icons", &BathShape::icons),
             engine::Field("lineEnd", &BathShape::lineEnd));
@@ -108,7 +106,6 @@ void BuildMount(engine::GameObject& root, BathFastenersHandler& hub, const BathS
 void Build(engine::GameObject& root, const BathShape& shape, const std::string& sprite) {
     auto* body = root.AddComponent<engine::Rigidbody2D>();
     body->SetGravityScale(shape.gravityScale);
-    body->SetLinearDrag(shape.linearDrag);
     root.AddComponent<engine::BoxCollider2D>()->SetSize({shape.width, shape.height});
     auto* fasteners = root.AddComponent<BathFastenersHandler>();
     fasteners->bathRigidbody = body;

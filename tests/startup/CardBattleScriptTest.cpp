@@ -70,7 +70,7 @@ protected:
                           WeaponType::TUBE, WeaponType::RIFLE, WeaponType::BLASTER, WeaponType::WATER_FOUNTAIN}) {
             auto card = std::make_shared<App::Cards::BattleCardInfo>();
             card->WeaponType = kind;
-            card->Level = 9;
+            card->Level = DeckLevel();
             card->type =
                 Library::Utils::ReflectionUtils::GetAttribute<App::SetupsScript::WeaponData>(kind)->ActionType();
             deck.push_back(card);
@@ -81,6 +81,9 @@ protected:
         ASSERT_TRUE(_engine.RunUntil([&] { return !InBattle(); }, 600)); // the tutorial battle is left
         ASSERT_TRUE(_engine.RunUntil([&] { return InBattle() && Hand() && !Hand()->GetCards().empty(); }, 600));
     }
+
+    // The level of every card of the deck.
+    virtual int DeckLevel() const { return 3; }
 
     bool InBattle() {
         return engine::GameObject::FindObjectOfType<GameBootstrapper>() &&
@@ -125,7 +128,13 @@ TEST_F(CardBattleScriptTest, DraggedCardsArePlayedTheGunsFireAndTheHandRefillsEv
 // The same battle played on, round after round, until it ends by itself: only the fighters' health can end it
 // (the player never leaves, and nothing caps the rounds). Every fall of the enemy's health is one of the player's
 // droplets, each by its spawner's share of the gun's attack (the last one may find less health left).
-TEST_F(CardBattleScriptTest, TheBattleIsPlayedUntilASidesHealthReachesZero) {
+// The deck at a level at which its battle ends in a dozen rounds or so.
+class CardBattleToTheEndTest : public CardBattleScriptTest {
+protected:
+    int DeckLevel() const override { return 9; }
+};
+
+TEST_F(CardBattleToTheEndTest, TheBattleIsPlayedUntilASidesHealthReachesZero) {
     auto& bus = engine::Scopes::Project().Resolve<engine::SignalBus>();
     std::vector<App::Signals::GameOverSignal> ends;
     std::optional<App::Signals::ShowEndBattleViewSignal> result;

@@ -96,9 +96,9 @@ TEST(LoadoutBattleTest, EachKindAloneDealsItsDamageInAFight) {
     EXPECT_EQ(dealt[WeaponType::BOMB_ILLNESS], 10) << "the burst, whatever the level";
 }
 
-// A bath floats at its height: a push down (a ram, a mine it ran into) is undone, and a push sideways slows down
-// in the water; at the battle's end the sinking bath is let go.
-TEST(LoadoutBattleTest, ABathPushedDownFloatsBackUpAndAPushSidewaysSlowsDown) {
+// A bath floats at its height: a push down (a ram, a mine it ran into) is undone, a push sideways is kept (the
+// mover brings the bath back after the fight); at the battle's end the sinking bath is let go.
+TEST(LoadoutBattleTest, ABathPushedDownFloatsBackUp) {
     LoadoutBattle battle(1717);
     battle.world.engine.RunSeconds(3); // the fighters swim in to their start points
     auto& hub = *battle.world.Player().GetVorrelInfo().BathFastenersHandler.Get();
@@ -109,7 +109,7 @@ TEST(LoadoutBattleTest, ABathPushedDownFloatsBackUpAndAPushSidewaysSlowsDown) {
     ASSERT_LT(bath->Position().y, start.y - 0.1f);
     battle.world.engine.RunSeconds(2);
     EXPECT_NEAR(bath->Position().y, start.y, 0.02f);
-    EXPECT_GT(bath->Velocity().x, -3) << "the water slows the push sideways down";
+    EXPECT_LT(bath->Velocity().x, -1) << "the push sideways is kept";
 
     hub.CreateEndBattleEffect(nullptr);
     bath->AddForce({0, -400});
