@@ -64,7 +64,8 @@ struct Layout {
     int canvasSortOrder = 0;
     Rect readyButton, backButton, adsButton, roundLabel;
     std::string resultDescriptionTerm;
-    Rect waterSurface; // world units, centred on x, y; none when its width is 0
+    std::string resultFirstChestIcon; // the first chest's picture on the result's first-chest pages
+    Rect waterSurface;                // world units, centred on x, y; none when its width is 0
 
     static constexpr auto Fields() {
         return engine::JsonFields(
@@ -76,6 +77,7 @@ struct Layout {
             engine::Field("readyButton", &Layout::readyButton), engine::Field("backButton", &Layout::backButton),
             engine::Field("adsButton", &Layout::adsButton), engine::Field("roundLabel", &Layout::roundLabel),
             engine::Field("resultDescriptionTerm", &Layout::resultDescriptionTerm),
+            engine::OptionalField("resultFirstChestIcon", &Layout::resultFirstChestIcon),
             engine::OptionalField("waterSurface", &Layout::waterSurface));
     }
 };
@@ -148,7 +150,7 @@ void Build(engine::GameObject& root, const nlohmann::json& data, const MovingAni
     blocker->SetActive(false);
     scene->enemyBlocker = blocker;
     BuildHud(*canvasObject);
-    BuildResultScreen(*canvasObject, layout.resultDescriptionTerm);
+    BuildResultScreen(*canvasObject, layout.resultDescriptionTerm, layout.resultFirstChestIcon);
 }
 
 } // namespace

@@ -13,10 +13,10 @@ if [ -n "${DISPLAY:-}" ]; then
   "$ROOT/build/release/app/vorrel" --window "$@"
   exit
 fi
-# No display: the newcomer's script on a fresh data folder (a first start, consent and all), kept
+# No display: the newcomer's session on a fresh data folder (a first start, consent and all), kept
 # afterwards with a picture of the last frame.
 DATA_DIR="$(mktemp -d -t vorrel-XXXXXX)"
-say "No display: playing a newcomer's first start (data/scripts/first-start.txt) headless on a fresh data folder"
-"$ROOT/build/release/app/vorrel" --data-dir "$DATA_DIR" --script "$ROOT/data/scripts/first-start.txt" \
+say "No display: playing a newcomer's first session (data/scripts/newcomer-session.txt) headless on a fresh data folder"
+"$ROOT/build/release/app/vorrel" --data-dir "$DATA_DIR" --script "$ROOT/data/scripts/newcomer-session.txt" \
   --screenshot "$DATA_DIR/last-frame.png" "$@"
 say "Done. The last frame: $DATA_DIR/last-frame.png. Play on by hand: build/release/app/vorrel --help"

@@ -14,6 +14,7 @@
 #include "core/IDataService.h"
 #include "core/IGameInfoService.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/text/DateTime.h"
 #include "engine/tween/TweenManager.h"
@@ -94,6 +95,7 @@ int BattleEndView::Wins() const { return static_cast<int>(_utility->GetMoney(Cou
 void BattleEndView::Setup(const Signals::ShowEndBattleViewSignal& signal) {
     if (_shown) return; // one result per battle
     _shown = true;
+    if (signal.IsPlayerWin && !signal.IsEnemyWin) EndTheTutorialBattle();
     if (_gameInfoService->IsBossFight()) {
         SetupBossBattleEndView(signal.IsPlayerWin, false);
     } else {
@@ -102,6 +104,16 @@ void BattleEndView::Setup(const Signals::ShowEndBattleViewSignal& signal) {
     }
     if (Wins() >= INTERSTITIAL_WINS) Interstitial();
     _signalBus->Fire(Signals::ClearSubscribersAfterFightSignal{});
+}
+
+void BattleEndView::EndTheTutorialBattle() {
+    const auto step = _dataService->GetTutorialCurrentStep();
+    if (step < TutorialStepType::TUTORIAL_BATTLE || step >= TutorialStepType::BATTLE_TUTORIAL_END) return;
+    // The enemy fell before the tutorial's last speech: the battle is won all the same. Left at its
+    // step, the tutorial battle would come back at every start.
+    engine::Log::Info("[Battle] the tutorial battle is won at " + engine::EnumName(step) +
+                      "; its tutorial ends with it");
+    _signalBus->Fire(Signals::SetTutorialStepSignal{TutorialStepType::BATTLE_TUTORIAL_END});
 }
 
 void BattleEndView::SetupBossBattleEndView(bool isPlayerWin, bool) {

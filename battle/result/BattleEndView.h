@@ -96,6 +96,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // A tutorial battle won before its last step has passed moves the tutorial to the battle's end.
+    void EndTheTutorialBattle();
     enum class Outcome { Win, Loss, Draw };
     static Outcome OutcomeOf(bool isPlayerWin, bool isEnemyWin);
     // Title, pass progress on a win and "game_end" (not after the tutorial battle).

@@ -23,13 +23,31 @@ namespace {
 
 using Library::Dialogs::DialogFrame;
 
-constexpr engine::Vector2 SCREEN_SIZE{1280, 1080};
+// The battle canvas's 1280 by 720 design: everything of the screen lies inside it.
+constexpr engine::Vector2 SCREEN_SIZE{1280, 720};
+constexpr engine::Vector2 PAGE_POSITION{0, -60};
+constexpr engine::Vector2 PAGE_SIZE{900, 520};
+constexpr float PAGE_BUTTONS_Y = -190;
+constexpr int TEXT_SIZE = 28;
+constexpr int TITLE_SIZE = 52;
+constexpr engine::Color BAR_COLOUR{0.96f, 0.76f, 0.27f, 1};
 constexpr engine::Vector2 BUTTON_SIZE{240, 90};
 constexpr engine::Vector2 LABEL_SIZE{480, 70};
 constexpr engine::Vector2 CHEST_SIZE{160, 160};
 
-engine::Text* Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
-    return PlaceLabel(name, parent, position, LABEL_SIZE);
+engine::Text* Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                    int fontSize = TEXT_SIZE) {
+    auto* text = PlaceLabel(name, parent, position, LABEL_SIZE);
+    text->SetFontSize(fontSize);
+    return text;
+}
+
+// A button with its caption.
+engine::Button& CaptionedButton(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                                const std::string& caption) {
+    auto& button = DialogFrame::MakeButton(name, parent, position, BUTTON_SIZE);
+    Label("Caption", button.Owner(), {0, 0})->SetText(caption);
+    return button;
 }
 
 engine::Image* Picture(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
@@ -37,8 +55,9 @@ engine::Image* Picture(const std::string& name, engine::GameObject& parent, engi
 }
 
 // A button that a page fades in: hidden, its image transparent.
-engine::Button* PageButton(const std::string& name, engine::GameObject& parent, engine::Vector2 position) {
-    auto& button = DialogFrame::MakeButton(name, parent, position, BUTTON_SIZE);
+engine::Button* PageButton(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                           const std::string& caption) {
+    auto& button = CaptionedButton(name, parent, position, caption);
     if (auto* image = button.GetComponent<engine::Image>()) {
         auto color = image->GetColor();
         color.a = 0;
@@ -50,7 +69,7 @@ engine::Button* PageButton(const std::string& name, engine::GameObject& parent, 
 
 engine::Slider* Bar(engine::GameObject& parent) {
     auto& object = PlaceRect("PointsBar", parent, {0, 60}, {520, 40});
-    object.AddComponent<engine::Image>();
+    object.AddComponent<engine::Image>()->SetColor(BAR_COLOUR);
     auto* slider = object.AddComponent<engine::Slider>();
     slider->SetInteractable(false);
     return slider;
@@ -58,25 +77,26 @@ engine::Slider* Bar(engine::GameObject& parent) {
 
 template <class Page>
 Page& MakePage(const std::string& name, engine::GameObject& panel) {
-    auto& object = PlaceRect(name, panel, {0, -80}, {900, 640});
+    auto& object = PlaceRect(name, panel, PAGE_POSITION, PAGE_SIZE);
     object.SetActive(false);
     auto* page = object.AddComponent<Page>();
     page->_pointsBar = Bar(object);
-    page->_nextChestImage = Picture("NextChest", object, {200, 220});
+    page->_nextChestImage = Picture("NextChest", object, {200, 170});
     page->_counterText = Label("Counter", object, {0, 120});
     page->_counterText->Owner().SetActive(false);
     page->moneyText = Label("Money", object, {0, -40});
-    page->_okButton = PageButton("OkButton", object, {-150, -260});
+    page->_okButton = PageButton("OkButton", object, {-150, PAGE_BUTTONS_Y}, "OK");
     page->_parentDialog = panel.GetComponent<engine::RectTransform>();
     page->_finishIcon = PlaceRect("FinishIcon", object, {-520, 460}, {80, 80}).GetComponent<engine::RectTransform>();
     return *page;
 }
 
-WinFirstChestView& FirstChestPage(const std::string& name, engine::GameObject& panel) {
+WinFirstChestView& FirstChestPage(const std::string& name, engine::GameObject& panel, const std::string& chestIcon) {
     auto& page = MakePage<WinFirstChestView>(name, panel);
-    page._battle = PageButton("BattleButton", page.Owner(), {150, -260});
+    page._nextChestImage->SetSprite(chestIcon);
+    page._battle = PageButton("BattleButton", page.Owner(), {150, PAGE_BUTTONS_Y}, "BATTLE");
     page._description =
-        PlaceRect("Description", page.Owner(), {0, -120}, LABEL_SIZE).GetComponent<engine::RectTransform>();
+        PlaceRect("Description", page.Owner(), {0, -110}, LABEL_SIZE).GetComponent<engine::RectTransform>();
     page.x2BonusMoney = Label("X2BonusMoney", page.Owner(), {200, -40});
     page.x2BonusMoney->SetText("x2 +");
     page.x2BonusMoney->Owner().SetActive(false);
@@ -85,31 +105,33 @@ WinFirstChestView& FirstChestPage(const std::string& name, engine::GameObject& p
 
 void BuildWinPage(engine::GameObject& panel) {
     auto& page = MakePage<WinView>("WinPage", panel);
-    page._prevChestImage = Picture("PrevChest", page.Owner(), {-200, 220});
-    page._takeButton = PageButton("TakeButton", page.Owner(), {-150, -260});
+    page._prevChestImage = Picture("PrevChest", page.Owner(), {-200, 170});
+    page._takeButton = PageButton("TakeButton", page.Owner(), {-150, PAGE_BUTTONS_Y}, "TAKE");
     page._buttonIcon = Picture("ButtonIcon", page._takeButton->Owner(), {-80, 0});
-    page._battleButton = PageButton("BattleButton", page.Owner(), {150, -260});
+    page._battleButton = PageButton("BattleButton", page.Owner(), {150, PAGE_BUTTONS_Y}, "BATTLE");
     page.moneyBonusX2 = Label("MoneyBonusX2", page.Owner(), {200, -40});
     page.moneyBonusX2->Owner().SetActive(false);
 }
 
 void BuildLosePage(engine::GameObject& panel) {
-    auto& object = PlaceRect("LosePage", panel, {0, -80}, {900, 640});
+    auto& object = PlaceRect("LosePage", panel, PAGE_POSITION, PAGE_SIZE);
     object.SetActive(false);
     auto* page = object.AddComponent<LoseView>();
-    page->_lostChestImage = Picture("LostChest", object, {0, 160});
-    page->_okButton = &DialogFrame::MakeButton("OkButton", object, {-150, -260}, BUTTON_SIZE);
-    page->_restartButton = &DialogFrame::MakeButton("RestartButton", object, {150, -260}, BUTTON_SIZE);
+    page->_lostChestImage = Picture("LostChest", object, {0, 140});
+    page->_okButton = &CaptionedButton("OkButton", object, {-150, PAGE_BUTTONS_Y}, "OK");
+    page->_restartButton = &CaptionedButton("RestartButton", object, {150, PAGE_BUTTONS_Y}, "RESTART");
     page->_restartCost = Label("RestartCost", page->_restartButton->Owner(), {0, -60});
     page->_parentDialog = panel.GetComponent<engine::RectTransform>();
 }
 
 void BuildNotification(engine::GameObject& screen, BattleEndView& view) {
-    auto& object = PlaceRect("ChestNotification", screen, {0, 0}, {700, 600});
+    // Over the page, which it covers until its ok.
+    auto& object = PlaceRect("ChestNotification", screen, {0, 0}, {700, 520});
+    object.AddComponent<engine::Image>()->SetSprite(DialogFrame::PANEL_SPRITE);
     object.SetActive(false);
     auto* notification = object.AddComponent<ChestNotificationView>();
-    notification->chestImage = Picture("Chest", object, {0, 80});
-    notification->okButton = &DialogFrame::MakeButton("OkButton", object, {0, -200}, BUTTON_SIZE);
+    notification->chestImage = Picture("Chest", object, {0, 60});
+    notification->okButton = &CaptionedButton("OkButton", object, {0, -170}, "OK");
     view.takeChestNotification = notification;
 }
 
@@ -140,7 +162,8 @@ void BuildBossBattleEndDialog(engine::GameObject& root, const nlohmann::json& da
 
 } // namespace
 
-void BuildResultScreen(engine::GameObject& canvas, const std::string& descriptionTerm) {
+void BuildResultScreen(engine::GameObject& canvas, const std::string& descriptionTerm,
+                       const std::string& firstChestIcon) {
     auto& screen = PlaceRect("ResultScreen", canvas, {0, 0}, SCREEN_SIZE);
     auto* view = screen.AddComponent<BattleEndView>();
     auto* group = screen.AddComponent<engine::CanvasGroup>();
@@ -149,20 +172,30 @@ void BuildResultScreen(engine::GameObject& canvas, const std::string& descriptio
     view->_descriptionTerm = descriptionTerm;
 
     auto& panel = PlaceRect("Panel", screen, {0, 0}, SCREEN_SIZE);
-    panel.AddComponent<engine::Image>();
+    panel.AddComponent<engine::Image>()->SetSprite(DialogFrame::PANEL_SPRITE);
     panel.SetActive(false);
     view->panel = &panel;
-    view->_titleText = Label("Title", panel, {0, 420});
-    view->_descriptionText = Label("Description", panel, {0, 340});
-    view->_descriptionTextTutor = Label("DescriptionTutor", panel, {0, 340});
+    view->_titleText = Label("Title", panel, {0, 290}, TITLE_SIZE);
+    view->_descriptionText = Label("Description", panel, {0, 230});
+    view->_descriptionTextTutor = Label("DescriptionTutor", panel, {0, 230});
     view->_descriptionTextTutor->Owner().SetActive(false);
-    view->_closeButton = &DialogFrame::MakeButton("CloseButton", panel, {560, 440}, DialogFrame::CLOSE_BUTTON_SIZE);
-    view->x2Icon = Picture("X2Icon", panel, {-520, 340});
-    view->pointsX2Bonus = Label("PointsX2Bonus", panel, {-360, 340});
-    view->moneyX2Bonus = Label("MoneyX2Bonus", panel, {-360, 280});
+    view->_closeButton = &DialogFrame::MakeButton("CloseButton", panel, {580, 300}, DialogFrame::CLOSE_BUTTON_SIZE);
+    view->_closeButton->GetComponent<engine::Image>()->SetSprite(DialogFrame::CLOSE_BUTTON_SPRITE);
+    view->x2Icon = Picture("X2Icon", panel, {-520, 230});
+    view->pointsX2Bonus = Label("PointsX2Bonus", panel, {-360, 230});
+    view->moneyX2Bonus = Label("MoneyX2Bonus", panel, {-360, 180});
 
-    view->_firstChestWinDialog = &FirstChestPage("FirstChestPage", panel);
-    view->tutorVariant = &FirstChestPage("TutorPage", panel);
+    view->_firstChestWinDialog = &FirstChestPage("FirstChestPage", panel, firstChestIcon);
+    view->tutorVariant = &FirstChestPage("TutorPage", panel, firstChestIcon);
+    // The page after the tutorial battle fades nothing in: its way on to the garage is shown as it opens.
+    if (auto* ok = view->tutorVariant->Owner().FindChild("OkButton")) {
+        ok->SetActive(true);
+        if (auto* image = ok->GetComponent<engine::Image>()) {
+            auto color = image->GetColor();
+            color.a = 1;
+            image->SetColor(color);
+        }
+    }
     BuildWinPage(panel);
     view->_winDialog = panel.GetComponentInChildren<WinView>(true);
     BuildLosePage(panel);

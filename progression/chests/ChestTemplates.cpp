@@ -38,14 +38,21 @@ using Library::Dialogs::DialogFrame;
 
 constexpr ChestType SLOTTED[] = {ChestType::MINI, ChestType::MEDIUM, ChestType::MEGA, ChestType::GIGA};
 constexpr int STARTER_PACK_CARDS = 10;
-constexpr float SLOT_SPACING = 2.4f;
-constexpr float SLOTS_Y = 1.5f;
-constexpr float DAILY_X = 4.5f;
+constexpr int TEXT_SIZE = 28;
+constexpr engine::Color LIGHT_COLOUR{1, 0.85f, 0.4f, 0.45f};
+// In the world the garage camera shows (at x -7, 5 units up and down; the screen's canvas draws over
+// the world): the four slots side by side in the open middle above the showcase bath, the daily chest
+// above them on the right, clear of the screen's buttons.
+constexpr float SLOTS_X = -5.2f;
+constexpr float SLOTS_Y = 1.0f;
+constexpr float SLOT_SPACING = 1.7f;
+constexpr engine::Vector3 DAILY_POSITION{-2.0f, 3.2f, 0};
 
 engine::Text& Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                     const std::string& text = "") {
     auto* label = DialogFrame::Place(name, parent, position, {260, 70}).AddComponent<engine::Text>();
     label->SetRaycastTarget(false);
+    label->SetFontSize(TEXT_SIZE);
     label->SetText(text);
     return *label;
 }
@@ -107,8 +114,8 @@ void BuildChestsDialog(engine::GameObject& root, const nlohmann::json& data) {
 void BuildTakeCardsDialog(engine::GameObject& root, const nlohmann::json& data, int finishPlaces) {
     auto& dialog = DialogFrame::Build<TakeCardsDialog>(root, data);
     auto& panel = DialogFrame::Panel(dialog);
-    dialog._nameChestText = &Label("ChestName", panel, {0, 360});
-    dialog._trophyCountText = &Label("TrophyCount", panel, {0, 300});
+    dialog._nameChestText = &Label("ChestName", panel, {0, 300});
+    dialog._trophyCountText = &Label("TrophyCount", panel, {0, 255});
     dialog.parentForOpenChest = &DialogFrame::Place("ChestModel", panel, {0, -250}, {200, 200});
     dialog._startCardPoint = &DialogFrame::Place("StartCardPoint", panel, {0, -250}, {10, 10});
     auto& path = DialogFrame::Place("Path", panel, {0, 0}, {10, 10});
@@ -121,18 +128,22 @@ void BuildTakeCardsDialog(engine::GameObject& root, const nlohmann::json& data, 
         dialog._finishPositions.push_back(
             &DialogFrame::Place("Place" + std::to_string(i), places,
                                 {-240.0f + 120.0f * (i % PER_LINE), 200.0f - 160.0f * (i / PER_LINE)}, {1, 1}));
-    dialog.skipButton = &ButtonWithLabel("SkipButton", panel, {0, -360}, "skip");
+    dialog.skipButton = &ButtonWithLabel("SkipButton", panel, {0, -300}, "skip");
     dialog.skipButton->Owner().AddComponent<engine::CanvasGroup>();
-    dialog.take = &ButtonWithLabel("TakeButton", panel, {0, -360}, "take");
+    dialog.take = &ButtonWithLabel("TakeButton", panel, {0, -300}, "take");
     dialog.take->Owner().AddComponent<engine::CanvasGroup>()->SetAlpha(0);
     dialog.take->Owner().SetActive(false);
 }
 
-void BuildChestModel(engine::GameObject& root) {
+// The chest shown in the dialogs: its glow, then its body in the look named after the template.
+void BuildChestModel(engine::GameObject& root, const std::string& look) {
     auto* animation = root.AddComponent<ChestAnimation>();
     animation->_boxCap = engine::GameObject::Create("Cap", &root);
-    animation->_light = &DialogFrame::Place("Light", root, {0, 0}, {120, 120});
-    animation->_light->AddComponent<engine::Image>();
+    animation->_light = &DialogFrame::Place("Light", root, {0, 0}, {180, 180});
+    animation->_light->AddComponent<engine::Image>()->SetColor(LIGHT_COLOUR);
+    auto* body = DialogFrame::Place("Body", root, {0, 0}, {150, 100}).AddComponent<engine::Image>();
+    body->SetSprite(look);
+    body->SetRaycastTarget(false);
 }
 
 ChestHandler& Chest(ChestType type, engine::GameObject& parent) {
@@ -154,7 +165,7 @@ void BuildChestSlots(engine::GameObject& root) {
     auto* slots = root.AddComponent<ChestSlotsController>();
     for (int slot = 1; slot <= 4; ++slot) {
         auto* object = engine::GameObject::Create("Slot_" + std::to_string(slot), &root);
-        object->GetTransform().SetLocalPosition({(slot - 2.5f) * SLOT_SPACING, SLOTS_Y, 0});
+        object->GetTransform().SetLocalPosition({SLOTS_X + (slot - 2.5f) * SLOT_SPACING, SLOTS_Y, 0});
         auto* location = object->AddComponent<ChestLocationController>();
         location->_chestSlot = static_cast<ChestSlot>(slot);
         auto* placeholder = engine::GameObject::Create("Placeholder", object);
@@ -171,7 +182,7 @@ void BuildChestSlots(engine::GameObject& root) {
         }
     }
     auto& daily = Chest(ChestType::DAILY, root);
-    daily.GetTransform().SetLocalPosition({DAILY_X, 0, 0});
+    daily.GetTransform().SetLocalPosition(DAILY_POSITION);
     daily.Owner().AddComponent<DailyChestController>();
 }
 
@@ -189,7 +200,9 @@ void RegisterChestTemplates(engine::Templates& templates, const ChestSetup& ches
     for (const auto& view : chestSetup.ChestContainer)
         if (!view.ChestObject.empty() && !templates.IsRegistered(view.ChestObject))
             templates.Register(view.ChestObject,
-                               [](engine::GameObject& root, const nlohmann::json&) { BuildChestModel(root); });
+                               [look = view.ChestObject](engine::GameObject& root, const nlohmann::json&) {
+                                   BuildChestModel(root, look);
+                               });
     templates.Register(CHEST_SLOTS_TEMPLATE,
                        [](engine::GameObject& root, const nlohmann::json&) { BuildChestSlots(root); });
 }

@@ -3,14 +3,19 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "progression/chests/ChestHandler.h"
+#include "progression/chests/ChestLocationController.h"
 #include "progression/chests/ChestsDialog.h"
 
 namespace App::Tutorial {
 
-// The chests are the garage scene's slots, looked up when the step shows.
+// The chests are the garage scene's slots, looked up when the step shows: the first slot's chest of
+// the smallest kind. A newcomer's slot is still empty, its chests hidden; the dialog opens that one
+// all the same, as the tutorial's chest never leaves its slot.
 void ChestTutorialScreen::ShowChestTutorial() {
-    for (auto* chest : engine::GameObject::FindObjectsOfType<Chests::ChestHandler>()) {
-        if (chest->ChestSlot() != Chests::ChestSlot::SLOT_1 || !chest->Owner().ActiveInHierarchy()) continue;
+    for (auto* location : engine::GameObject::FindObjectsOfType<Chests::ChestLocationController>()) {
+        if (location->ChestSlot() != Chests::ChestSlot::SLOT_1) continue;
+        auto* chest = location->HandlerOf(Chests::ChestType::MINI);
+        if (!chest) break;
         if (auto* dialog = _dialogsContainer->ShowChestDialog<Chests::ChestsDialog>())
             dialog->Setup(true, *chest, true);
         return;

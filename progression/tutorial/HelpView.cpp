@@ -26,8 +26,8 @@ void HelpView::Setup(TutorialStepType step) {
 }
 
 void HelpView::SetupWhole() {
-    // Only a look: the taps pass to the target under the hole.
-    if (auto* catcher = Owner().GetComponent<engine::Image>()) catcher->SetRaycastTarget(false);
+    // The tap on the darkened screen is the step's: its completion does what the target would (the
+    // automatic deck, the chest's opening).
     SetActive(rect.Get(), false);
     SetActive(blackOut.Get(), true);
     if (standartBlackOut) standartBlackOut->SetActive(false);

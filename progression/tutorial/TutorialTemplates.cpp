@@ -23,6 +23,7 @@ namespace {
 
 constexpr engine::Vector2 CLOUD_POSITION{0, 220};
 constexpr engine::Vector2 CLOUD_SIZE{720, 200};
+constexpr int CLOUD_FONT_SIZE = 30;              // the longest speech wraps into four lines of the cloud
 constexpr engine::Vector2 HOLE_SIZE{4000, 4000}; // the hole's picture darkens well past any screen
 constexpr engine::Vector2 POINTER_SIZE{120, 120};
 constexpr engine::Color DARK{0, 0, 0, 0.7f};
@@ -72,8 +73,10 @@ void BuildHelpView(engine::GameObject& root, const nlohmann::json&) {
     Picture(cloud.Owner(), "Tutorial/Cloud");
     view->rect = &cloud;
     auto& label = Stretched("Message", cloud.Owner());
+    label.SetSizeDelta({-40, -30}); // a margin inside the cloud
     auto* text = label.Owner().AddComponent<engine::Text>();
     text->SetRaycastTarget(false);
+    text->SetFontSize(CLOUD_FONT_SIZE);
     engine::Color ink = text->GetColor();
     ink.a = 0;
     text->SetColor(ink);

@@ -132,6 +132,37 @@ TEST_F(BattleEndViewTest, ThePageAfterTheTutorialBattleStartsThePlayerOverWithou
     EXPECT_EQ(Events("tutor_game_result_start"), 1);
 }
 
+// The enemy may fall a round before the tutorial's last speech: a tutorial battle won at any of its
+// steps ends its tutorial and shows the page after it; a lost one leaves the step for the next try.
+TEST_F(BattleEndViewTest, ATutorialBattleWonBeforeItsLastStepEndsItsTutorialAllTheSame) {
+    struct Case {
+        TutorialStepType step;
+        bool isPlayerWin;
+        TutorialStepType after;
+    };
+    const Case cases[] = {
+        {TutorialStepType::FINISH_HIM, true, TutorialStepType::BATTLE_TUTORIAL_END},
+        {TutorialStepType::READY_BUTTON_HELP_4, true, TutorialStepType::BATTLE_TUTORIAL_END},
+        {TutorialStepType::FINISH_HIM, false, TutorialStepType::FINISH_HIM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(engine::EnumName(c.step));
+        Reset(5, false);
+        world().data.SetTutorialCurrentStep(c.step);
+        // The tutorial stores the step it is sent to, as its controller does.
+        world().bus.Subscribe<App::Signals::SetTutorialStepSignal>(
+            [this](const auto& signal) { world().data.SetTutorialCurrentStep(signal.StepType); });
+        Show(c.isPlayerWin, !c.isPlayerWin);
+        EXPECT_EQ(world().data.GetTutorialCurrentStep(), c.after);
+        EXPECT_EQ(Shown(view->tutorVariant.Get()), c.isPlayerWin);
+        if (c.isPlayerWin) {
+            auto* ok = view->tutorVariant->Owner().FindChild("OkButton");
+            EXPECT_TRUE(ok && ok->ActiveInHierarchy()) << "the page's way on to the garage shows";
+        }
+        EXPECT_EQ(Events("game_end"), c.isPlayerWin ? 0 : 1);
+    }
+}
+
 TEST_F(BattleEndViewTest, WhileWinsAreAtMostThreeTheFirstChestNeedsThreeHundredPoints) {
     // Without the tutorial's end stored, no beginner page comes between.
     Reset(8, false);

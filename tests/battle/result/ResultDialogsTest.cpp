@@ -11,8 +11,13 @@
 #include "battle/result/BossBattleEndDialog.h"
 #include "battle/result/ExitBattleDialog.h"
 #include "battle/result/LoseView.h"
+#include "battle/result/ResultTemplates.h"
 #include "core/CounterType.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "tests/battle/BattleTestWorld.h"
 
 using namespace App::Battle;
@@ -150,6 +155,27 @@ TEST(ExitBattleDialogTest, StayClosesItAndABattleEndingByItselfClosesItToo) {
     world.engine.Step();
     EXPECT_FALSE(open);
     EXPECT_EQ(world.counters.GetMoney(CounterType::BATTLES_WIN), 1);
+}
+
+// Every button and text of the result screen, on every page, lies inside the 1280 by 720 design of
+// the battle's canvas: a page's buttons once sat below the screen's edge.
+TEST(ResultScreenTemplate, EveryButtonAndTextLiesOnTheScreen) {
+    engine::Engine engine;
+    engine::Screen::Get().SetSize(1280, 720);
+    auto* canvas = engine::RectTransform::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    BuildResultScreen(*canvas, "RESULT_POINTS", "Chests/Icons/MINI");
+    const engine::Rect screen{0, 0, 1280, 720};
+    auto inside = [&](const engine::Component& part) {
+        const auto rect = part.Owner().GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_TRUE(screen.Contains(rect.Min()) && screen.Contains(rect.Max()))
+            << part.Owner().Path() << " at " << rect.x << ", " << rect.y << " size " << rect.width << " by "
+            << rect.height;
+    };
+    int parts = 0;
+    for (auto* button : canvas->GetComponentsInChildren<engine::Button>(true)) inside(*button), ++parts;
+    for (auto* text : canvas->GetComponentsInChildren<engine::Text>(true)) inside(*text), ++parts;
+    EXPECT_GT(parts, 20);
 }
 
 } // namespace

@@ -209,13 +209,21 @@ TEST_F(WorldFixture, APlayingParticleSystemIsARingOfDotsAndAStoppedOneNothing) {
     EXPECT_EQ(Ink(), 0);
 }
 
-TEST(Camera, ProjectsTheWorldOrthographicallyAndTiltedByItsPitch) {
+// A camera at (1, 1, -10) over a 400 by 200 screen, 50 pixels a unit.
+struct CameraView : ::testing::Test {
     Engine eng;
-    Screen::Get().SetSize(400, 200);
-    auto* object = GameObject::Create("Camera");
-    object->GetTransform().SetPosition({1, 1, -10});
-    auto* camera = object->AddComponent<Camera>();
-    camera->SetOrthographicSize(2); // 50 pixels a unit
+    GameObject* object = nullptr;
+    Camera* camera = nullptr;
+    void SetUp() override {
+        Screen::Get().SetSize(400, 200);
+        object = GameObject::Create("Camera");
+        object->GetTransform().SetPosition({1, 1, -10});
+        camera = object->AddComponent<Camera>();
+        camera->SetOrthographicSize(2);
+    }
+};
+
+TEST_F(CameraView, ProjectsTheWorldOrthographicallyAndTiltedByItsPitch) {
     struct Case {
         float pitch;
         Vector3 world;
@@ -239,13 +247,7 @@ TEST(Camera, ProjectsTheWorldOrthographicallyAndTiltedByItsPitch) {
     EXPECT_EQ(Camera::Main(), camera);
 }
 
-TEST(Camera, MapsAScreenPointBackToTheWorldsPlaneItShows) {
-    Engine eng;
-    Screen::Get().SetSize(400, 200);
-    auto* object = GameObject::Create("Camera");
-    object->GetTransform().SetPosition({1, 1, -10});
-    auto* camera = object->AddComponent<Camera>();
-    camera->SetOrthographicSize(2); // 50 pixels a unit
+TEST_F(CameraView, MapsAScreenPointBackToTheWorldsPlaneItShows) {
     const Vector3 straight = camera->ScreenToWorldPoint({300, 50});
     EXPECT_NEAR(straight.x, 3, 1e-4f);
     EXPECT_NEAR(straight.y, 0, 1e-4f);

@@ -325,8 +325,10 @@ TEST_F(DataHelperTest, ValuesTheCloudWouldRefuseAreReportedAndResetWhenReadFromT
     EXPECT_EQ(store->Get<TestScore>(1)->Points, 5); // the rest of the row stays
     ASSERT_EQ(store->Get<FlavourStock>().size(), 1u);
     EXPECT_EQ(store->Get<FlavourStock>()[0]->Count, 0);
-    EXPECT_EQ(Rows("SELECT Kind FROM TestScore"), (std::vector<std::vector<SqlValue>>{{I(0)}}));
-    EXPECT_EQ(Rows("SELECT Kind, Count FROM FlavourStock"), (std::vector<std::vector<SqlValue>>{{I(4), I(0)}}));
+    // The resets are written at start, by the writer thread.
+    const std::vector<std::vector<SqlValue>> kind{{I(0)}}, stockRow{{I(4), I(0)}};
+    EXPECT_EQ(RowsOnceWritten("SELECT Kind FROM TestScore", kind), kind);
+    EXPECT_EQ(RowsOnceWritten("SELECT Kind, Count FROM FlavourStock", stockRow), stockRow);
 }
 
 TEST_F(DataHelperTest, ADatabaseThatFailsToLoadIsNeverWritten) {

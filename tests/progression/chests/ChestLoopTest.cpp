@@ -5,7 +5,6 @@
 #include <random>
 
 #include "core/IDataService.h"
-#include "core/SignalDeclarations.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -13,8 +12,6 @@
 #include "engine/container/Scopes.h"
 #include "engine/driver/HeadlessDriver.h"
 #include "foundation/SqlDataService.h"
-#include "foundation/VorrDataHelper.h"
-#include "foundation/data/SqlManager.h"
 #include "progression/chests/ChestActivation.h"
 #include "progression/chests/ChestHandler.h"
 #include "progression/chests/ChestLocationController.h"
@@ -53,33 +50,28 @@ protected:
         return settings;
     }
     void Prepare() {
-        engine::Engine engine(Settings(START));
-        engine::SignalBus bus;
-        App::Signals::DeclareAllSignals(bus);
-        auto* store = engine::GameObject::Create("Store");
-        store->AddComponent<Library::Data::SqlManager>();
-        CodeBase::Infrastructure::SqlDataService data;
-        data.Initialize(*store->AddComponent<Library::Data::VorrDataHelper>(), bus);
-        for (auto step : engine::EnumValues<TutorialStepType>())
-            if (step != TutorialStepType::NONE) data.SetTutorialStepComplete(step);
-        data.SetTutorialCurrentStep(TutorialStepType::END_BOSS_TUTOR);
-        GarageTest::UnlockEarnedFeatures(data, TutorialStepType::END_BOSS_TUTOR);
-        data.GetBathData()->VorrelBathType = App::SetupsScript::BathType::BATH_TYPE_1;
-        data.GetBathData()->Level = 1;
-        data.UpdateBathData();
-        for (int i = 0; i < 6; ++i) {
-            auto card = std::make_shared<App::Cards::BattleCardInfo>();
-            card->WeaponType = App::SetupsScript::WeaponType::BLASTER;
-            card->Level = 1;
-            data.GetBattleCardInfoData()->CardInfos.push_back(card);
-        }
-        data.UpdateBattleCardInfoData();
-        auto mini = std::make_shared<App::DAO::ChestInfo>();
-        mini->type = ChestType::MINI;
-        mini->chestAmount = 1; // as a won battle leaves it
-        data.GetChestCollectionData()->ChestCollection.push_back(mini);
-        data.UpdateChestCollectionData();
-        engine::PlayerPrefs::SetInt(Vantrel::GDPR::Logic::Service::GdprService::PreferenceKey(), 1);
+        GarageTest::WithStore(Settings(START), [](CodeBase::Infrastructure::SqlDataService& data) {
+            for (auto step : engine::EnumValues<TutorialStepType>())
+                if (step != TutorialStepType::NONE) data.SetTutorialStepComplete(step);
+            data.SetTutorialCurrentStep(TutorialStepType::END_BOSS_TUTOR);
+            GarageTest::UnlockEarnedFeatures(data, TutorialStepType::END_BOSS_TUTOR);
+            data.GetBathData()->VorrelBathType = App::SetupsScript::BathType::BATH_TYPE_1;
+            data.GetBathData()->Level = 1;
+            data.UpdateBathData();
+            for (int i = 0; i < 6; ++i) {
+                auto card = std::make_shared<App::Cards::BattleCardInfo>();
+                card->WeaponType = App::SetupsScript::WeaponType::BLASTER;
+                card->Level = 1;
+                data.GetBattleCardInfoData()->CardInfos.push_back(card);
+            }
+            data.UpdateBattleCardInfoData();
+            auto mini = std::make_shared<App::DAO::ChestInfo>();
+            mini->type = ChestType::MINI;
+            mini->chestAmount = 1; // as a won battle leaves it
+            data.GetChestCollectionData()->ChestCollection.push_back(mini);
+            data.UpdateChestCollectionData();
+            engine::PlayerPrefs::SetInt(Vantrel::GDPR::Logic::Service::GdprService::PreferenceKey(), 1);
+        });
     }
     void Start(int64_t ticks) {
         _engine.reset();

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/TutorialStepType.h"
+#include "engine/Enum.h"
+#include "foundation/data/SqliteDatabase.h"
+#include "tests/app/VorrelProcess.h"
+
+using apptest::ReadFile;
+using apptest::RunVorrel;
+using apptest::TempFolder;
+
+namespace {
+
+const std::string SCRIPT = std::string(VORREL_SOURCE_DIR) + "/data/scripts/newcomer-session.txt";
+
+// The battle tutorial's analytics, in the order a newcomer who follows the pointers sends them.
+const std::vector<std::string> BATTLE_TUTORIAL_EVENTS = {
+    "tutor_game_start",
+    "tutor_game_dialog-1_start",
+    "tutor_game_dialog-1_complete",
+    "tutor_game_weapon-1_start",
+    "tutor_game_weapon-1_complete",
+    "tutor_game_mana_start",
+    "tutor_game_mana_complete",
+    "tutor_game_round-1_start",
+    "tutor_game_round-1_complete",
+    "tutor_game_dialog-2_start",
+    "tutor_game_dialog-2_complete",
+    "tutor_game_weapon-2_start",
+    "tutor_game_weapon-2_complete",
+    "tutor_game_dialog-3_start",
+    "tutor_game_dialog-3_complete",
+    "tutor_game_weapon-3_start",
+    "tutor_game_weapon-3_complete",
+    "tutor_game_round-2_start",
+    "tutor_game_round-2_complete",
+    "tutor_game_dialog-4_start",
+    "tutor_game_dialog-4_complete",
+    "tutor_game_weapon-4_start",
+    "tutor_game_weapon-4_complete",
+    "tutor_game_dialog-5_start",
+    "tutor_game_dialog-5_complete",
+    "tutor_game_weapon-5_start",
+    "tutor_game_weapon-5_complete",
+    "tutor_game_round-3_start",
+    "tutor_game_round-3_complete",
+    "tutor_game_dialog-6_start",
+    "tutor_game_dialog-6_complete",
+    "tutor_game_weapon-6_start",
+    "tutor_game_weapon-6_complete",
+    "tutor_game_round-4_start",
+    "tutor_game_round-4_complete",
+};
+
+// Then the garage's part of the main tutorial, up to the fight button.
+const std::vector<std::string> GARAGE_TUTORIAL_EVENTS = {
+    "tutor_game_result_start",      "tutor_game_complete",
+    "tutor_game_result_complete",   "tutor_chest_start",
+    "tutor_chest_dialog-1_start",   "tutor_chest_dialog-1_complete",
+    "tutor_chest_dialog-2_start",   "tutor_chest_dialog-2_complete",
+    "tutor_chest_open_complete",    "tutor_chest_complete",
+    "tutor_weapon_start",           "tutor_weapon_button_start",
+    "tutor_weapon_button_complete", "tutor_weapon_dialog_start",
+    "tutor_weapon_dialog_complete", "tutor_weapon_change_start",
+    "tutor_weapon_change_complete", "tutor_weapon_auto_start",
+    "tutor_weapon_auto_complete",   "tutor_weapon_complete",
+    "tutor_bath_button_start",      "tutor_bath_start",
+    "tutor_bath_button_complete",   "tutor_bath_dialog_start",
+    "tutor_bath_dialog_complete",   "tutor_bath_change_start",
+    "tutor_bath_change_complete",   "tutor_bath_complete",
+    "tutor_game_button_start",      "tutor_game_button_complete",
+};
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// The steps those events complete, stored as done under their names.
+const std::vector<std::string> BATTLE_TUTORIAL_STEPS = {
+    "SHOOT_HIM",
+    "SHOOT_POINTER",
+    "MANA_HELP",
+    "READY_BUTTON_HELP",
+    "BOMB_HELP",
+    "BOMB_HELP_POINTER",
+    "BRUSH_HELP",
+    "BRUSH_HELP_POINTER",
+    "READY_BUTTON_HELP_2",
+    "UMBRELLA_HELPER",
+    "UMBRELLA_HELP_POINTER",
+    "HEALING_HELPER",
+    "HEALING_HELP_POINTER",
+    "READY_BUTTON_HELP_3",
+    "MINA_HELPER",
+    "MINA_HELP_POINTER",
+    "READY_BUTTON_HELP_4",
+};
+const std::vector<std::string> GARAGE_TUTORIAL_STEPS = {
+    "BATTLE_TUTORIAL_END",
+    "AFTER_WIN",
+    "FIRST_CHEST",
+    "OPEN_CHEST",
+    "MOVE_TO_GARAGE",
+    "EQUIP_PREBATTLE",
+    "FIRST_WEAPON_POINTER",
+    "AUTO_BUILD_HELP",
+    "AUTO_BUILD_POINTER_HELP",
+    "CLOSE_WEAPON_COLLECTION_DIALOG_POINTER_HELP",
+    "MOVE_TO_BATH_COLLECTION_DIALOG",
+    "EQUIP_BATH_HELP",
+    "FIRST_BATH_POINTER",
+    "CLOSE_BATH_COLLECTION_DIALOG_POINTER_HELP",
+    "RANDOM_BATTLE_POINTER_HELP",
+};
+
+// The script cut at its restart marks of `kind`: the part before each mark, with the step stored there.
+struct Part {
+    std::string script;
+    std::string step; // named by the mark that ends the part; empty for the last
+};
+std::vector<Part> Parts(const std::string& script, const std::string& kind) {
+    const std::string mark = "#> restart " + kind + ": ";
+    std::vector<Part> parts(1);
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(mark, 0) == 0) {
+            parts.back().step = line.substr(mark.size());
+            parts.push_back({"wait 6\n", ""}); // the game starting again
+            continue;
+        }
+        parts.back().script += line + "\n";
+    }
+    return parts;
+}
+
+class NewcomerSession : public ::testing::Test {
+protected:
+    // Plays `script` on the data folder; the log.
+    std::string Play(const std::string& script) {
+        const auto file = (_folder / "script.txt").string();
+        std::ofstream(file) << script;
+        std::string out;
+        EXPECT_EQ(RunVorrel({"--data-dir", Data(), "--seed", "20261226", "--start-time", "2026-12-26T12:00:00Z",
+                             "--script", file},
+                            &out),
+                  0)
+            << out;
+        return out;
+    }
+    std::string Data() const { return (_folder / "data").string(); }
+
+    // The events of the analytics file whose names start with `prefix`, in order.
+    std::vector<std::string> Events(const std::string& prefix) const {
+        std::vector<std::string> names;
+        std::istringstream lines(ReadFile(_folder / "data" / "AnalyticsEvents.jsonl"));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty()) continue;
+            const auto name = nlohmann::json::parse(line).at("event").get<std::string>();
+            if (name.rfind(prefix, 0) == 0) names.push_back(name);
+        }
+        return names;
+    }
+    std::vector<std::string> Results() const {
+        std::vector<std::string> results;
+        std::istringstream lines(ReadFile(_folder / "data" / "AnalyticsEvents.jsonl"));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.empty()) continue;
+            const auto event = nlohmann::json::parse(line);
+            if (event.at("event") == "game_end") results.push_back(event.at("properties").at("result"));
+        }
+        return results;
+    }
+    // The stored tutorial and feature rows: name to value.
+    std::map<std::string, int64_t> Stored() const {
+        std::map<std::string, int64_t> rows;
+        Library::Data::SqliteDatabase database((_folder / "data" / "vorrel.db").string());
+        for (const auto& row : database.Query("SELECT PrefName, Value FROM HashedLong"))
+            rows[std::get<std::string>(row[0])] = std::get<int64_t>(row[1]);
+        return rows;
+    }
+
+    int Rows(const std::string& table) const {
+        Library::Data::SqliteDatabase database((_folder / "data" / "vorrel.db").string());
+        return static_cast<int>(
+            std::get<int64_t>(database.Query("SELECT COUNT(*) FROM \"" + table + "\"").at(0).at(0)));
+    }
+
+    TempFolder _folder;
+};
+
+} // namespace
+
+TEST_F(NewcomerSession, TheMainTutorialPlayedAsThePointersAskEndsInItsStepsAndEventsInTheTablesOrder) {
+    Play(ReadFile(SCRIPT));
+    EXPECT_EQ(Events("tutor_"), Joined(BATTLE_TUTORIAL_EVENTS, GARAGE_TUTORIAL_EVENTS));
+    EXPECT_EQ(Results(), std::vector<std::string>{}) << "the tutorial battle's win page reports no battle's end";
+    EXPECT_EQ(Events("game_start"), std::vector<std::string>{"game_start"}) << "the first battle after the tutorial";
+    auto stored = Stored();
+    for (const auto& step : Joined(BATTLE_TUTORIAL_STEPS, GARAGE_TUTORIAL_STEPS)) EXPECT_EQ(stored[step], 1) << step;
+    EXPECT_EQ(stored["Current_"], static_cast<int64_t>(App::Tutorial::TutorialStepType::MAIN_TUTORIAL_END));
+    for (const auto* feature : {"WEAPON_COLLECTION_BUTTON", "AUTO_BUILD_BUTTON", "BATH_COLLECTION_BUTTON", "FIGHT"})
+        EXPECT_EQ(stored[feature], 1) << feature << " unlocked on the way";
+    EXPECT_EQ(stored["BATTLE_PASS"], 0) << "that waits for the second chest";
+    EXPECT_EQ(Rows("BattleCardInfo"), 9) << "the starter pack built into the deck";
+    EXPECT_EQ(Rows("CardInfo"), 0);
+}
+
+// The game left in the garage at several points of the tutorial: started again, it resumes at the
+// step it was left at, with every card, and the session goes on to its end as if never left.
+TEST_F(NewcomerSession, LeftInTheGarageTheTutorialResumesWhereItWasWithEveryCard) {
+    const auto parts = Parts(ReadFile(SCRIPT), "in the garage");
+    ASSERT_EQ(parts.size(), 4u);
+    int cards = -1;
+    for (const auto& part : parts) {
+        if (cards >= 0) {
+            EXPECT_EQ(Rows("CardInfo") + Rows("BattleCardInfo"), cards) << "no card lost";
+        }
+        Play(part.script + "quit\n");
+        if (part.step.empty()) break;
+        EXPECT_EQ(Stored()["Current_"],
+                  static_cast<int64_t>(engine::ParseEnum<App::Tutorial::TutorialStepType>(part.step)));
+        cards = Rows("CardInfo") + Rows("BattleCardInfo");
+    }
+    // A resumed step is shown again; every step is completed once, in the table's order.
+    const auto completed = [](const std::vector<std::string>& events) {
+        std::vector<std::string> names;
+        for (const auto& name : events)
+            if (name.size() > 9 && name.compare(name.size() - 9, 9, "_complete") == 0) names.push_back(name);
+        return names;
+    };
+    EXPECT_EQ(completed(Events("tutor_")), completed(Joined(BATTLE_TUTORIAL_EVENTS, GARAGE_TUTORIAL_EVENTS)));
+    auto stored = Stored();
+    for (const auto& step : GARAGE_TUTORIAL_STEPS) EXPECT_EQ(stored[step], 1) << step;
+    EXPECT_EQ(stored["Current_"], static_cast<int64_t>(App::Tutorial::TutorialStepType::MAIN_TUTORIAL_END));
+    EXPECT_EQ(Rows("BattleCardInfo"), 9);
+}
+
+// The game left in the middle of the tutorial battle: the battle is gone, so its tutorial starts over
+// from the first speech, is won all the same and the session goes on.
+TEST_F(NewcomerSession, ALeftTutorialBattleStartsOverAndIsWon) {
+    const auto script = ReadFile(SCRIPT);
+    const auto restart = script.find("#> restart in the battle");
+    ASSERT_NE(restart, std::string::npos);
+    Play(script.substr(0, restart) + "quit\n");
+    EXPECT_EQ(Stored().at("Current_"), 7) << "left at the bomb's pointer";
+
+    std::string again = script;
+    again.erase(again.find("tap AcceptButton\n"), std::string("tap AcceptButton\n").size()); // answered once
+    Play(again);
+    auto events = Events("tutor_");
+    const std::vector<std::string> firstRun(events.begin(), events.begin() + 12); // up to the bomb's pointer
+    EXPECT_EQ(firstRun, std::vector<std::string>(BATTLE_TUTORIAL_EVENTS.begin(), BATTLE_TUTORIAL_EVENTS.begin() + 12));
+    EXPECT_EQ(std::vector<std::string>(events.begin() + 12, events.end()),
+              Joined(BATTLE_TUTORIAL_EVENTS, GARAGE_TUTORIAL_EVENTS));
+}
