@@ -29,6 +29,7 @@ namespace {
 
 constexpr float HIT_TINT_SECONDS = 0.1f;
 constexpr float END_CALLBACK_SECONDS = 1;
+constexpr float FLOAT_RETURN_RATE = 8; // per second: a bath pushed off its height is back within about half a second
 
 // Tweens the skeleton's red, green and blue to the colour's, each in its own tween.
 void TintSkeleton(engine::SkeletonAnimation& skeleton, engine::Color to, float duration) {
@@ -228,7 +229,21 @@ void BathFastenersHandler::HitEffect(bool needShake) {
     }
 }
 
+void BathFastenersHandler::FixedUpdate() {
+    auto* body = bathRigidbody.Get();
+    if (!body || _sinking) return;
+    const auto at = body->Position();
+    if (!_floatHeightTaken) {
+        _floatHeight = at.y;
+        _floatHeightTaken = true;
+    }
+    const auto velocity = body->Velocity();
+    const float rise = (_floatHeight - at.y) * FLOAT_RETURN_RATE;
+    if (velocity.y != rise) body->SetVelocity({velocity.x, rise});
+}
+
 void BathFastenersHandler::CreateEndBattleEffect(std::function<void()> callback) {
+    _sinking = true;
     if (_animation && !_animation->Clips().empty()) _animation->Play(_animation->Clips().front().name);
     if (_soundPlayer)
         _soundPlayer->PlaySound("underwater_bath_01", Library::Audio::SoundPlayer::MasterMixerGroup::SFX, 0.8f);

@@ -45,7 +45,9 @@ class VorrelStatsHandler;
 // skeleton and the special parents of some weapon kinds. It keeps the side's pending bath item (a bomb or a
 // heal item waiting for the fight), plays the bath's hit flash and shake and the creature's animations, the
 // sinking at the end of a battle, and carries out the block-fastener booster: the player's creature throws
-// glue that blocks one random attack mount of the enemy's bath.
+// glue that blocks one random attack mount of the enemy's bath. The bath floats: every physics step brings it
+// back to the height it first stood at (a hit or a ram pushes it sideways, never under the water), until it
+// sinks at the end of a battle.
 class BathFastenersHandler : public engine::Component, public engine::Injectable<BathFastenersHandler> {
 public:
     struct BathFastener {
@@ -126,6 +128,7 @@ public:
 
 protected:
     void Awake() override;
+    void FixedUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -139,6 +142,9 @@ private:
     VorrelController* vorrelController = nullptr;
     bool isShakePlaying = false;
     bool isAnimationVorrPlay = false;
+    bool _floatHeightTaken = false;
+    float _floatHeight = 0;
+    bool _sinking = false;
     IEquipment* oneActionWeapons = nullptr;
     engine::Ref<engine::GameObject> _pendingObject; // the pending item's object: it may go before the item acts
     engine::Ref<::Card> cardsOneAction;

@@ -63,6 +63,12 @@ engine::GameObject* WeaponEquipingHandler::MakeItem(const SetupsScript::WeaponVi
     return engine::Scopes::OfScene(*Owner().GetScene()).Instantiate(view.WeaponObject, parent);
 }
 
+IEquipment& WeaponEquipingHandler::RequireEquipment(engine::GameObject& made, const SetupsScript::WeaponView& view) {
+    if (auto* item = made.GetComponent<IEquipment>()) return *item;
+    engine::GameObject::Destroy(&made);
+    throw std::logic_error("the weapon template '" + view.WeaponObject + "' carries no equipment");
+}
+
 void WeaponEquipingHandler::EquipWeapon(std::shared_ptr<ICardInfo> cardInfo, ::Card* cardObject, IFastener* target,
                                         int level) {
     auto* hub = GetBathFastenerHandler();
@@ -74,21 +80,22 @@ void WeaponEquipingHandler::EquipWeapon(std::shared_ptr<ICardInfo> cardInfo, ::C
     const auto& view = hub->Setup()->Require(kind);
     const auto* row = Library::Utils::ReflectionUtils::GetAttribute<WeaponData>(kind);
 
-    if (row->IsArmor()) {
-        const auto armor =
-            static_cast<float>(SetupsScript::CardCharactaristicsUtils().GetArmorValueByLevel(level, kind));
-        if (_signalBus) _signalBus->Fire(Signals::SwitchArmorSignal{_isPlayer, true, armor});
-        stats->CurrentArmorProperty(stats->CurrentArmorProperty() + armor);
-    }
+    // The item is made first, so that a card whose weapon cannot be made costs neither mana nor armour.
     if (row->IsNeedFastener()) {
         if (!target) throw std::logic_error("a " + engine::EnumName(kind) + " card needs a mount to be equipped on");
-        stats->CurrentManaPoint(stats->CurrentManaPoint() - view.Mana);
         target->SetupWeapon(std::move(cardInfo), _isPlayer, BattleViewController::roundIndex(), cardObject, false);
     } else if (row->ActionType() == WeaponActionType::ONE_ACTION_HEAL) {
         UseHealWeapon(view, level, cardObject);
     } else {
         UseOneActionWeapon(view, level, cardObject);
     }
+    if (row->IsArmor()) {
+        const auto armor =
+            static_cast<float>(SetupsScript::CardCharactaristicsUtils().GetArmorValueByLevel(level, kind));
+        if (_signalBus) _signalBus->Fire(Signals::SwitchArmorSignal{_isPlayer, true, armor});
+        stats->CurrentArmorProperty(stats->CurrentArmorProperty() + armor);
+    }
+    if (row->IsNeedFastener()) stats->CurrentManaPoint(stats->CurrentManaPoint() - view.Mana);
 }
 
 void WeaponEquipingHandler::AddEquipments(IEquipment& equipment, const SetupsScript::WeaponView& view, int level) {
@@ -99,12 +106,10 @@ void WeaponEquipingHandler::AddEquipments(IEquipment& equipment, const SetupsScr
 void WeaponEquipingHandler::UseOneActionWeapon(const SetupsScript::WeaponView& view, int level, ::Card* cardObject) {
     auto* hub = GetBathFastenerHandler();
     auto* body = hub->BathRigidbody();
-    auto* made = MakeItem(view, body ? body->GetGameObject() : &hub->Owner());
-    auto* item = made->GetComponent<IEquipment>();
-    if (!item) throw std::logic_error("the weapon template '" + view.WeaponObject + "' carries no equipment");
-    item->SetupCollisionBomb(_isPlayer);
-    AddEquipments(*item, view, level);
-    hub->AddOneActionEquipment(*item, cardObject);
+    auto& item = RequireEquipment(*MakeItem(view, body ? body->GetGameObject() : &hub->Owner()), view);
+    item.SetupCollisionBomb(_isPlayer);
+    AddEquipments(item, view, level);
+    hub->AddOneActionEquipment(item, cardObject);
     if (_currentBombView) SwapBombWeapon();
     if (view.Type == WeaponType::BOMB_ILLNESS || view.Type == WeaponType::MINA_BOMB) {
         _currentBombCard = cardObject;
@@ -115,17 +120,16 @@ void WeaponEquipingHandler::UseOneActionWeapon(const SetupsScript::WeaponView& v
 }
 
 void WeaponEquipingHandler::UseHealWeapon(const SetupsScript::WeaponView& view, int level, ::Card* cardObject) {
-    if (auto* stats = Stats()) stats->CurrentManaPoint(stats->CurrentManaPoint() - view.Mana);
     auto* hub = GetBathFastenerHandler();
     auto* parent = hub->GetFastenerByType(view.Type);
     auto* made = MakeItem(view, parent ? &parent->Owner() : nullptr);
     made->SetLayer(engine::LayerMask::NameToLayer(_isPlayer ? "Player" : "Enemy"));
     made->GetTransform().SetLocalScale({HEAL_ITEM_SCALE, HEAL_ITEM_SCALE, HEAL_ITEM_SCALE});
-    auto* item = made->GetComponent<IEquipment>();
-    if (!item) throw std::logic_error("the weapon template '" + view.WeaponObject + "' carries no equipment");
-    item->SetupCollision(_isPlayer);
-    AddEquipments(*item, view, level);
-    hub->AddOneActionEquipment(*item, cardObject);
+    auto& item = RequireEquipment(*made, view);
+    item.SetupCollision(_isPlayer);
+    AddEquipments(item, view, level);
+    hub->AddOneActionEquipment(item, cardObject);
+    if (auto* stats = Stats()) stats->CurrentManaPoint(stats->CurrentManaPoint() - view.Mana);
     if (_signalBus) _signalBus->Fire(Signals::RemoveCardFromListSignal{cardObject});
     // The heal card has left the player's hand for good (the enemy's card slots keep their widgets).
     if (_isPlayer && cardObject) engine::GameObject::Destroy(cardObject->GetGameObject());

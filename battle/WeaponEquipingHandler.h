@@ -33,7 +33,8 @@ public:
     void SetupWeaponEquipping(bool isPlayer, engine::SignalBus& signalBus);
     bool IsPlayer() const { return _isPlayer; }
 
-    // Plays the card: onto the mount (none for bath items) at the card's level.
+    // Plays the card: onto the mount (none for bath items) at the card's level. The weapon is made
+    // before the armour and mana are applied: a card whose weapon cannot be made throws and costs nothing.
     virtual void EquipWeapon(std::shared_ptr<ICardInfo> cardInfo, ::Card* cardObject, IFastener* target, int level);
     // A bomb: made under the bath body and thrown at the other bath in the fight.
     void UseOneActionWeapon(const SetupsScript::WeaponView& view, int level, ::Card* cardObject);
@@ -60,6 +61,8 @@ private:
     VorrelStatsHandler* Stats() const;
     // Makes the card's weapon template under the parent (the scene root for none).
     engine::GameObject* MakeItem(const SetupsScript::WeaponView& view, engine::GameObject* parent) const;
+    // The made item's equipment; an item without one is destroyed and refused.
+    static IEquipment& RequireEquipment(engine::GameObject& made, const SetupsScript::WeaponView& view);
 
     mutable VorrelController* _controller = nullptr;
     bool _isPlayer = false;

@@ -6,7 +6,6 @@
 #include "core/WeaponData.h"
 #include "core/utils/ReflectionUtils.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/container/Scopes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
@@ -36,19 +35,24 @@ void Fastener::ValidateIcon() {
 }
 
 void Fastener::SetupWeapon(std::shared_ptr<ICardInfo> cardInfo, bool, int, ::Card* cardObject, bool) {
-    ActiveRoundCount = 0;
     const auto kind = static_cast<WeaponType>(cardInfo->GetCardType());
     const auto& view = _setup->Require(kind);
-    RoundsDuration = view.RoundDuration;
-    CardObject = cardObject;
-
     engine::GameObject* weaponParent = parent;
     if (kind == WeaponType::SNAKE_TUBE || kind == WeaponType::UMBRELLA) {
         auto* hub = _handler ? _handler : Owner().GetComponentInParent<BathFastenersHandler>();
         auto* special = hub ? hub->GetFastenerByType(kind) : nullptr;
         weaponParent = special ? &special->Owner() : nullptr; // none: at the scene root
     }
+    // The weapon is made before the mount takes the card: one that cannot be made leaves the mount free.
     auto* made = engine::Scopes::OfScene(*Owner().GetScene()).Instantiate(view.WeaponObject, weaponParent);
+    auto* equipment = made->GetComponent<IEquipment>();
+    if (!equipment) {
+        engine::GameObject::Destroy(made);
+        throw std::logic_error("The weapon template '" + view.WeaponObject + "' carries no equipment");
+    }
+    ActiveRoundCount = 0;
+    RoundsDuration = view.RoundDuration;
+    CardObject = cardObject;
     weapon = made;
     if (kind == WeaponType::SHOWER)
         if (auto* sprite = made->GetComponentInChildren<engine::SpriteRenderer>(true))
@@ -58,11 +62,7 @@ void Fastener::SetupWeapon(std::shared_ptr<ICardInfo> cardInfo, bool, int, ::Car
     const auto* row = Library::Utils::ReflectionUtils::GetAttribute<SetupsScript::WeaponData>(kind);
     if (row && row->ActionType() == SetupsScript::WeaponActionType::ATTACK_LONG_DISTANCE) DoFadeParentFastener(1, 0.5f);
 
-    _equipment = made->GetComponent<IEquipment>();
-    if (!_equipment) {
-        engine::Log::Error("The weapon template '" + view.WeaponObject + "' carries no equipment");
-        return;
-    }
+    _equipment = equipment;
     const int level = _card->GetLevel();
     _equipment->Setup(view, level, this);
     if (callback) callback(_equipment, true, level);

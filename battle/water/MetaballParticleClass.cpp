@@ -51,6 +51,17 @@ void MetaballParticleClass::Awake() {
     sr = Owner().GetComponentInChildren<engine::SpriteRenderer>(true);
 }
 
+void MetaballParticleClass::SetWeapon(IEquipment* equipment) {
+    _equipment = equipment;
+    _equipmentObject = dynamic_cast<engine::Object*>(equipment);
+    _equipmentIsObject = static_cast<bool>(_equipmentObject);
+}
+
+IEquipment* MetaballParticleClass::Weapon() const {
+    if (_equipmentIsObject && !_equipmentObject) return nullptr;
+    return _equipment;
+}
+
 void MetaballParticleClass::Active(bool active) {
     const bool was = _active;
     _active = active;
@@ -187,7 +198,8 @@ void MetaballParticleClass::ApplyDamage(engine::GameObject& target) {
         return;
     }
     if (auto* damagable = target.GetComponent<IDamagable>()) {
-        const bool closeDamage = _equipment && _equipment->GetWeaponType() == SetupsScript::WeaponType::SHOWER;
+        const auto* gun = Weapon();
+        const bool closeDamage = gun && gun->GetWeaponType() == SetupsScript::WeaponType::SHOWER;
         damagable->ApplyDamage(_damage, true, closeDamage);
     }
 }

@@ -61,8 +61,9 @@ public:
     bool Active() const { return _active; }
     void Active(bool active);
     void SetDamage(float damage) { _damage = damage; }
-    void SetWeapon(IEquipment* equipment) { _equipment = equipment; }
-    IEquipment* Weapon() const { return _equipment; }
+    void SetWeapon(IEquipment* equipment);
+    // The gun whose droplet this is; none once that gun is gone (its droplets outlive it under their holder).
+    IEquipment* Weapon() const;
     float Delta() const { return delta; }
 
     // The splash at the contact point: from the water pool on the water surface, else from the creature pool
@@ -99,6 +100,8 @@ private:
     engine::SpriteRenderer* sr = nullptr;
     std::array<engine::Ref<engine::Collider2D>, 4> Contacts;
     IEquipment* _equipment = nullptr;
+    engine::Ref<engine::Object> _equipmentObject; // the gun as an engine object, when it is one
+    bool _equipmentIsObject = false;
     Library::Audio::SoundPlayer* _soundPlayer = nullptr;
     engine::Ref<ResizeQuadEffectController> _quad;
     bool _quadSearched = false;

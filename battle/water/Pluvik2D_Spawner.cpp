@@ -59,6 +59,14 @@ engine::Vector2 Pluvik2D_Spawner::Down() const {
     return {-up.x / length, -up.y / length};
 }
 
+bool Pluvik2D_Spawner::Mirrored() const {
+    auto& transform = GetTransform();
+    const auto origin = transform.TransformPoint({0, 0, 0});
+    const auto right = transform.TransformPoint({1, 0, 0}) - origin;
+    const auto up = transform.TransformPoint({0, 1, 0}) - origin;
+    return right.x * up.y - right.y * up.x < 0;
+}
+
 float Pluvik2D_Spawner::GetDamage() const {
     if (!EquipmentBase || DropCount <= 0) return 0;
     const float d = EquipmentBase->GetOneWaterSpawnerDamage() / static_cast<float>(DropCount);
@@ -165,6 +173,8 @@ void Pluvik2D_Spawner::SpawnAll() {
 void Pluvik2D_Spawner::SpawnImmediate(engine::Vector3 position, engine::Vector2 velocity, int count) {
     _isSpawning = true;
     if (velocity == engine::Vector2{}) velocity = initSpeed;
+    // The velocity is given for a gun facing right: a mirrored gun (the enemy's) throws its water to the left.
+    const float facing = Mirrored() ? -1.0f : 1.0f;
     const engine::Vector2 down = Down();
     const engine::Vector2 side{-down.y, down.x};
     int emitted = 0;
@@ -179,7 +189,7 @@ void Pluvik2D_Spawner::SpawnImmediate(engine::Vector3 position, engine::Vector2 
         droplet->Active(true);
         droplet->witinTarget = false;
         const float r = engine::Random::Range(Dispersion.x, Dispersion.y);
-        if (auto* body = droplet->RB()) body->SetVelocity({velocity.x + r, velocity.y + r});
+        if (auto* body = droplet->RB()) body->SetVelocity({(velocity.x + r) * facing, velocity.y + r});
         if (DynamicChanges) {
             droplet->GetTransform().SetLocalScale({size, size, 1});
             SetWaterParams(FillColor, StrokeColor, AlphaCutOff, AlphaStroke);

@@ -124,6 +124,8 @@ private:
     void ApplyTrail(MetaballParticleClass& droplet) const;
     MetaballParticleClass* DropletAt(size_t index) const;
     engine::Vector2 Down() const;
+    // Whether the spawner's world frame is mirrored (the enemy's bath is mirrored along x).
+    bool Mirrored() const;
 
     int _allBallsCount = 0;
     bool _isSpawning = false;

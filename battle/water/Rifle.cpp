@@ -55,8 +55,9 @@ void Rifle::Update() {
     const float dx = at.x - self.x;
     const float dy = at.y - self.y;
     const float angle = std::atan2(dy, isPlayer ? dx : -dx) * RAD_TO_DEG;
-    // About (0, 0, 1) for the player's rifle, about (0, 0, -1) for the enemy's.
-    GetTransform().SetRotation(isPlayer ? angle : -angle);
+    // The enemy's rifle sits on a bath mirrored along x, which shows its own turn reversed: the turn about
+    // (0, 0, -1) in the world is the same angle about the rifle's own forward axis.
+    GetTransform().SetRotation(angle);
 }
 
 } // namespace App::Battle

@@ -24,6 +24,9 @@ void BuildDroplet(engine::GameObject& root, const nlohmann::json& data) {
     float gravityScale = 1;
     engine::ReadOptionalField(data, "gravityScale", gravityScale);
     body->SetGravityScale(gravityScale);
+    float mass = body->Mass();
+    engine::ReadOptionalField(data, "mass", mass);
+    body->SetMass(mass);
     auto* collider = root.AddComponent<engine::CircleCollider2D>();
     float radius = 0.1f;
     engine::ReadOptionalField(data, "radius", radius);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -39,16 +40,21 @@ std::shared_ptr<ICardInfo> CardOf(WeaponType kind, int level = 1) {
     return card;
 }
 
+// How a kind's weapon template fails to make its weapon.
+enum class Broken { NO, THROWS, NO_EQUIPMENT };
+
 class WeaponEquipingHandlerTest : public ::testing::Test {
 protected:
-    WeaponEquipingHandlerTest() {
+    explicit WeaponEquipingHandlerTest(std::map<WeaponType, Broken> broken = {}) {
         auto& templates = engine::Templates::Get();
         for (auto kind : {WeaponType::BLASTER, WeaponType::UMBRELLA, WeaponType::TUBE, WeaponType::BOMB_ILLNESS,
                           WeaponType::MINA_BOMB}) {
             const auto& name = Weapons().Require(kind).WeaponObject;
             if (templates.IsRegistered(name)) continue;
-            templates.Register(name, [kind](engine::GameObject& root, const nlohmann::json&) {
-                root.AddComponent<PlainItem>()->type = kind;
+            const Broken how = broken.count(kind) ? broken[kind] : Broken::NO;
+            templates.Register(name, [kind, how](engine::GameObject& root, const nlohmann::json&) {
+                if (how == Broken::THROWS) throw std::runtime_error("a broken weapon template");
+                if (how == Broken::NO) root.AddComponent<PlainItem>()->type = kind;
             });
         }
         engine::Scopes::Project().BindInstance(world.bus); // the scene scope the mounts make items in
@@ -242,6 +248,53 @@ TEST_F(WeaponEquipingHandlerTest, BothSidesBombSlotsFreeUpWhenTheFightStarts) {
     world.bus.Fire<App::Signals::WeaponEquippedSignal>();
     EXPECT_FALSE(player.IsBombEquipped());
     EXPECT_FALSE(enemy.IsBombEquipped());
+}
+
+// A card whose weapon cannot be made (its template fails, or makes no equipment) is refused, and the side keeps
+// its mana, armour, attack and free mount.
+class WeaponEquipingFailureTest : public WeaponEquipingHandlerTest {
+protected:
+    WeaponEquipingFailureTest()
+        : WeaponEquipingHandlerTest({{WeaponType::BLASTER, Broken::NO_EQUIPMENT},
+                                     {WeaponType::UMBRELLA, Broken::THROWS},
+                                     {WeaponType::TUBE, Broken::NO_EQUIPMENT},
+                                     {WeaponType::BOMB_ILLNESS, Broken::THROWS}}) {}
+};
+
+TEST_F(WeaponEquipingFailureTest, AWeaponThatCannotBeMadeCostsNothing) {
+    auto& player = world.Player();
+    auto& stats = Stats(player);
+    int armourSwitches = 0;
+    auto heard = world.bus.Subscribe<App::Signals::SwitchArmorSignal>(
+        [&](const App::Signals::SwitchArmorSignal&) { ++armourSwitches; });
+    for (auto [kind, onMount] : {std::pair{WeaponType::BLASTER, true}, std::pair{WeaponType::UMBRELLA, true},
+                                 std::pair{WeaponType::TUBE, false}, std::pair{WeaponType::BOMB_ILLNESS, false}}) {
+        SCOPED_TRACE(engine::EnumName(kind));
+        stats.CurrentManaPoint(10);
+        const int64_t attack = stats.CurrentAttackPointProperty();
+        const float health = stats.CurrentHealthPointProperty();
+        auto& widget = Widget(CardOf(kind));
+        EXPECT_ANY_THROW(Equip(player, widget, onMount));
+        EXPECT_EQ(stats.CurrentManaPoint(), 10);
+        EXPECT_EQ(stats.CurrentArmorProperty(), 0);
+        EXPECT_FALSE(stats.IsArmorActive());
+        EXPECT_EQ(stats.CurrentAttackPointProperty(), attack);
+        EXPECT_EQ(stats.CurrentHealthPointProperty(), health);
+        EXPECT_EQ(Hub(player).PendingItem(), nullptr);
+        EXPECT_FALSE(Equipping(player).IsBombEquipped());
+        if (onMount) {
+            auto& mount = FirstMount(player, Weapons().GetWeaponActionType(kind));
+            EXPECT_TRUE(mount.IsFreeFastener(kind));
+            EXPECT_EQ(mount.CardObject.Get(), nullptr);
+            EXPECT_EQ(mount.GetWeaponObject(), nullptr);
+        }
+        world.engine.Step();
+        EXPECT_FALSE(widget.IsDestroyed()) << "the card stays the player's";
+        EXPECT_EQ(engine::GameObject::Find(Weapons().Require(kind).WeaponObject + "(Clone)"), nullptr)
+            << "nothing half-made is left";
+    }
+    EXPECT_EQ(armourSwitches, 0);
+    world.bus.Unsubscribe(heard);
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "battle/cards/PlayerCardsHandler.h"
 #include "battle/water/Pluvik2D_Spawner.h"
+#include "battle/water/WaterUsedWeaponBase.h"
 #include "core/BattleCardInfo.h"
 #include "core/DataCollections.h"
 #include "core/IDataService.h"
@@ -66,7 +70,7 @@ protected:
                           WeaponType::TUBE, WeaponType::RIFLE, WeaponType::BLASTER, WeaponType::WATER_FOUNTAIN}) {
             auto card = std::make_shared<App::Cards::BattleCardInfo>();
             card->WeaponType = kind;
-            card->Level = 3;
+            card->Level = DeckLevel();
             card->type =
                 Library::Utils::ReflectionUtils::GetAttribute<App::SetupsScript::WeaponData>(kind)->ActionType();
             deck.push_back(card);
@@ -77,6 +81,9 @@ protected:
         ASSERT_TRUE(_engine.RunUntil([&] { return !InBattle(); }, 600)); // the tutorial battle is left
         ASSERT_TRUE(_engine.RunUntil([&] { return InBattle() && Hand() && !Hand()->GetCards().empty(); }, 600));
     }
+
+    // The level of every card of the deck.
+    virtual int DeckLevel() const { return 3; }
 
     bool InBattle() {
         return engine::GameObject::FindObjectOfType<GameBootstrapper>() &&
@@ -116,4 +123,71 @@ TEST_F(CardBattleScriptTest, DraggedCardsArePlayedTheGunsFireAndTheHandRefillsEv
     }
     bus.Unsubscribe(folded);
     EXPECT_EQ(roundsWithWater, ROUNDS) << "every fight has water in the air";
+}
+
+// The same battle played on, round after round, until it ends by itself: only the fighters' health can end it
+// (the player never leaves, and nothing caps the rounds). Every fall of the enemy's health is one of the player's
+// droplets, each by its spawner's share of the gun's attack (the last one may find less health left).
+// The deck at a level at which its battle ends in a dozen rounds or so.
+class CardBattleToTheEndTest : public CardBattleScriptTest {
+protected:
+    int DeckLevel() const override { return 9; }
+};
+
+TEST_F(CardBattleToTheEndTest, TheBattleIsPlayedUntilASidesHealthReachesZero) {
+    auto& bus = engine::Scopes::Project().Resolve<engine::SignalBus>();
+    std::vector<App::Signals::GameOverSignal> ends;
+    std::optional<App::Signals::ShowEndBattleViewSignal> result;
+    std::vector<float> enemyFalls;
+    float enemyHealth = -1;
+    auto over = bus.Subscribe<App::Signals::GameOverSignal>(
+        [&](const App::Signals::GameOverSignal& signal) { ends.push_back(signal); });
+    auto shown = bus.Subscribe<App::Signals::ShowEndBattleViewSignal>(
+        [&](const App::Signals::ShowEndBattleViewSignal& signal) { result = signal; });
+    auto health = bus.Subscribe<App::Signals::HealthPointsChangeSignal>(
+        [&](const App::Signals::HealthPointsChangeSignal& signal) {
+            if (signal.IsPlayer) return;
+            if (enemyHealth >= 0 && signal.CurrentHealthPoint < enemyHealth)
+                enemyFalls.push_back(enemyHealth - signal.CurrentHealthPoint);
+            enemyHealth = signal.CurrentHealthPoint;
+        });
+    std::set<float> dropletDamages; // of the player's guns, as their droplets were built
+    auto preparing = [&] { return Hand()->GetCards().front()->drag->Enabled(); };
+    int rounds = 0;
+    // A bound only so that a broken battle fails instead of running on: a battle of these decks ends far sooner.
+    constexpr int ROUND_BOUND = 60;
+    while (!result && rounds < ROUND_BOUND) {
+        ASSERT_TRUE(_engine.RunUntil([&] { return preparing() || !ends.empty(); }, 3600)) << "round " << rounds;
+        if (!ends.empty()) break;
+        ASSERT_EQ(Hand()->UnplayedCount(), App::Battle::PlayerCardsHandler::HAND_SIZE) << "round " << rounds;
+        engine::HeadlessDriver(_engine, engine::ParseDriverScript(RoundScript())).Run();
+        ++rounds;
+        ASSERT_TRUE(_engine.RunUntil([&] { return !preparing() || !ends.empty(); }, 600));
+        for (auto* spawner : engine::GameObject::FindObjectsOfType<App::Battle::Pluvik2D_Spawner>())
+            if (spawner->EquipmentBase && spawner->EquipmentBase->IsPlayerWeapon())
+                dropletDamages.insert(spawner->GetDamage());
+        ASSERT_TRUE(_engine.RunUntil([&] { return preparing() || !ends.empty(); }, 3600)) << "round " << rounds;
+    }
+    ASSERT_TRUE(_engine.RunUntil([&] { return result.has_value(); }, 3600)) << "the result after " << rounds;
+    bus.Unsubscribe(over);
+    bus.Unsubscribe(shown);
+    bus.Unsubscribe(health);
+
+    ASSERT_EQ(ends.size(), 1u);
+    const auto& end = ends.front();
+    EXPECT_TRUE(end.EnemyHealth <= 0 || end.PlayerHealth <= 0)
+        << "enemy " << end.EnemyHealth << ", player " << end.PlayerHealth << " after " << rounds << " rounds";
+    EXPECT_EQ(result->IsPlayerWin, end.EnemyHealth <= 0 && end.PlayerHealth > 0);
+    EXPECT_EQ(result->IsEnemyWin, end.PlayerHealth <= 0 && end.EnemyHealth > 0);
+    EXPECT_GT(rounds, 1);
+    ASSERT_FALSE(enemyFalls.empty()) << "the player's water hit the enemy";
+    ASSERT_FALSE(dropletDamages.empty());
+    for (size_t i = 0; i < enemyFalls.size(); ++i) {
+        const bool last = i + 1 == enemyFalls.size() && end.EnemyHealth <= 0;
+        const bool aDroplet = dropletDamages.count(enemyFalls[i]) > 0;
+        EXPECT_TRUE(aDroplet || (last && enemyFalls[i] <= *dropletDamages.rbegin()))
+            << "fall " << i << " of " << enemyFalls[i];
+    }
+    std::printf("[ battle ] ended after %d rounds: enemy %lld, player %lld, %zu hits on the enemy\n", rounds,
+                static_cast<long long>(end.EnemyHealth), static_cast<long long>(end.PlayerHealth), enemyFalls.size());
 }

@@ -183,6 +183,27 @@ TEST_F(DropletsTest, ShowerDropletsCountAsCloseDamage) {
     EXPECT_FLOAT_EQ(wall->hits.front().damage, 3); // attack 30 over 2 spawners of 5
 }
 
+// The droplets outlive their gun under their holder: one in flight when the gun leaves still lands and hits,
+// and no droplet reads the gone gun.
+TEST_F(DropletsTest, DropletsInFlightWhenTheirGunLeavesLandWithoutReadingIt) {
+    auto* gun = Gun("Weapons/SHOWER", WeaponType::SHOWER, 0, true);
+    auto* wall = Bath({1.5f, 0}, {1, 20});
+    engine.Step();
+    gun->StartAction();
+    engine.RunSeconds(0.15f);
+    std::vector<engine::Ref<MetaballParticleClass>> droplets;
+    for (auto* spawner : gun->waterSpawner)
+        for (size_t i = 0; i < spawner->WaterDropsObjects.size(); ++i) droplets.emplace_back(Droplet(*spawner, i));
+    const size_t before = wall->hits.size();
+    engine::GameObject::Destroy(gun->GetGameObject());
+    engine.RunSeconds(1.5f);
+    EXPECT_GT(wall->hits.size(), before) << "the droplets in flight still land";
+    for (auto& droplet : droplets) {
+        ASSERT_TRUE(droplet);
+        EXPECT_EQ(droplet->Weapon(), nullptr);
+    }
+}
+
 TEST_F(DropletsTest, DropletsOfTheSameSideNeverMeetTheirOwnBath) {
     auto* gun = Blaster();
     auto* own = Bath({0.5f, 0.5f}, {3, 3}, "Player"); // around the gun

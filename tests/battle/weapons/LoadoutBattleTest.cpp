@@ -2,15 +2,28 @@
 
 #include "tests/battle/weapons/LoadoutBattle.h"
 
+#include <cstdio>
+#include <optional>
+
+#include "tests/battle/weapons/DamageLedger.h"
+
 #include "battle/BathFastenersHandler.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace loadout_test {
 namespace {
 
+void Print(const char* when, int side, const DamageLedger& ledger) {
+    std::printf("[ dealt to the %s %s ]", side == 0 ? "player" : "enemy", when);
+    for (const auto& [kind, damage] : ledger.DealtTo(side))
+        std::printf(" %s %.0f", engine::EnumName(kind).c_str(), damage);
+    std::printf("\n");
+}
+
 TEST(LoadoutBattleTest, BothSidesPlayEveryKindOfTheCatalogueAndTheBattleEndsWithoutAnError) {
     engine::Log::Capture capture;
     LoadoutBattle battle(1717);
+    DamageLedger ledger(battle.world.bus);
     std::map<WeaponType, int> played[2];
     const int rounds = static_cast<int>(DEFENCE.size()); // the defence mount's kinds, one a round
     EXPECT_FALSE(battle.Play(rounds, [&](int round) {
@@ -18,12 +31,42 @@ TEST(LoadoutBattleTest, BothSidesPlayEveryKindOfTheCatalogueAndTheBattleEndsWith
         for (int side = 0; side < 2; ++side)
             for (auto kind : kinds[side]) ++played[side][kind];
     })) << "the baths last the loadout's rounds";
+    battle.world.engine.RunSeconds(4); // the last loadout fight to its end
+    // The damage each side took in the loadout rounds, by the kind that dealt it (printed for the record).
+    for (int side = 0; side < 2; ++side) {
+        Print("in the loadout rounds", side, ledger);
+        EXPECT_GT(ledger.TotalTo(side), 0) << "side " << side << " is hit in the loadout rounds";
+        EXPECT_EQ(ledger.DealtTo(side).count(DamageLedger::UNBOOKED), 0u) << "every hit comes from a weapon";
+    }
     for (int side = 0; side < 2; ++side)
         for (const auto& list : {LONG, CLOSE, DEFENCE, BATH_ITEMS})
             for (auto kind : list) EXPECT_GE(played[side][kind], 1) << engine::EnumName(kind) << " side " << side;
     // The weapons stay mounted for the rest of the battle, which the scripted player's hits bring to its end.
     const auto result = battle.world.PlayToTheEnd();
     EXPECT_TRUE(result.IsPlayerWin || result.IsEnemyWin);
+    for (const auto& entry : capture.Entries())
+        EXPECT_TRUE(entry.type != engine::LogType::Error && entry.type != engine::LogType::Exception) << entry.text;
+}
+
+// The same battle with the loadouts played over and over until the weapons alone end it: a side's health reaches 0,
+// and every point of damage came from a weapon of the catalogue (the per-kind figures are printed for the record).
+TEST(LoadoutBattleTest, TheLoadoutsPlayedOnEndTheBattleByTheirHitsAlone) {
+    engine::Log::Capture capture;
+    LoadoutBattle battle(1717);
+    DamageLedger ledger(battle.world.bus);
+    std::optional<App::Signals::GameOverSignal> end;
+    auto over = battle.world.bus.Subscribe<App::Signals::GameOverSignal>(
+        [&](const App::Signals::GameOverSignal& signal) { end = signal; });
+    const int loadouts = static_cast<int>(DEFENCE.size());
+    EXPECT_TRUE(battle.Play(20 * loadouts, [&](int round) { battle.EquipRound(round % loadouts); }))
+        << "a bound only: the loadouts end the battle far sooner";
+    battle.world.bus.Unsubscribe(over);
+    ASSERT_TRUE(end.has_value());
+    EXPECT_TRUE(end->EnemyHealth <= 0 || end->PlayerHealth <= 0);
+    for (int side = 0; side < 2; ++side) {
+        Print("in the whole battle", side, ledger);
+        EXPECT_EQ(ledger.DealtTo(side).count(DamageLedger::UNBOOKED), 0u) << "every hit comes from a weapon";
+    }
     for (const auto& entry : capture.Entries())
         EXPECT_TRUE(entry.type != engine::LogType::Error && entry.type != engine::LogType::Exception) << entry.text;
 }
@@ -51,6 +94,27 @@ TEST(LoadoutBattleTest, EachKindAloneDealsItsDamageInAFight) {
                       WeaponType::BOMB_ILLNESS})
         EXPECT_GT(dealt[kind], 0) << engine::EnumName(kind);
     EXPECT_EQ(dealt[WeaponType::BOMB_ILLNESS], 10) << "the burst, whatever the level";
+}
+
+// A bath floats at its height: a push down (a ram, a mine it ran into) is undone, a push sideways is kept (the
+// mover brings the bath back after the fight); at the battle's end the sinking bath is let go.
+TEST(LoadoutBattleTest, ABathPushedDownFloatsBackUp) {
+    LoadoutBattle battle(1717);
+    battle.world.engine.RunSeconds(3); // the fighters swim in to their start points
+    auto& hub = *battle.world.Player().GetVorrelInfo().BathFastenersHandler.Get();
+    auto* bath = hub.BathRigidbody();
+    const auto start = bath->Position();
+    bath->AddForce({-200, -400}); // for one physics step, as a ram's contact pushes
+    battle.world.engine.RunSeconds(0.05f);
+    ASSERT_LT(bath->Position().y, start.y - 0.1f);
+    battle.world.engine.RunSeconds(2);
+    EXPECT_NEAR(bath->Position().y, start.y, 0.02f);
+    EXPECT_LT(bath->Velocity().x, -1) << "the push sideways is kept";
+
+    hub.CreateEndBattleEffect(nullptr);
+    bath->AddForce({0, -400});
+    battle.world.engine.RunSeconds(0.5f);
+    EXPECT_LT(bath->Position().y, start.y - 0.3f) << "a sinking bath is not held up";
 }
 
 TEST(LoadoutBattleTest, TheBobbersFloatDoesNotDragItsBathDown) {
