@@ -121,15 +121,23 @@ TEST(Lifecycle, ActiveInHierarchyAgreesWithTheParentsAfterEveryChange) {
         seed = seed * 1664525u + 1013904223u;
         return (seed >> 8) % below;
     };
+    // An object goes at the frame's end with its destroyed parent: forget both before a frame.
+    auto gone = [](GameObject* o) {
+        for (auto* p = o; p; p = p->Parent())
+            if (p->IsDestroyed()) return true;
+        return false;
+    };
     for (int move = 0; move < 600; ++move) {
-        std::erase_if(objects, [](GameObject* o) { return o->IsDestroyed(); });
+        std::erase_if(objects, gone);
         if (objects.size() < 4) make(objects.empty() ? nullptr : objects[next(objects.size())]);
         auto* o = objects[next(objects.size())];
         switch (next(10)) {
         case 0: GameObject::Destroy(o); break;
-        case 1: // the frame frees what was destroyed: forget it first
-            std::erase_if(objects, [](GameObject* o) { return o->IsDestroyed(); });
+        case 1: // the frame frees what was destroyed: take the survivors from the scene again
             eng.Step();
+            objects.clear();
+            for (auto* checker : GameObject::FindObjectsOfType<ActivityChecker>(true))
+                objects.push_back(&checker->Owner());
             break;
         case 2: make(o); break;
         case 3:
@@ -143,7 +151,7 @@ TEST(Lifecycle, ActiveInHierarchyAgreesWithTheParentsAfterEveryChange) {
         default: o->SetActive(next(2) == 0); break;
         }
         for (auto* each : objects) {
-            if (each->IsDestroyed()) continue;
+            if (gone(each)) continue;
             ASSERT_EQ(each->ActiveInHierarchy(), WalkedActive(each)) << "move " << move;
         }
     }
