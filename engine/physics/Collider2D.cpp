@@ -150,6 +150,7 @@ Affine2 Collider2D::ToCarrierFrame() const {
 }
 
 void Collider2D::CreateFixtures() {
+    if (_rigidbody) _rigidbody->TakeInHeldAngle(); // the new fixtures may feel the angle
     b2Body* body = CarrierBody();
     _toBody = ToCarrierFrame();
     std::vector<ColliderShape> shapes;

@@ -50,6 +50,7 @@ b2Body* Rigidbody2D::EnsureBody() {
     _world = world;
     _bodyPosition = {def.position.x, def.position.y};
     _bodyAngle = def.angle;
+    _angleHeld = false;
     world->Add(this);
     UpdateMass();
     return _body;
@@ -142,7 +143,9 @@ float Rigidbody2D::AngularVelocity() const {
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     _angularVelocity = _freezeRotation ? 0 : degreesPerSecond;
-    if (_body) _body->SetAngularVelocity(_angularVelocity * DEG_TO_RAD);
+    if (!_body) return;
+    TakeInHeldAngle();
+    _body->SetAngularVelocity(_angularVelocity * DEG_TO_RAD);
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
@@ -190,7 +193,7 @@ Vector2 Rigidbody2D::Position() const {
     return {p.x, p.y};
 }
 
-float Rigidbody2D::Rotation() const { return _body ? _body->GetAngle() / DEG_TO_RAD : GetTransform().Rotation(); }
+float Rigidbody2D::Rotation() const { return _body ? BodyAngle() / DEG_TO_RAD : GetTransform().Rotation(); }
 
 void Rigidbody2D::MovePosition(Vector2 position) { _movePosition = position; }
 
@@ -207,7 +210,9 @@ void Rigidbody2D::AddImpulse(Vector2 impulse) {
 }
 
 void Rigidbody2D::AddTorque(float torque) {
-    if (CanBePushed()) _body->ApplyTorque(torque, true);
+    if (!CanBePushed()) return;
+    TakeInHeldAngle();
+    _body->ApplyTorque(torque, true);
 }
 
 bool Rigidbody2D::IsAwake() const { return _body && _body->IsAwake(); }
@@ -239,6 +244,7 @@ bool Rigidbody2D::SyncFromTransform() {
         return true;
     }
     if (!PhysicsWorld::UsablePose(position, rotation, Owner())) return false;
+    const bool onlyTurned = position.x == _syncedPosition.x && position.y == _syncedPosition.y;
     _syncedPosition = position;
     _syncedRotation = rotation;
     _syncedChange = change;
@@ -246,8 +252,32 @@ bool Rigidbody2D::SyncFromTransform() {
     _bodyAngle = rotation * DEG_TO_RAD;
     PhysicsWorld::WakeAround(_body);
     _world->NoteBroadPhaseChange();
+    if (onlyTurned && IgnoresItsAngle()) {
+        if (!_angleHeld) _heldAngle = _body->GetAngle();
+        _angleHeld = true;
+        return true;
+    }
+    _angleHeld = false;
     _body->SetTransform({position.x, position.y}, _bodyAngle);
     return true;
+}
+
+bool Rigidbody2D::IgnoresItsAngle() const {
+    if (_body->GetAngularVelocity() != 0 || _body->GetJointList() || _moveRotation) return false;
+    for (const b2Fixture* fixture = _body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        if (!fixture->IsSensor() || fixture->GetType() != b2Shape::e_circle) return false;
+        const auto& center = static_cast<const b2CircleShape*>(fixture->GetShape())->m_p;
+        if (center.x != 0 || center.y != 0) return false;
+    }
+    return true;
+}
+
+float Rigidbody2D::BodyAngle() const { return _angleHeld ? _bodyAngle : _body->GetAngle(); }
+
+void Rigidbody2D::TakeInHeldAngle() {
+    if (!_angleHeld) return;
+    _angleHeld = false;
+    _body->SetTransform(_body->GetPosition(), _bodyAngle);
 }
 
 void Rigidbody2D::BeginMove(float dt) {
@@ -260,7 +290,10 @@ void Rigidbody2D::BeginMove(float dt) {
             Vector2 d = (*_movePosition - Position()) / dt;
             _body->SetLinearVelocity({d.x, d.y});
         }
-        if (_moveRotation) _body->SetAngularVelocity((*_moveRotation * DEG_TO_RAD - _body->GetAngle()) / dt);
+        if (_moveRotation) {
+            TakeInHeldAngle();
+            _body->SetAngularVelocity((*_moveRotation * DEG_TO_RAD - _body->GetAngle()) / dt);
+        }
     }
     _movePosition.reset();
     _moveRotation.reset();
@@ -274,6 +307,10 @@ void Rigidbody2D::SyncToTransform() {
     }
     auto p = _body->GetPosition();
     float angle = _body->GetAngle();
+    if (_angleHeld) {
+        if (angle == _heldAngle) angle = _bodyAngle; // the step left it unturned
+        else _angleHeld = false;
+    }
     if (p.x == _bodyPosition.x && p.y == _bodyPosition.y && angle == _bodyAngle) return;
     auto& transform = GetTransform();
     // Moving the body's own object carries its colliders rigidly: those that were in step stay so.

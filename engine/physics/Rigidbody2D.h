@@ -85,6 +85,12 @@ private:
     bool SyncFromTransform();
     void BeginMove(float dt); // MovePosition and MoveRotation for the coming step
     void SyncToTransform();   // after a step
+    // A body whose every fixture is a trigger circle about its origin, that turns at no speed and holds no
+    // joint, feels no change of its angle: a turn made by code then waits in _bodyAngle instead of
+    // re-inserting its fixtures in the broad phase. Anything that could feel the angle takes it in first.
+    bool IgnoresItsAngle() const;
+    void TakeInHeldAngle();
+    float BodyAngle() const;
     bool InWrongWorld() const;
     void MoveToWorldOfScene();
 
@@ -116,6 +122,8 @@ private:
     uint64_t _syncedChange = 0; // its Transform::WorldChange
     Vector2 _bodyPosition;      // the body as last synced
     float _bodyAngle = 0;
+    bool _angleHeld = false; // Box2D's body still stands at _heldAngle while the object turned to _bodyAngle
+    float _heldAngle = 0;
 };
 
 } // namespace engine

@@ -95,12 +95,14 @@ void SpringJoint2D::Link() {
     if (_joint || !_world) return;
     auto* own = GetComponent<Rigidbody2D>();
     if (!own || !own->_body || own->_world != _world) return;
+    own->TakeInHeldAngle(); // the anchors turn with the bodies
     b2Body* other = nullptr;
     b2Vec2 otherAnchor{_connectedAnchor.x, _connectedAnchor.y};
     if (!_toWorld) {
         auto* body = _connected.Get();
         if (!body) return; // gone: the joint waits for another
         if (!body->_body || body->_world != _world) return;
+        body->TakeInHeldAngle();
         other = body->_body;
         otherAnchor = other->GetWorldPoint(otherAnchor);
     } else {

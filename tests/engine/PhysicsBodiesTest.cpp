@@ -276,6 +276,42 @@ TEST(PhysicsBodies, ABodyCarriesItsChildCollidersAndCodeCanStillMoveThem) {
     EXPECT_TRUE(hits(centre + across, mast)) << "the size follows too";
 }
 
+TEST(PhysicsBodies, ATurnOfATriggerBallHoldsAndReachesWhatLaterFeelsTheAngle) {
+    // A trigger ball turned by code feels nothing of the turn, yet the turn must stay on the object,
+    // show in the body's rotation, and be in place once something on or at the body can feel it.
+    const std::vector<std::pair<std::string, std::function<void(GameObject*)>>> cases = {
+        {"a collider off the centre joins", [](GameObject*) {}},
+        {"the ball is set spinning", [](GameObject* ball) { BodyOf(ball)->SetAngularVelocity(90); }},
+        {"a torque turns it", [](GameObject* ball) { BodyOf(ball)->AddTorque(0.2f); }},
+    };
+    for (const auto& [name, act] : cases) {
+        SCOPED_TRACE(name);
+        Engine eng;
+        Physics2D::SetGravity({0, 0});
+        auto* ball = MakeBall("ball", {0, 0});
+        ball->GetComponent<CircleCollider2D>()->SetIsTrigger(true);
+        eng.Step();
+        for (int step = 0; step < 3; ++step) {
+            ball->GetTransform().SetRotation(40 + 10.0f * step);
+            eng.Step();
+            EXPECT_EQ(ball->GetTransform().Rotation(), 40 + 10.0f * step);
+            EXPECT_NEAR(BodyOf(ball)->Rotation(), 40 + 10.0f * step, 1e-4);
+        }
+        act(ball);
+        auto* mast = GameObject::Create("mast", ball);
+        mast->GetTransform().SetLocalPosition({0, 3, 0});
+        mast->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
+        eng.Step();
+        const float turned = ball->GetTransform().Rotation();
+        EXPECT_GE(turned, 60);
+        EXPECT_LT(turned, 75);
+        const Vector2 mastAt = mast->GetTransform().Position().XY();
+        EXPECT_NEAR(mastAt.x, -3 * std::sin(turned * 3.14159265f / 180), 1e-3);
+        auto* found = Physics2D::OverlapPoint(mastAt);
+        EXPECT_TRUE(found && found->GetGameObject() == mast);
+    }
+}
+
 TEST(PhysicsBodies, ASizeDoesNotDependOnWhereTheColliderIs) {
     // Balls far from the origin and turned: every one weighs as the first, so each got the radius
     // it was given, to the last bit (no rounding of its position leaks into its size).
