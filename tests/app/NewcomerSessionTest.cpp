@@ -199,16 +199,22 @@ protected:
 } // namespace
 
 TEST_F(NewcomerSession, TheMainTutorialPlayedAsThePointersAskEndsInItsStepsAndEventsInTheTablesOrder) {
-    Play(ReadFile(SCRIPT));
+    const auto log = Play(ReadFile(SCRIPT));
     EXPECT_EQ(Events("tutor_"), Joined(BATTLE_TUTORIAL_EVENTS, GARAGE_TUTORIAL_EVENTS));
-    EXPECT_EQ(Results(), std::vector<std::string>{}) << "the tutorial battle's win page reports no battle's end";
     EXPECT_EQ(Events("game_start"), std::vector<std::string>{"game_start"}) << "the first battle after the tutorial";
+    EXPECT_EQ(Results(), std::vector<std::string>{"loose"})
+        << "only that battle reports its end (the tutorial battle's win page does not)";
+    const auto closed = log.rfind("ui_result_close");
+    ASSERT_NE(closed, std::string::npos) << "the defeat's page is left by its ok";
+    EXPECT_NE(log.find("States.GameLoopState", closed), std::string::npos) << "back in the garage";
+    EXPECT_EQ(log.find("States.BattleGameState", closed), std::string::npos);
     auto stored = Stored();
     for (const auto& step : Joined(BATTLE_TUTORIAL_STEPS, GARAGE_TUTORIAL_STEPS)) EXPECT_EQ(stored[step], 1) << step;
     EXPECT_EQ(stored["Current_"], static_cast<int64_t>(App::Tutorial::TutorialStepType::MAIN_TUTORIAL_END));
     for (const auto* feature : {"WEAPON_COLLECTION_BUTTON", "AUTO_BUILD_BUTTON", "BATH_COLLECTION_BUTTON", "FIGHT"})
         EXPECT_EQ(stored[feature], 1) << feature << " unlocked on the way";
     EXPECT_EQ(stored["BATTLE_PASS"], 0) << "that waits for the second chest";
+    EXPECT_EQ(stored["TAKE_CHEST_HELP"], 0) << "a lost battle brings no chest, so no second chest's step";
     EXPECT_EQ(Rows("BattleCardInfo"), 9) << "the starter pack built into the deck";
     EXPECT_EQ(Rows("CardInfo"), 0);
 }
@@ -216,7 +222,11 @@ TEST_F(NewcomerSession, TheMainTutorialPlayedAsThePointersAskEndsInItsStepsAndEv
 // The game left in the garage at several points of the tutorial: started again, it resumes at the
 // step it was left at, with every card, and the session goes on to its end as if never left.
 TEST_F(NewcomerSession, LeftInTheGarageTheTutorialResumesWhereItWasWithEveryCard) {
-    const auto parts = Parts(ReadFile(SCRIPT), "in the garage");
+    // Up to the battle after the tutorial: a restarted run's randomness draws that battle's hands apart.
+    const auto script = ReadFile(SCRIPT);
+    const auto tutorialOver = script.find("#> the main tutorial over");
+    ASSERT_NE(tutorialOver, std::string::npos);
+    const auto parts = Parts(script.substr(0, tutorialOver), "in the garage");
     ASSERT_EQ(parts.size(), 4u);
     int cards = -1;
     for (const auto& part : parts) {
