@@ -17,6 +17,7 @@ fi
 # afterwards with a picture of the last frame.
 DATA_DIR="$(mktemp -d -t vorrel-XXXXXX)"
 say "No display: playing a newcomer's first session (data/scripts/newcomer-session.txt) headless on a fresh data folder"
+# The script's battles are played for this seed and start time, as its test plays them.
 "$ROOT/build/release/app/vorrel" --data-dir "$DATA_DIR" --script "$ROOT/data/scripts/newcomer-session.txt" \
-  --screenshot "$DATA_DIR/last-frame.png" "$@"
+  --seed 20261226 --start-time 2026-12-26T12:00:00Z --screenshot "$DATA_DIR/last-frame.png" "$@"
 say "Done. The last frame: $DATA_DIR/last-frame.png. Play on by hand: build/release/app/vorrel --help"
