@@ -127,11 +127,13 @@ engine::SpriteRenderer& Sprite(const std::string& name, engine::GameObject& pare
 void BuildStage(engine::GameObject& root, const nlohmann::json& data) {
     std::vector<LetterData> letters;
     std::string title, eyeSprite, reflectionSprite, chestsSprite;
+    engine::Vector2 chestsPosition;
     engine::ReadField(data, "letters", letters);
     engine::ReadField(data, "title", title);
     engine::ReadField(data, "eye", eyeSprite);
     engine::ReadField(data, "reflection", reflectionSprite);
     engine::ReadField(data, "chests", chestsSprite);
+    engine::ReadField(data, "chestsPosition", chestsPosition);
 
     auto* cameras = engine::GameObject::Create("Cameras", &root);
     cameras->GetTransform().SetPosition({0, 0, -10});
@@ -151,7 +153,7 @@ void BuildStage(engine::GameObject& root, const nlohmann::json& data) {
     logo->textRect = &Sprite("Title", *logoObject, title, {-7, 2.5f, 0}, 0);
     logo->eye = &Sprite("Eye", *logoObject, eyeSprite, {-7, 4, 0}).GetTransform();
     logo->reflection = &Sprite("Reflection", root, reflectionSprite, {-7, -3, 0}, 0);
-    auto& chests = Sprite("Chests", root, chestsSprite, {-3, -3, 0});
+    auto& chests = Sprite("Chests", root, chestsSprite, {chestsPosition.x, chestsPosition.y, 0});
     chests.Owner().SetActive(false);
     logo->chests = &chests.Owner();
     for (size_t i = 0; i < letters.size(); ++i) {

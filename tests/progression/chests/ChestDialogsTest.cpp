@@ -274,5 +274,6 @@ TEST_F(ChestDialogsTest, TheDailyChestComesOntoTheSceneOnlyAfterTheMergeStep) {
     scene.reset();
     Place();
     scene->Seconds(2.5);
-    EXPECT_NEAR(scene->Daily().GetTransform().Position().y, 4.8f, 0.001f);
+    EXPECT_NEAR(scene->Daily().GetTransform().Position().y,
+                scene->Daily().GetComponent<DailyChestController>()->_availablePosY, 0.001f);
 }
