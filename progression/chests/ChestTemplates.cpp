@@ -177,6 +177,7 @@ void BuildChestSlots(engine::GameObject& root) {
         slots->chestSlots.emplace_back(activation);
         for (ChestType type : SLOTTED) {
             auto& chest = Chest(type, *object);
+            chest._slot = location->_chestSlot;
             chest.Owner().SetActive(false);
             location->_chests.emplace_back(&chest);
         }
