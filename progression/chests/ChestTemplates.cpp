@@ -30,11 +30,14 @@
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/text/TextAdapter.h"
 #include "ui/timers/CountdownTimer.h"
+#include "ui/utils/UiParts.h"
 
 namespace App::Chests {
 namespace {
 
 using Library::Dialogs::DialogFrame;
+using Library::Utils::PlaceLabel;
+using Library::Utils::PlaceRect;
 
 constexpr ChestType SLOTTED[] = {ChestType::MINI, ChestType::MEDIUM, ChestType::MEGA, ChestType::GIGA};
 constexpr int STARTER_PACK_CARDS = 10;
@@ -50,8 +53,7 @@ constexpr engine::Vector3 DAILY_POSITION{-2.0f, 3.2f, 0};
 
 engine::Text& Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                     const std::string& text = "") {
-    auto* label = DialogFrame::Place(name, parent, position, {260, 70}).AddComponent<engine::Text>();
-    label->SetRaycastTarget(false);
+    auto* label = PlaceLabel(name, parent, position, {260, 70});
     label->SetFontSize(TEXT_SIZE);
     label->SetText(text);
     return *label;
@@ -74,20 +76,19 @@ void BuildContainerDialog(engine::GameObject& root, const nlohmann::json& data) 
     auto& dialog = DialogFrame::Build<ChestsContainerDialog>(root, data);
     auto& panel = DialogFrame::Panel(dialog);
     dialog._canvasGroup = root.AddComponent<engine::CanvasGroup>();
-    dialog.targetForTutor = &DialogFrame::Place("TutorTarget", panel, {120, 240}, {10, 10});
+    dialog.targetForTutor = &PlaceRect("TutorTarget", panel, {120, 240}, {10, 10});
     float y = 240;
     for (ChestType type : SLOTTED) {
         const std::string kind = engine::EnumName(type);
-        auto& row = DialogFrame::Place("Row_" + kind, panel, {0, y}, {560, 150});
+        auto& row = PlaceRect("Row_" + kind, panel, {0, y}, {560, 150});
         ChestInformationView view;
         view.type = type;
         view.chestParent = &row;
         view.chestView = row.AddComponent<engine::CanvasGroup>();
         view.chestAmountText = &Label("Amount", row, {-200, 0});
         view.trophiesInfoText = &Label("Trophies", row, {-40, 0}, "cards");
-        view.activeIcon = DialogFrame::Place("ActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
-        view.notActiveIcon =
-            DialogFrame::Place("NotActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
+        view.activeIcon = PlaceRect("ActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
+        view.notActiveIcon = PlaceRect("NotActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
         view.openButton = &ButtonWithLabel("OpenButton_" + kind, row, {170, 0}, "open");
         dialog.chests.push_back(view);
         y -= 160;
@@ -97,11 +98,11 @@ void BuildContainerDialog(engine::GameObject& root, const nlohmann::json& data) 
 void BuildChestsDialog(engine::GameObject& root, const nlohmann::json& data) {
     auto& dialog = DialogFrame::Build<ChestsDialog>(root, data);
     auto& panel = DialogFrame::Panel(dialog);
-    dialog.openView = &DialogFrame::Place("OpenView", panel, {0, 0}, {600, 800});
+    dialog.openView = &PlaceRect("OpenView", panel, {0, 0}, {600, 800});
     auto& view = *dialog.openView;
     dialog._chestName = &Label("ChestName", view, {0, 330});
     dialog._trophyCount = &Label("TrophyCount", view, {0, 260});
-    dialog._chestObjectParent = &DialogFrame::Place("ChestModel", view, {0, 100}, {200, 200});
+    dialog._chestObjectParent = &PlaceRect("ChestModel", view, {0, 100}, {200, 200});
     dialog._openTimer = &Label("OpenTimerCaption", view, {0, -40}, "opens in");
     dialog._timer = &Timer("Timer", view, {0, -100});
     dialog.wait = &ButtonWithLabel("WaitButton", view, {-150, -300}, "video");
@@ -116,18 +117,18 @@ void BuildTakeCardsDialog(engine::GameObject& root, const nlohmann::json& data, 
     auto& panel = DialogFrame::Panel(dialog);
     dialog._nameChestText = &Label("ChestName", panel, {0, 300});
     dialog._trophyCountText = &Label("TrophyCount", panel, {0, 255});
-    dialog.parentForOpenChest = &DialogFrame::Place("ChestModel", panel, {0, -250}, {200, 200});
-    dialog._startCardPoint = &DialogFrame::Place("StartCardPoint", panel, {0, -250}, {10, 10});
-    auto& path = DialogFrame::Place("Path", panel, {0, 0}, {10, 10});
+    dialog.parentForOpenChest = &PlaceRect("ChestModel", panel, {0, -250}, {200, 200});
+    dialog._startCardPoint = &PlaceRect("StartCardPoint", panel, {0, -250}, {10, 10});
+    auto& path = PlaceRect("Path", panel, {0, 0}, {10, 10});
     dialog._path = path.AddComponent<MovementPath>();
-    dialog._path->PathElements = {&DialogFrame::Place("Point0", path, {0, -200}, {1, 1}),
-                                  &DialogFrame::Place("Point1", path, {0, 0}, {1, 1})};
-    auto& places = DialogFrame::Place("FinishPlaces", panel, {0, 0}, {600, 600});
+    dialog._path->PathElements = {&PlaceRect("Point0", path, {0, -200}, {1, 1}),
+                                  &PlaceRect("Point1", path, {0, 0}, {1, 1})};
+    auto& places = PlaceRect("FinishPlaces", panel, {0, 0}, {600, 600});
     constexpr int PER_LINE = 5;
     for (int i = 0; i < finishPlaces; ++i)
         dialog._finishPositions.push_back(
-            &DialogFrame::Place("Place" + std::to_string(i), places,
-                                {-240.0f + 120.0f * (i % PER_LINE), 200.0f - 160.0f * (i / PER_LINE)}, {1, 1}));
+            &PlaceRect("Place" + std::to_string(i), places,
+                       {-240.0f + 120.0f * (i % PER_LINE), 200.0f - 160.0f * (i / PER_LINE)}, {1, 1}));
     dialog.skipButton = &ButtonWithLabel("SkipButton", panel, {0, -300}, "skip");
     dialog.skipButton->Owner().AddComponent<engine::CanvasGroup>();
     dialog.take = &ButtonWithLabel("TakeButton", panel, {0, -300}, "take");
@@ -139,9 +140,9 @@ void BuildTakeCardsDialog(engine::GameObject& root, const nlohmann::json& data, 
 void BuildChestModel(engine::GameObject& root, const std::string& look) {
     auto* animation = root.AddComponent<ChestAnimation>();
     animation->_boxCap = engine::GameObject::Create("Cap", &root);
-    animation->_light = &DialogFrame::Place("Light", root, {0, 0}, {180, 180});
+    animation->_light = &PlaceRect("Light", root, {0, 0}, {180, 180});
     animation->_light->AddComponent<engine::Image>()->SetColor(LIGHT_COLOUR);
-    auto* body = DialogFrame::Place("Body", root, {0, 0}, {150, 100}).AddComponent<engine::Image>();
+    auto* body = PlaceRect("Body", root, {0, 0}, {150, 100}).AddComponent<engine::Image>();
     body->SetSprite(look);
     body->SetRaycastTarget(false);
 }
