@@ -64,21 +64,22 @@ const std::vector<std::string> BATTLE_TUTORIAL_EVENTS = {
 
 // Then the garage's part of the main tutorial, up to the fight button.
 const std::vector<std::string> GARAGE_TUTORIAL_EVENTS = {
-    "tutor_game_result_start",      "tutor_game_complete",
-    "tutor_game_result_complete",   "tutor_chest_start",
-    "tutor_chest_dialog-1_start",   "tutor_chest_dialog-1_complete",
-    "tutor_chest_dialog-2_start",   "tutor_chest_dialog-2_complete",
-    "tutor_chest_open_complete",    "tutor_chest_complete",
-    "tutor_weapon_start",           "tutor_weapon_button_start",
-    "tutor_weapon_button_complete", "tutor_weapon_dialog_start",
-    "tutor_weapon_dialog_complete", "tutor_weapon_change_start",
-    "tutor_weapon_change_complete", "tutor_weapon_auto_start",
-    "tutor_weapon_auto_complete",   "tutor_weapon_complete",
-    "tutor_bath_button_start",      "tutor_bath_start",
-    "tutor_bath_button_complete",   "tutor_bath_dialog_start",
-    "tutor_bath_dialog_complete",   "tutor_bath_change_start",
-    "tutor_bath_change_complete",   "tutor_bath_complete",
-    "tutor_game_button_start",      "tutor_game_button_complete",
+    "tutor_game_result_start",    "tutor_game_complete",
+    "tutor_game_result_complete", "tutor_chest_start",
+    "tutor_chest_dialog-1_start", "tutor_chest_dialog-1_complete",
+    "tutor_chest_dialog-2_start", "tutor_chest_dialog-2_complete",
+    "tutor_chest_open_start",     "tutor_chest_open_complete",
+    "tutor_chest_complete",       "tutor_weapon_start",
+    "tutor_weapon_button_start",  "tutor_weapon_button_complete",
+    "tutor_weapon_dialog_start",  "tutor_weapon_dialog_complete",
+    "tutor_weapon_change_start",  "tutor_weapon_change_complete",
+    "tutor_weapon_auto_start",    "tutor_weapon_auto_complete",
+    "tutor_weapon_complete",      "tutor_bath_button_start",
+    "tutor_bath_start",           "tutor_bath_button_complete",
+    "tutor_bath_dialog_start",    "tutor_bath_dialog_complete",
+    "tutor_bath_change_start",    "tutor_bath_change_complete",
+    "tutor_bath_complete",        "tutor_game_button_start",
+    "tutor_game_button_complete",
 };
 
 // After a won battle: the second chest, then the first merge (a duplicate card from that chest).
