@@ -89,9 +89,12 @@ void MetaballParticleClass::FixedUpdate() {
         if (auto* glow = MObject->FindChild("_glow")) glowSP = glow->GetComponent<engine::SpriteRenderer>();
 
     if (sr && sr->IsVisible()) {
-        // The liquid's render quad is the scene's one, looked up the first time the droplet shows.
+        // The liquid's render quad is the scene's one, taken the first time the droplet shows: its spawner's
+        // (looked up once for all its droplets), or looked up by a droplet whose gun has left.
         if (!_quadSearched) {
-            _quad = engine::GameObject::FindObjectOfType<ResizeQuadEffectController>();
+            auto* spawner = SpawnerParent.Get();
+            _quad =
+                spawner ? spawner->RenderQuad() : engine::GameObject::FindObjectOfType<ResizeQuadEffectController>();
             _quadSearched = true;
         }
         if (auto* quad = _quad.Get()) quad->setMinMaxParticlePosition(transform.Position(), transform.LocalScale().x);

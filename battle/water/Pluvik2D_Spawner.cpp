@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/water/MetaballParticleClass.h"
+#include "battle/water/ResizeQuadEffectController.h"
 #include "battle/water/WaterUsedWeaponBase.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -279,6 +280,14 @@ void Pluvik2D_Spawner::Restore() {
     }
     DropsUsed = 0;
     DefaultCount = usableDropsCount = _allBallsCount;
+}
+
+ResizeQuadEffectController* Pluvik2D_Spawner::RenderQuad() {
+    if (!_quadSearched) {
+        _quad = engine::GameObject::FindObjectOfType<ResizeQuadEffectController>();
+        _quadSearched = true;
+    }
+    return _quad.Get();
 }
 
 void Pluvik2D_Spawner::InvokeContactEnter2D(engine::GameObject* droplet, engine::GameObject* other) {

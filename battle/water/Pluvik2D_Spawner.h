@@ -18,6 +18,7 @@ class GameObject;
 namespace App::Battle {
 
 class MetaballParticleClass;
+class ResizeQuadEffectController;
 class WaterUsedWeaponBase;
 
 // A spawner's place in the liquid package: a gun's spawner emits (ParticleSystem); a filler fills a shape
@@ -110,6 +111,9 @@ public:
 
     // The droplets' holder object.
     engine::GameObject* Holder() const { return _parent.Get(); }
+    // The scene's liquid render quad that this spawner's droplets report to: looked up once for all of them,
+    // the first time one of them shows (a scene search per droplet took a tenth of a battle's time).
+    ResizeQuadEffectController* RenderQuad();
 
 protected:
     void Awake() override;
@@ -135,6 +139,8 @@ private:
     bool _canInvokeAttheEnd = false;
     WaterStyle _style;
     std::vector<MetaballParticleClass*> _droplets; // the components of WaterDropsObjects
+    engine::Ref<ResizeQuadEffectController> _quad;
+    bool _quadSearched = false;
 };
 
 // Reads a spawner's template data: "DropObject", "DropCount", "Speed", "size" and the rest by their names;

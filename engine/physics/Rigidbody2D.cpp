@@ -300,6 +300,9 @@ void Rigidbody2D::BeginMove(float dt) {
 }
 
 void Rigidbody2D::SyncToTransform() {
+    // A body out of the simulation did not move in the step (BeginMove leaves it alone too): most bodies of a
+    // battle are droplets waiting in their spawners, and reading their Box2D bodies cost a cache miss each.
+    if (!_moving && !(_active && _simulated)) return;
     if (_moving) {
         _moving = false;
         _body->SetLinearVelocity({_velocityBeforeMove.x, _velocityBeforeMove.y});

@@ -1,6 +1,7 @@
 #include "tests/battle/water/WaterWorld.h"
 
 #include "battle/water/Blaster.h"
+#include "battle/water/ResizeQuadEffectController.h"
 #include "engine/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -202,6 +203,26 @@ TEST_F(DropletsTest, DropletsInFlightWhenTheirGunLeavesLandWithoutReadingIt) {
         ASSERT_TRUE(droplet);
         EXPECT_EQ(droplet->Weapon(), nullptr);
     }
+}
+
+// The scene's render quad spans the droplets of every gun in flight, and of a gun that has left.
+TEST_F(DropletsTest, EveryDropletInFlightReportsToTheScenesRenderQuad) {
+    auto* quad = engine::GameObject::Create("Quad")->AddComponent<ResizeQuadEffectController>();
+    auto* right = Blaster();
+    auto* left = Gun("Weapons/BLASTER", WeaponType::BLASTER, 0, true, {-10, 0});
+    engine.Step();
+    right->StartAction();
+    left->StartAction();
+    engine.RunSeconds(0.4f); // every droplet has left, none has gone 4 units
+    const auto spanned = [&] {
+        quad->ResetBounds();
+        engine.RunSeconds(0.05f);
+        return quad->HasBounds() && quad->Min().x < -6 && quad->Max().x > -4;
+    };
+    EXPECT_TRUE(spanned());
+    engine::GameObject::Destroy(right->GetGameObject());
+    engine.Step();
+    EXPECT_TRUE(spanned()) << "the droplets of a gun that left report too";
 }
 
 TEST_F(DropletsTest, DropletsOfTheSameSideNeverMeetTheirOwnBath) {

@@ -276,7 +276,8 @@ TEST_F(ChestDialogsTest, TheDailyChestComesOntoTheSceneOnlyAfterTheMergeStep) {
     scene.reset();
     Place();
     scene->Seconds(2.5);
-    EXPECT_NEAR(scene->Daily().GetTransform().Position().y, 4.8f, 0.001f);
+    EXPECT_NEAR(scene->Daily().GetTransform().Position().y,
+                scene->Daily().GetComponent<DailyChestController>()->_availablePosY, 0.001f);
 }
 
 // A newcomer's first slot is empty: its chests are hidden and were never awake. The chest tutorial opens
