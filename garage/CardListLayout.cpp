@@ -1,7 +1,5 @@
 #include "garage/CardListLayout.h"
 
-#include <vector>
-
 #include "engine/GameObject.h"
 #include "engine/assets/JsonFields.h"
 #include "engine/ui/Button.h"
@@ -29,10 +27,9 @@ Dialogs::Merge::FilterButtonHandler& AddFilterTab(const UiLayout& layout, const 
 }
 
 engine::Vector2 ReadSpacing(const nlohmann::json& data, const std::string& key) {
-    std::vector<float> spacing;
+    engine::Vector2 spacing;
     engine::ReadField(data, key, spacing);
-    if (spacing.size() != 2) throw engine::DataError("", key, "expected [x, y]");
-    return {spacing[0], spacing[1]};
+    return spacing;
 }
 
 } // namespace App::Garage

@@ -100,7 +100,7 @@ void BuildScreen(engine::GameObject& root, const nlohmann::json& data) {
 
 struct LetterData {
     std::string sprite;
-    std::vector<float> start, target;
+    engine::Vector2 start, target;
     float scale = 1;
 };
 
@@ -109,7 +109,6 @@ void from_json(const nlohmann::json& json, LetterData& letter) {
     engine::ReadField(json, "start", letter.start);
     engine::ReadField(json, "target", letter.target);
     engine::ReadField(json, "scale", letter.scale);
-    if (letter.start.size() != 2 || letter.target.size() != 2) throw engine::DataError("", "start", "expected [x, y]");
 }
 
 engine::SpriteRenderer& Sprite(const std::string& name, engine::GameObject& parent, const std::string& sprite,
@@ -127,11 +126,13 @@ engine::SpriteRenderer& Sprite(const std::string& name, engine::GameObject& pare
 void BuildStage(engine::GameObject& root, const nlohmann::json& data) {
     std::vector<LetterData> letters;
     std::string title, eyeSprite, reflectionSprite, chestsSprite;
+    engine::Vector2 chestsPosition;
     engine::ReadField(data, "letters", letters);
     engine::ReadField(data, "title", title);
     engine::ReadField(data, "eye", eyeSprite);
     engine::ReadField(data, "reflection", reflectionSprite);
     engine::ReadField(data, "chests", chestsSprite);
+    engine::ReadField(data, "chestsPosition", chestsPosition);
 
     auto* cameras = engine::GameObject::Create("Cameras", &root);
     cameras->GetTransform().SetPosition({0, 0, -10});
@@ -151,15 +152,15 @@ void BuildStage(engine::GameObject& root, const nlohmann::json& data) {
     logo->textRect = &Sprite("Title", *logoObject, title, {-7, 2.5f, 0}, 0);
     logo->eye = &Sprite("Eye", *logoObject, eyeSprite, {-7, 4, 0}).GetTransform();
     logo->reflection = &Sprite("Reflection", root, reflectionSprite, {-7, -3, 0}, 0);
-    auto& chests = Sprite("Chests", root, chestsSprite, {-3, -3, 0});
+    auto& chests = Sprite("Chests", root, chestsSprite, {chestsPosition.x, chestsPosition.y, 0});
     chests.Owner().SetActive(false);
     logo->chests = &chests.Owner();
     for (size_t i = 0; i < letters.size(); ++i) {
         const auto& letter = letters[i];
         auto& sprite =
-            Sprite("Letter" + std::to_string(i), *logoObject, letter.sprite, {letter.start[0], letter.start[1], 0});
+            Sprite("Letter" + std::to_string(i), *logoObject, letter.sprite, {letter.start.x, letter.start.y, 0});
         sprite.GetTransform().SetLocalScale({0, 0, 0});
-        logo->letters.push_back({&sprite.GetTransform(), {letter.target[0], letter.target[1]}, letter.scale});
+        logo->letters.push_back({&sprite.GetTransform(), letter.target, letter.scale});
     }
 }
 

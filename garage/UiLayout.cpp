@@ -16,16 +16,6 @@
 #include "ui/tutorial/TutorialButton.h"
 
 namespace App::Garage {
-namespace {
-
-engine::Vector2 Pair(const nlohmann::json& json, const char* name) {
-    std::vector<float> values;
-    engine::ReadField(json, name, values);
-    if (values.size() != 2) throw engine::DataError("", name, "expected [x, y]");
-    return {values[0], values[1]};
-}
-
-} // namespace
 
 UiLayout::UiLayout(const nlohmann::json& data) {
     nlohmann::json elements;
@@ -34,9 +24,9 @@ UiLayout::UiLayout(const nlohmann::json& data) {
     for (const auto& [name, json] : elements.items()) {
         try {
             Element element;
-            if (json.contains("anchor")) element.anchor = Pair(json, "anchor");
-            if (json.contains("position")) element.position = Pair(json, "position");
-            if (json.contains("size")) element.size = Pair(json, "size");
+            engine::ReadOptionalField(json, "anchor", element.anchor);
+            engine::ReadOptionalField(json, "position", element.position);
+            engine::ReadOptionalField(json, "size", element.size);
             engine::ReadOptionalField(json, "sprite", element.sprite);
             engine::ReadOptionalField(json, "text", element.text);
             element.labelled = json.contains("text");

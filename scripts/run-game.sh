@@ -17,7 +17,8 @@ fi
 # afterwards with a picture of the last frame.
 DATA_DIR="$(mktemp -d -t vorrel-XXXXXX)"
 say "No display: playing a newcomer's first session (data/scripts/newcomer-session.txt) headless on a fresh data folder"
-# The script's battles are played for this seed and start time, as its test plays them.
+# The script's battles are played for the seed and start time beside it, as its test plays them.
+read -r -a SESSION_OPTIONS < "$ROOT/data/scripts/newcomer-session.options"
 "$ROOT/build/release/app/vorrel" --data-dir "$DATA_DIR" --script "$ROOT/data/scripts/newcomer-session.txt" \
-  --seed 20261226 --start-time 2026-12-26T12:00:00Z --screenshot "$DATA_DIR/last-frame.png" "$@"
+  "${SESSION_OPTIONS[@]}" --screenshot "$DATA_DIR/last-frame.png" "$@"
 say "Done. The last frame: $DATA_DIR/last-frame.png. Play on by hand: build/release/app/vorrel --help"

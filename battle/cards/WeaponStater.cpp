@@ -1,5 +1,7 @@
 #include "battle/cards/WeaponStater.h"
 
+#include <exception>
+
 #include "battle/BathFastenersHandler.h"
 #include "battle/IFastener.h"
 #include "battle/WeaponEquipingHandler.h"
@@ -12,7 +14,9 @@
 #include "core/TutorialStepType.h"
 #include "core/WeaponData.h"
 #include "core/utils/ReflectionUtils.h"
+#include "engine/Enum.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -160,14 +164,31 @@ void WeaponStater::Equip() {
     if (_rectTransform) _rectTransform->SetAnchoredPosition(_startPreviewPosition.XY());
     auto* widget = _cardObject;
     auto record = widget ? widget->GetCardInfo() : _cardInfo;
-    if (widget) {
-        if (widget->Owner().Parent()) widget->Owner().SetAsLastSibling();
-        widget->Owner().SetActive(false);
-        if (auto* state = widget->CardStateHandlerProperty()) state->SetCardUsed(true);
-    }
+    const int place = widget ? widget->Owner().SiblingIndex() : 0;
+    SetCardPlayed(widget, true, place);
     if (_signalBus) _signalBus->Fire(Signals::FoldCardSignal{record});
-    equipingHandler->EquipWeapon(record, widget, RowOf(*record).IsNeedFastener() ? TargetFastener : nullptr, level);
+    try {
+        equipingHandler->EquipWeapon(record, widget, RowOf(*record).IsNeedFastener() ? TargetFastener : nullptr, level);
+    } catch (const std::exception& error) {
+        // Nothing was spent: the card goes back to its place in the hand, playable. Its folded record is
+        // dealt no second time while the card is held unplayed.
+        engine::Log::Error("[WeaponStater] the " + engine::EnumName(static_cast<WeaponType>(record->GetCardType())) +
+                           " card could not be played: " + error.what());
+        SetCardPlayed(widget, false, place);
+        FlyBack();
+        return;
+    }
     CompleteTutorialStep();
+}
+
+void WeaponStater::SetCardPlayed(::Card* widget, bool played, int place) {
+    if (!widget) return;
+    if (widget->Owner().Parent()) {
+        if (played) widget->Owner().SetAsLastSibling();
+        else widget->Owner().SetSiblingIndex(place);
+    }
+    widget->Owner().SetActive(!played);
+    if (auto* state = widget->CardStateHandlerProperty()) state->SetCardUsed(played);
 }
 
 void WeaponStater::CompleteTutorialStep() {

@@ -26,7 +26,8 @@ class IFastener;
 // the first free matching mount (a bath item at once). Otherwise, and for a second bomb in one preparing
 // phase or a card that cannot be paid for, the picture flies back. A played card leaves the hand, its
 // record goes to the fold pile and the equip service makes the equipment; during the battle tutorial the
-// current step completes.
+// current step completes. When the equip service refuses the card (its weapon cannot be made, which
+// costs nothing), the error is logged and the card is back in the hand where it was, playable.
 class WeaponStater : public App::Dialogs::Merge::AbstractDrag, public engine::Injectable<WeaponStater>, public IStater {
 public:
     static constexpr float MOUNT_GROW = 1.2f;
@@ -61,7 +62,10 @@ protected:
 private:
     // Where the release lands: equips or flies back.
     void CheckDrop();
+    // Plays the card; a card whose weapon cannot be made is refused (logged) and flies back to its place.
     void Equip();
+    // Hides the card widget as played (the last in its row) or shows it unplayed again at `place`.
+    static void SetCardPlayed(::Card* widget, bool played, int place);
     void FlyBack();
     void ScaleMounts(bool grow, bool freeOnly);
     // Completes the tutorial step the drop was asked for (battle tutorial steps only).

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "battle/BattleUiParts.h"
 #include "battle/hud/BossUIElements.h"
 #include "battle/hud/StatsChanger.h"
 #include "engine/GameObject.h"
@@ -10,9 +9,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/utils/UiParts.h"
 
 namespace App::Battle {
 namespace {
+
+using Library::Utils::PlaceLabel;
+using Library::Utils::PlacePicture;
+using Library::Utils::PlaceRect;
 
 constexpr engine::Vector2 PANEL_SIZE{420, 200};
 constexpr engine::Vector2 BAR_SIZE{360, 36};

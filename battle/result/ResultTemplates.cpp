@@ -1,6 +1,5 @@
 #include "battle/result/ResultTemplates.h"
 
-#include "battle/BattleUiParts.h"
 #include "battle/result/BattleEndView.h"
 #include "battle/result/BossBattleEndDialog.h"
 #include "battle/result/ChestNotificationView.h"
@@ -17,9 +16,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/DialogFrame.h"
+#include "ui/utils/UiParts.h"
 
 namespace App::Battle {
 namespace {
+
+using Library::Utils::PlaceLabel;
+using Library::Utils::PlacePicture;
+using Library::Utils::PlaceRect;
 
 using Library::Dialogs::DialogFrame;
 

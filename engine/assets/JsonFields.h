@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Enum.h"
+#include "engine/Math.h"
 #include "engine/assets/DataFile.h"
 #include "engine/assets/FieldTable.h"
 
@@ -28,8 +29,8 @@
 // A record is read field by field in the table's order (an optional field that is absent keeps its
 // value), then its Validate() runs when it has one (Validate(json) when the check needs the JSON).
 // Vectors are read element by element, VORREL_ENUM enumerations by member name ("MINI"), numbers
-// strictly (no booleans as numbers, no fractions or out-of-range values into integers),
-// everything else through nlohmann (and the type's own from_json).
+// strictly (no booleans as numbers, no fractions or out-of-range values into integers), a Vector2
+// from [x, y], everything else through nlohmann (and the type's own from_json).
 
 namespace engine {
 
@@ -105,6 +106,12 @@ void ReadValue(const nlohmann::json& json, T& value) {
         value = *parsed;
     } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
         detail::ReadNumber(json, value);
+    } else if constexpr (std::is_same_v<T, Vector2>) {
+        std::vector<float> pair;
+        ReadValue(json, pair);
+        if (pair.size() != 2)
+            throw DataError("", "", "expected [x, y], but has " + std::to_string(pair.size()) + " numbers");
+        value = {pair[0], pair[1]};
     } else if constexpr (JsonRecord<T>) {
         detail::ReadRecord(json, value);
     } else {

@@ -20,7 +20,8 @@ struct DriverStep {
 
 // Reads a script: one step a line, '#' starts a comment.
 //   wait 1.5 | tap AcceptButton | tap Canvas/Panel/Fight | doubletap Card 0.5 | drag CardA Slot3 |
-//   drag CardA 300 0 (by 300 pixels rightwards; y grows upwards) | pause | resume | quit |
+//   drag CardA 300 0 (by 300 pixels rightwards; y grows upwards) | drag Hand/Card[2] 0 300 (the second card
+//   of the hand that a finger can drag) | pause | resume | quit |
 //   screenshot shots/consent.png | clock 960 (the UTC wall clock moves on 960 s at once, as while the
 //   player was away; no frame passes) | key BackQuote (a key of engine::KeyCode pressed and released) |
 //   type AddDefaultMoney 500 (the text field in or under the object takes the word as its text)

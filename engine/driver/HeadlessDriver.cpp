@@ -20,6 +20,15 @@ namespace engine {
 HeadlessDriver::HeadlessDriver(Engine& engine, std::vector<DriverStep> steps, ScreenshotTaker screenshots)
     : _engine(engine), _steps(std::move(steps)), _screenshots(std::move(screenshots)) {}
 
+std::pair<std::string, int> HeadlessDriver::SplitRank(const std::string& pathOrName) {
+    const auto open = pathOrName.rfind('[');
+    if (open == std::string::npos || pathOrName.back() != ']' || open + 2 >= pathOrName.size()) return {pathOrName, 1};
+    const auto digits = pathOrName.substr(open + 1, pathOrName.size() - open - 2);
+    if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 3 || digits[0] == '0')
+        return {pathOrName, 1};
+    return {pathOrName.substr(0, open), std::stoi(digits)};
+}
+
 GameObject* HeadlessDriver::FindTarget(const std::string& pathOrName) { return GameObject::Find(pathOrName); }
 
 bool HeadlessDriver::IsReachable(const GameObject& target, std::optional<Vector2>* centreOut) {
@@ -46,21 +55,25 @@ GameObject* HeadlessDriver::FindDragStart(const std::string& pathOrName) {
                     return true;
         return false;
     };
+    const auto [name, rank] = SplitRank(pathOrName);
     std::vector<GameObject*> all; // every shown object of that path or name, in hierarchy order
-    const bool path = pathOrName.find('/') != std::string::npos;
+    const bool path = name.find('/') != std::string::npos;
     const std::function<void(GameObject*)> walk = [&](GameObject* object) {
         if (!object->ActiveInHierarchy()) return;
-        if ((path ? object->Path() : object->Name()) == pathOrName) all.push_back(object);
+        if ((path ? object->Path() : object->Name()) == name) all.push_back(object);
         for (auto* child : object->Children()) walk(child);
     };
     for (auto* scene : SceneManager::Get().LoadedScenes())
         for (auto* root : scene->Roots()) walk(root);
+    int movable = 0;
     for (auto* candidate : all) {
         std::optional<Vector2> centre;
-        if (IsReachable(*candidate, &centre) && takesDrags(EventSystem::Current().Raycast(*centre).gameObject.Get()))
+        if (IsReachable(*candidate, &centre) && takesDrags(EventSystem::Current().Raycast(*centre).gameObject.Get()) &&
+            ++movable == rank)
             return candidate;
     }
-    return all.empty() ? nullptr : all.front();
+    // None (or too few) moves yet: the first match, which the wait reports on if nothing changes.
+    return all.empty() || rank > 1 ? nullptr : all.front();
 }
 
 GameObject& HeadlessDriver::AwaitTarget(const DriverStep& step, const std::string& name, bool toDrag) {

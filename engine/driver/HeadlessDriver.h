@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -17,8 +18,10 @@ class GameObject;
 // application's listeners. A tap or drag waits (up to TARGET_TIMEOUT seconds of frames) until its
 // object is shown, topmost at its centre and still, as a player waits for a button to appear; one that
 // never is an error naming the step's line. A drag whose start names several objects (the cards of a
-// hand) takes the first one a finger can drag, as a player tries the card that moves. A screenshot step hands its file
-// to the screenshot taker (the display's; the engine itself draws nothing): without one it is an error.
+// hand) takes the first one a finger can drag, as a player tries the card that moves; a start ending in
+// "[k]" (k from 1) takes the k-th of those, as a player picks a card by its place in the hand. A
+// screenshot step hands its file to the screenshot taker (the display's; the engine itself draws
+// nothing): without one it is an error.
 class HeadlessDriver {
 public:
     using ScreenshotTaker = std::function<void(const std::string& file)>;
@@ -40,6 +43,8 @@ private:
     // The object the step acts on, once it is ready; `toDrag`: the first match that takes drags.
     GameObject& AwaitTarget(const DriverStep& step, const std::string& name, bool toDrag = false);
     static GameObject* FindDragStart(const std::string& pathOrName);
+    // "Hand/Card[3]" -> {"Hand/Card", 3}; without a rank, rank 1.
+    static std::pair<std::string, int> SplitRank(const std::string& pathOrName);
 
     Engine& _engine;
     std::vector<DriverStep> _steps;

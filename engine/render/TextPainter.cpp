@@ -167,6 +167,12 @@ void TextPainter::Draw(const std::vector<TextRun>& runs, int pixelSize, const SD
     Place(LayoutOf(runs, std::min(pixelSize, MAX_PIXEL_SIZE), box.w), box, alpha);
 }
 
+void TextPainter::DrawAt(const std::vector<TextRun>& runs, int pixelSize, SDL_FPoint centre, float alpha) {
+    if (runs.empty() || pixelSize < MIN_PIXEL_SIZE || alpha <= 0) return;
+    const Layout& layout = LayoutOf(runs, std::min(pixelSize, MAX_PIXEL_SIZE), NO_WRAP);
+    Place(layout, {centre.x - layout.width / 2, centre.y - layout.height / 2, layout.width, layout.height}, alpha);
+}
+
 void TextPainter::Place(const Layout& layout, const SDL_FRect& box, float alpha) {
     const float left = box.x + (box.w - layout.width) / 2;
     // A block taller than the box shows its beginning.

@@ -27,6 +27,8 @@ public:
     TextPainter& operator=(const TextPainter&) = delete;
 
     void Draw(const std::vector<TextRun>& runs, int pixelSize, const SDL_FRect& box, float alpha);
+    // Unwrapped (but at line breaks), the block centred on the point.
+    void DrawAt(const std::vector<TextRun>& runs, int pixelSize, SDL_FPoint centre, float alpha);
     // One line, as large as fits the box (at most about two fifths of its height).
     void DrawLabel(const std::string& text, Color color, const SDL_FRect& box, float alpha);
     void EndFrame();

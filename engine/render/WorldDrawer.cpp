@@ -11,8 +11,10 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/RichText.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Screen.h"
 
 namespace engine {
@@ -63,6 +65,9 @@ void WorldDrawer::Collect(const GameObject& object, const Camera& camera) {
     for (auto* particles : object.GetComponents<ParticleSystem>())
         if (particles->Enabled() && particles->IsPlaying())
             _items.push_back({_defaultLayer, 0, depth, Kind::PARTICLES, particles});
+    for (auto* label : object.GetComponents<RichTextWorld>())
+        if (label->Enabled() && !label->GetText().empty())
+            _items.push_back({_defaultLayer, 0, depth, Kind::LABEL, label});
     for (auto* child : object.Children()) Collect(*child, camera);
 }
 
@@ -91,6 +96,7 @@ void WorldDrawer::Draw(const ScreenPixels& pixels) {
                 break;
             }
             case Kind::PARTICLES: DrawParticles(static_cast<const ParticleSystem&>(*item.renderer)); break;
+            case Kind::LABEL: DrawLabel(static_cast<const RichTextWorld&>(*item.renderer)); break;
             }
         }
     }
@@ -169,6 +175,17 @@ void WorldDrawer::DrawParticles(const ParticleSystem& particles) {
                       Project(transform.TransformPoint(at + Vector3{dot, -dot}))},
                      ToSdlColor(look.color));
     }
+}
+
+void WorldDrawer::DrawLabel(const RichTextWorld& label) {
+    Color base = label.GetColor();
+    const float alpha = base.a;
+    if (alpha <= INVISIBLE) return;
+    base.a = 1;
+    const Transform& transform = label.GetTransform();
+    const float height = label.FontSize() * UNITS_PER_FONT_SIZE * std::fabs(transform.LossyScale().y);
+    _text.DrawAt(ParseRichText(label.GetText(), base), static_cast<int>(std::lround(height * _pixelsPerUnit)),
+                 Project(transform.Position()), alpha);
 }
 
 } // namespace engine

@@ -19,6 +19,7 @@ class Component;
 class GameObject;
 class LineRenderer;
 class ParticleSystem;
+class RichTextWorld;
 class SpriteRenderer;
 class TrailRenderer;
 
@@ -30,10 +31,14 @@ class TrailRenderer;
 //   from the start width and colour at the object to the end ones; this drawer remembers the
 //   points, and a trail cleared or switched off starts afresh;
 // - playing particle systems: a ring of dots in the look of "Particles/<object name>" (a
-//   "Particles/*" row covers them all), turning with game time.
+//   "Particles/*" row covers them all), turning with game time;
+// - world labels (RichTextWorld): their text upright and unwrapped, centred on their object, in
+//   their colour with their rich-text colours; a line is the font size in tenths of a world unit
+//   high (36: 3.6 units), times the object's height scale.
 // Renderers are drawn by sorting layer (the order given), then order in layer, then the farthest
-// first, then in hierarchy order. Lines, trails and particles are in the "Default" layer at order 0,
-// as is a sprite in a layer not given. Without a main camera the world is not drawn.
+// first, then in hierarchy order. Lines, trails, particles and labels are in the "Default" layer at
+// order 0, as is a sprite in a layer not given; so a label on or below the object of such a sprite,
+// at its depth, is drawn over it. Without a main camera the world is not drawn.
 class WorldDrawer {
 public:
     WorldDrawer(ShapePainter& shapes, TextPainter& text, const SpriteLooks& looks,
@@ -42,7 +47,9 @@ public:
     void Draw(const ScreenPixels& pixels);
 
 private:
-    enum class Kind { SPRITE, LINE, TRAIL, PARTICLES };
+    static constexpr float UNITS_PER_FONT_SIZE = 0.1f; // a world label's line height per font size
+
+    enum class Kind { SPRITE, LINE, TRAIL, PARTICLES, LABEL };
     struct Item {
         int layer;
         int order;
@@ -67,6 +74,7 @@ private:
     void DrawLine(const LineRenderer& line);
     void DrawTrail(const TrailRenderer& trail, Trail& memory);
     void DrawParticles(const ParticleSystem& particles);
+    void DrawLabel(const RichTextWorld& label);
 
     ShapePainter& _shapes;
     TextPainter& _text;

@@ -61,7 +61,10 @@ void MergeDialog::Start() {
         _listView->OnItemsChanged();
     }
     engine::TweenPunchScale(GetTransform(), {0.15f, 0.15f, 0.15f}, 0.2f, 1, 0);
-    if (!_dataService->GetTutorialStepComplete(TutorialStepType::MERGE_IN_DIALOG_HELP)) {
+    // Opening the dialog is what the merge button's step asks for; a merge tutorial resumed after a restart
+    // comes back to that step with the dialog's own step already stored as done.
+    if (!_dataService->GetTutorialStepComplete(TutorialStepType::MERGE_IN_DIALOG_HELP) ||
+        _dataService->GetTutorialCurrentStep() == TutorialStepType::MERGE_OPEN_DIALOG) {
         _signalBus->Fire<Signals::CompleteTutorialSignal>();
         _signalBus->Fire<Signals::ShowTutorialSignal>();
     }

@@ -49,6 +49,9 @@ public:
     engine::Ref<Library::Timers::CountdownTimer> timer;
     ::App::Chests::ChestType _type = ::App::Chests::ChestType::NONE;
     engine::Ref<engine::ParticleSystem> _dustEffect;
+    // The slot the chest sits in (NONE: the daily chest). Set where the slot is built as well, since a
+    // slot's hidden chest is never awake: the tutorial opens one of them before any chest lands there.
+    ::App::Chests::ChestSlot _slot = ::App::Chests::ChestSlot::NONE;
 
     // The ads helper is optional: without it the daily chest's tap only plays its sound.
     void Construct(const ChestSetup& chestSetup, Library::Dialogs::DialogsContainer& dialogsContainer,
@@ -98,7 +101,6 @@ private:
     CodeBase::Infrastructure::IDataService* _dataService = nullptr;
     Analytics::IAnalytics* _analytics = nullptr;
     Ads::AdsHelper* _adsHelper = nullptr;
-    ::App::Chests::ChestSlot _slot = ::App::Chests::ChestSlot::NONE;
     bool canOpen = false;
     bool isClicked = false;
     bool _chestFall = false;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/ChestSetup.h"
 #include "core/ChestTypes.h"
 #include "engine/Enum.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/assets/Templates.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,7 +17,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "garage/entrance/LogoScreen.h"
 #include "progression/chests/ChestActivation.h"
 #include "progression/chests/ChestAnimation.h"
 #include "progression/chests/ChestCollection.h"
@@ -30,28 +34,46 @@
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/text/TextAdapter.h"
 #include "ui/timers/CountdownTimer.h"
+#include "ui/utils/UiParts.h"
 
 namespace App::Chests {
 namespace {
 
 using Library::Dialogs::DialogFrame;
+using Library::Utils::PlaceLabel;
+using Library::Utils::PlaceRect;
 
 constexpr ChestType SLOTTED[] = {ChestType::MINI, ChestType::MEDIUM, ChestType::MEGA, ChestType::GIGA};
 constexpr int STARTER_PACK_CARDS = 10;
 constexpr int TEXT_SIZE = 28;
 constexpr engine::Color LIGHT_COLOUR{1, 0.85f, 0.4f, 0.45f};
-// In the world the garage camera shows (at x -7, 5 units up and down; the screen's canvas draws over
-// the world): the four slots side by side in the open middle above the showcase bath, the daily chest
-// above them on the right, clear of the screen's buttons.
-constexpr float SLOTS_X = -5.2f;
-constexpr float SLOTS_Y = 1.0f;
-constexpr float SLOT_SPACING = 1.7f;
-constexpr engine::Vector3 DAILY_POSITION{-2.0f, 3.2f, 0};
+constexpr size_t SLOT_COUNT = 4;
+
+// The chest area's editor data: world units from the middle of the garage camera's working view.
+struct SlotsLayout {
+    std::vector<engine::Vector2> slots;
+    engine::Vector2 daily;
+    float dailyAvailableY = 0;
+    engine::Vector2 label; // from the chest
+    float labelFontSize = 0;
+    std::string openText;
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(
+            engine::Field("slots", &SlotsLayout::slots), engine::Field("daily", &SlotsLayout::daily),
+            engine::Field("dailyAvailableY", &SlotsLayout::dailyAvailableY),
+            engine::Field("label", &SlotsLayout::label), engine::Field("labelFontSize", &SlotsLayout::labelFontSize),
+            engine::Field("openText", &SlotsLayout::openText));
+    }
+    void Validate() const {
+        if (slots.size() != SLOT_COUNT) throw engine::DataError("", "slots", "expected the places of the four slots");
+        if (labelFontSize <= 0) throw engine::DataError("", "labelFontSize", "expected a size above 0");
+    }
+};
 
 engine::Text& Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                     const std::string& text = "") {
-    auto* label = DialogFrame::Place(name, parent, position, {260, 70}).AddComponent<engine::Text>();
-    label->SetRaycastTarget(false);
+    auto* label = PlaceLabel(name, parent, position, {260, 70});
     label->SetFontSize(TEXT_SIZE);
     label->SetText(text);
     return *label;
@@ -74,20 +96,19 @@ void BuildContainerDialog(engine::GameObject& root, const nlohmann::json& data) 
     auto& dialog = DialogFrame::Build<ChestsContainerDialog>(root, data);
     auto& panel = DialogFrame::Panel(dialog);
     dialog._canvasGroup = root.AddComponent<engine::CanvasGroup>();
-    dialog.targetForTutor = &DialogFrame::Place("TutorTarget", panel, {120, 240}, {10, 10});
+    dialog.targetForTutor = &PlaceRect("TutorTarget", panel, {120, 240}, {10, 10});
     float y = 240;
     for (ChestType type : SLOTTED) {
         const std::string kind = engine::EnumName(type);
-        auto& row = DialogFrame::Place("Row_" + kind, panel, {0, y}, {560, 150});
+        auto& row = PlaceRect("Row_" + kind, panel, {0, y}, {560, 150});
         ChestInformationView view;
         view.type = type;
         view.chestParent = &row;
         view.chestView = row.AddComponent<engine::CanvasGroup>();
         view.chestAmountText = &Label("Amount", row, {-200, 0});
         view.trophiesInfoText = &Label("Trophies", row, {-40, 0}, "cards");
-        view.activeIcon = DialogFrame::Place("ActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
-        view.notActiveIcon =
-            DialogFrame::Place("NotActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
+        view.activeIcon = PlaceRect("ActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
+        view.notActiveIcon = PlaceRect("NotActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
         view.openButton = &ButtonWithLabel("OpenButton_" + kind, row, {170, 0}, "open");
         dialog.chests.push_back(view);
         y -= 160;
@@ -97,11 +118,11 @@ void BuildContainerDialog(engine::GameObject& root, const nlohmann::json& data) 
 void BuildChestsDialog(engine::GameObject& root, const nlohmann::json& data) {
     auto& dialog = DialogFrame::Build<ChestsDialog>(root, data);
     auto& panel = DialogFrame::Panel(dialog);
-    dialog.openView = &DialogFrame::Place("OpenView", panel, {0, 0}, {600, 800});
+    dialog.openView = &PlaceRect("OpenView", panel, {0, 0}, {600, 800});
     auto& view = *dialog.openView;
     dialog._chestName = &Label("ChestName", view, {0, 330});
     dialog._trophyCount = &Label("TrophyCount", view, {0, 260});
-    dialog._chestObjectParent = &DialogFrame::Place("ChestModel", view, {0, 100}, {200, 200});
+    dialog._chestObjectParent = &PlaceRect("ChestModel", view, {0, 100}, {200, 200});
     dialog._openTimer = &Label("OpenTimerCaption", view, {0, -40}, "opens in");
     dialog._timer = &Timer("Timer", view, {0, -100});
     dialog.wait = &ButtonWithLabel("WaitButton", view, {-150, -300}, "video");
@@ -116,18 +137,18 @@ void BuildTakeCardsDialog(engine::GameObject& root, const nlohmann::json& data, 
     auto& panel = DialogFrame::Panel(dialog);
     dialog._nameChestText = &Label("ChestName", panel, {0, 300});
     dialog._trophyCountText = &Label("TrophyCount", panel, {0, 255});
-    dialog.parentForOpenChest = &DialogFrame::Place("ChestModel", panel, {0, -250}, {200, 200});
-    dialog._startCardPoint = &DialogFrame::Place("StartCardPoint", panel, {0, -250}, {10, 10});
-    auto& path = DialogFrame::Place("Path", panel, {0, 0}, {10, 10});
+    dialog.parentForOpenChest = &PlaceRect("ChestModel", panel, {0, -250}, {200, 200});
+    dialog._startCardPoint = &PlaceRect("StartCardPoint", panel, {0, -250}, {10, 10});
+    auto& path = PlaceRect("Path", panel, {0, 0}, {10, 10});
     dialog._path = path.AddComponent<MovementPath>();
-    dialog._path->PathElements = {&DialogFrame::Place("Point0", path, {0, -200}, {1, 1}),
-                                  &DialogFrame::Place("Point1", path, {0, 0}, {1, 1})};
-    auto& places = DialogFrame::Place("FinishPlaces", panel, {0, 0}, {600, 600});
+    dialog._path->PathElements = {&PlaceRect("Point0", path, {0, -200}, {1, 1}),
+                                  &PlaceRect("Point1", path, {0, 0}, {1, 1})};
+    auto& places = PlaceRect("FinishPlaces", panel, {0, 0}, {600, 600});
     constexpr int PER_LINE = 5;
     for (int i = 0; i < finishPlaces; ++i)
         dialog._finishPositions.push_back(
-            &DialogFrame::Place("Place" + std::to_string(i), places,
-                                {-240.0f + 120.0f * (i % PER_LINE), 200.0f - 160.0f * (i / PER_LINE)}, {1, 1}));
+            &PlaceRect("Place" + std::to_string(i), places,
+                       {-240.0f + 120.0f * (i % PER_LINE), 200.0f - 160.0f * (i / PER_LINE)}, {1, 1}));
     dialog.skipButton = &ButtonWithLabel("SkipButton", panel, {0, -300}, "skip");
     dialog.skipButton->Owner().AddComponent<engine::CanvasGroup>();
     dialog.take = &ButtonWithLabel("TakeButton", panel, {0, -300}, "take");
@@ -139,33 +160,48 @@ void BuildTakeCardsDialog(engine::GameObject& root, const nlohmann::json& data, 
 void BuildChestModel(engine::GameObject& root, const std::string& look) {
     auto* animation = root.AddComponent<ChestAnimation>();
     animation->_boxCap = engine::GameObject::Create("Cap", &root);
-    animation->_light = &DialogFrame::Place("Light", root, {0, 0}, {180, 180});
+    animation->_light = &PlaceRect("Light", root, {0, 0}, {180, 180});
     animation->_light->AddComponent<engine::Image>()->SetColor(LIGHT_COLOUR);
-    auto* body = DialogFrame::Place("Body", root, {0, 0}, {150, 100}).AddComponent<engine::Image>();
+    auto* body = PlaceRect("Body", root, {0, 0}, {150, 100}).AddComponent<engine::Image>();
     body->SetSprite(look);
     body->SetRaycastTarget(false);
 }
 
-ChestHandler& Chest(ChestType type, engine::GameObject& parent) {
+// A label in the world under the chest, where the countdown and the open label show.
+engine::RichTextWorld& WorldLabel(const std::string& name, engine::GameObject& chest, const SlotsLayout& layout) {
+    auto* object = engine::GameObject::Create(name, &chest);
+    object->GetTransform().SetLocalPosition({layout.label.x, layout.label.y, 0});
+    auto* label = object->AddComponent<engine::RichTextWorld>();
+    label->SetFontSize(layout.labelFontSize);
+    return *label;
+}
+
+ChestHandler& Chest(ChestType type, engine::GameObject& parent, const SlotsLayout& layout) {
     auto* object = engine::GameObject::Create("Chest_" + engine::EnumName(type), &parent);
     object->AddComponent<engine::SpriteRenderer>()->sprite = "Chests/" + engine::EnumName(type);
     object->AddComponent<engine::BoxCollider2D>();
     auto* chest = object->AddComponent<ChestHandler>();
     chest->_type = type;
-    chest->open = engine::GameObject::Create("OpenLabel", object);
+    auto& open = WorldLabel("OpenLabel", *object, layout);
+    open.SetText(layout.openText);
+    chest->open = &open.Owner();
     chest->open->SetActive(false);
-    auto* timerObject = engine::GameObject::Create("Timer", object);
-    timerObject->AddComponent<Library::Text::TextAdapter>();
-    chest->timer = timerObject->AddComponent<Library::Timers::CountdownTimer>();
+    auto& timer = WorldLabel("Timer", *object, layout);
+    timer.Owner().AddComponent<Library::Text::TextAdapter>();
+    chest->timer = timer.Owner().AddComponent<Library::Timers::CountdownTimer>();
     return *chest;
 }
 
-void BuildChestSlots(engine::GameObject& root) {
+// The area stands where the garage camera works, so that the slots' places are the view's own.
+void BuildChestSlots(engine::GameObject& root, const nlohmann::json& data) {
+    const auto layout = engine::ReadValue<SlotsLayout>(data);
+    root.GetTransform().SetPosition({Scenes::LogoScreen::GARAGE_CAMERA_X, 0, 0});
     root.AddComponent<ChestCollection>();
     auto* slots = root.AddComponent<ChestSlotsController>();
-    for (int slot = 1; slot <= 4; ++slot) {
+    for (int slot = 1; slot <= static_cast<int>(SLOT_COUNT); ++slot) {
         auto* object = engine::GameObject::Create("Slot_" + std::to_string(slot), &root);
-        object->GetTransform().SetLocalPosition({SLOTS_X + (slot - 2.5f) * SLOT_SPACING, SLOTS_Y, 0});
+        const engine::Vector2 place = layout.slots[slot - 1];
+        object->GetTransform().SetLocalPosition({place.x, place.y, 0});
         auto* location = object->AddComponent<ChestLocationController>();
         location->_chestSlot = static_cast<ChestSlot>(slot);
         auto* placeholder = engine::GameObject::Create("Placeholder", object);
@@ -176,14 +212,15 @@ void BuildChestSlots(engine::GameObject& root) {
         location->_chestActivator = activation;
         slots->chestSlots.emplace_back(activation);
         for (ChestType type : SLOTTED) {
-            auto& chest = Chest(type, *object);
+            auto& chest = Chest(type, *object, layout);
+            chest._slot = location->_chestSlot;
             chest.Owner().SetActive(false);
             location->_chests.emplace_back(&chest);
         }
     }
-    auto& daily = Chest(ChestType::DAILY, root);
-    daily.GetTransform().SetLocalPosition(DAILY_POSITION);
-    daily.Owner().AddComponent<DailyChestController>();
+    auto& daily = Chest(ChestType::DAILY, root, layout);
+    daily.GetTransform().SetLocalPosition({layout.daily.x, layout.daily.y, 0});
+    daily.Owner().AddComponent<DailyChestController>()->_availablePosY = layout.dailyAvailableY;
 }
 
 } // namespace
@@ -203,8 +240,7 @@ void RegisterChestTemplates(engine::Templates& templates, const ChestSetup& ches
                                [look = view.ChestObject](engine::GameObject& root, const nlohmann::json&) {
                                    BuildChestModel(root, look);
                                });
-    templates.Register(CHEST_SLOTS_TEMPLATE,
-                       [](engine::GameObject& root, const nlohmann::json&) { BuildChestSlots(root); });
+    templates.Register(CHEST_SLOTS_TEMPLATE, BuildChestSlots);
 }
 
 } // namespace App::Chests

@@ -19,6 +19,9 @@ using apptest::TempFolder;
 namespace {
 
 const std::string SCRIPT = std::string(VORREL_SOURCE_DIR) + "/data/scripts/newcomer-session.txt";
+// The seed and start time the script's battle after the tutorial is played for (scripts/run-game.sh reads
+// them too).
+const std::string OPTIONS = std::string(VORREL_SOURCE_DIR) + "/data/scripts/newcomer-session.options";
 
 // The battle tutorial's analytics, in the order a newcomer who follows the pointers sends them.
 const std::vector<std::string> BATTLE_TUTORIAL_EVENTS = {
@@ -61,26 +64,51 @@ const std::vector<std::string> BATTLE_TUTORIAL_EVENTS = {
 
 // Then the garage's part of the main tutorial, up to the fight button.
 const std::vector<std::string> GARAGE_TUTORIAL_EVENTS = {
-    "tutor_game_result_start",      "tutor_game_complete",
-    "tutor_game_result_complete",   "tutor_chest_start",
-    "tutor_chest_dialog-1_start",   "tutor_chest_dialog-1_complete",
-    "tutor_chest_dialog-2_start",   "tutor_chest_dialog-2_complete",
-    "tutor_chest_open_complete",    "tutor_chest_complete",
-    "tutor_weapon_start",           "tutor_weapon_button_start",
-    "tutor_weapon_button_complete", "tutor_weapon_dialog_start",
-    "tutor_weapon_dialog_complete", "tutor_weapon_change_start",
-    "tutor_weapon_change_complete", "tutor_weapon_auto_start",
-    "tutor_weapon_auto_complete",   "tutor_weapon_complete",
-    "tutor_bath_button_start",      "tutor_bath_start",
-    "tutor_bath_button_complete",   "tutor_bath_dialog_start",
-    "tutor_bath_dialog_complete",   "tutor_bath_change_start",
-    "tutor_bath_change_complete",   "tutor_bath_complete",
-    "tutor_game_button_start",      "tutor_game_button_complete",
+    "tutor_game_result_start",    "tutor_game_complete",
+    "tutor_game_result_complete", "tutor_chest_start",
+    "tutor_chest_dialog-1_start", "tutor_chest_dialog-1_complete",
+    "tutor_chest_dialog-2_start", "tutor_chest_dialog-2_complete",
+    "tutor_chest_open_start",     "tutor_chest_open_complete",
+    "tutor_chest_complete",       "tutor_weapon_start",
+    "tutor_weapon_button_start",  "tutor_weapon_button_complete",
+    "tutor_weapon_dialog_start",  "tutor_weapon_dialog_complete",
+    "tutor_weapon_change_start",  "tutor_weapon_change_complete",
+    "tutor_weapon_auto_start",    "tutor_weapon_auto_complete",
+    "tutor_weapon_complete",      "tutor_bath_button_start",
+    "tutor_bath_start",           "tutor_bath_button_complete",
+    "tutor_bath_dialog_start",    "tutor_bath_dialog_complete",
+    "tutor_bath_change_start",    "tutor_bath_change_complete",
+    "tutor_bath_complete",        "tutor_game_button_start",
+    "tutor_game_button_complete",
+};
+
+// After a won battle: the second chest, then the first merge (a duplicate card from that chest).
+const std::vector<std::string> SECOND_CHEST_EVENTS = {
+    "tutor_new_chest_start",         "tutor_new_chest_dialog_start",     "tutor_new_chest_dialog_complete",
+    "tutor_new_chest_pointer_start", "tutor_new_chest_pointer_complete", "tutor_new_chest_open_start",
+    "tutor_new_chest_open_complete", "tutor_new_chest_complete",
+};
+const std::vector<std::string> MERGE_EVENTS = {
+    "tutor_merge_start",
+    "tutor_merge_dialog-1_start",
+    "tutor_merge_dialog-1_complete",
+    "tutor_merge_button_start",
+    "tutor_merge_button_complete",
+    "tutor_merge_dialog-2_start",
+    "tutor_merge_dialog-2_complete",
+    "tutor_merge_card-1_start",
+    "tutor_merge_card-1_complete",
+    "tutor_merge_card-2_start",
+    "tutor_merge_complete",
+    "tutor_merge_card-2_complete",
 };
 
 std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
+}
+std::vector<std::string> WholeSession() {
+    return Joined(Joined(Joined(BATTLE_TUTORIAL_EVENTS, GARAGE_TUTORIAL_EVENTS), SECOND_CHEST_EVENTS), MERGE_EVENTS);
 }
 
 // The steps those events complete, stored as done under their names.
@@ -120,6 +148,10 @@ const std::vector<std::string> GARAGE_TUTORIAL_STEPS = {
     "CLOSE_BATH_COLLECTION_DIALOG_POINTER_HELP",
     "RANDOM_BATTLE_POINTER_HELP",
 };
+const std::vector<std::string> LATER_TUTORIAL_STEPS = {
+    "TAKE_CHEST_HELP",   "TAKE_CHEST_POINTER_HELP", "OPEN_CHEST_POINTER_HELP", "MERGE",
+    "MERGE_OPEN_DIALOG", "MERGE_IN_DIALOG_HELP",    "MERGE_POINTER_1",         "MERGE_POINTER_2",
+};
 
 // The script cut at its restart marks of `kind`: the part before each mark, with the step stored there.
 struct Part {
@@ -147,12 +179,11 @@ protected:
     std::string Play(const std::string& script) {
         const auto file = (_folder / "script.txt").string();
         std::ofstream(file) << script;
+        std::vector<std::string> args{"--data-dir", Data(), "--script", file};
+        std::istringstream options(ReadFile(OPTIONS));
+        for (std::string word; options >> word;) args.push_back(word);
         std::string out;
-        EXPECT_EQ(RunVorrel({"--data-dir", Data(), "--seed", "20261226", "--start-time", "2026-12-26T12:00:00Z",
-                             "--script", file},
-                            &out),
-                  0)
-            << out;
+        EXPECT_EQ(RunVorrel(args, &out), 0) << out;
         return out;
     }
     std::string Data() const { return (_folder / "data").string(); }
@@ -198,25 +229,25 @@ protected:
 
 } // namespace
 
-TEST_F(NewcomerSession, TheMainTutorialPlayedAsThePointersAskEndsInItsStepsAndEventsInTheTablesOrder) {
+TEST_F(NewcomerSession, TheTutorialPlayedAsThePointersAskEndsInItsStepsAndEventsInTheTablesOrder) {
     const auto log = Play(ReadFile(SCRIPT));
-    EXPECT_EQ(Events("tutor_"), Joined(BATTLE_TUTORIAL_EVENTS, GARAGE_TUTORIAL_EVENTS));
+    EXPECT_EQ(Events("tutor_"), WholeSession());
     EXPECT_EQ(Events("game_start"), std::vector<std::string>{"game_start"}) << "the first battle after the tutorial";
-    EXPECT_EQ(Results(), std::vector<std::string>{"loose"})
+    EXPECT_EQ(Results(), std::vector<std::string>{"win"})
         << "only that battle reports its end (the tutorial battle's win page does not)";
-    const auto closed = log.rfind("ui_result_close");
-    ASSERT_NE(closed, std::string::npos) << "the defeat's page is left by its ok";
-    EXPECT_NE(log.find("States.GameLoopState", closed), std::string::npos) << "back in the garage";
-    EXPECT_EQ(log.find("States.BattleGameState", closed), std::string::npos);
+    const auto merged = log.rfind("equipment_merge");
+    ASSERT_NE(merged, std::string::npos) << "the two equal cards merged";
+    const auto garage = log.rfind("States.GameLoopState");
+    EXPECT_NE(garage, std::string::npos);
+    EXPECT_LT(log.rfind("States.BattleGameState"), garage) << "the session ends in the garage";
     auto stored = Stored();
-    for (const auto& step : Joined(BATTLE_TUTORIAL_STEPS, GARAGE_TUTORIAL_STEPS)) EXPECT_EQ(stored[step], 1) << step;
-    EXPECT_EQ(stored["Current_"], static_cast<int64_t>(App::Tutorial::TutorialStepType::MAIN_TUTORIAL_END));
-    for (const auto* feature : {"WEAPON_COLLECTION_BUTTON", "AUTO_BUILD_BUTTON", "BATH_COLLECTION_BUTTON", "FIGHT"})
+    for (const auto& step : Joined(Joined(BATTLE_TUTORIAL_STEPS, GARAGE_TUTORIAL_STEPS), LATER_TUTORIAL_STEPS))
+        EXPECT_EQ(stored[step], 1) << step;
+    EXPECT_EQ(stored["Current_"], static_cast<int64_t>(App::Tutorial::TutorialStepType::MERGE_TUTORIAL_END));
+    for (const auto* feature : {"WEAPON_COLLECTION_BUTTON", "AUTO_BUILD_BUTTON", "BATH_COLLECTION_BUTTON", "FIGHT",
+                                "BATTLE_PASS", "ACHIEVEMENTS", "MERGE", "MERGE_TUTOR_END"})
         EXPECT_EQ(stored[feature], 1) << feature << " unlocked on the way";
-    EXPECT_EQ(stored["BATTLE_PASS"], 0) << "that waits for the second chest";
-    EXPECT_EQ(stored["TAKE_CHEST_HELP"], 0) << "a lost battle brings no chest, so no second chest's step";
-    EXPECT_EQ(Rows("BattleCardInfo"), 9) << "the starter pack built into the deck";
-    EXPECT_EQ(Rows("CardInfo"), 0);
+    EXPECT_EQ(stored["BOSS_OPEN"], 0) << "the boss waits for two pass levels";
 }
 
 // The game left in the garage at several points of the tutorial: started again, it resumes at the
@@ -254,7 +285,7 @@ TEST_F(NewcomerSession, LeftInTheGarageTheTutorialResumesWhereItWasWithEveryCard
 }
 
 // The game left in the middle of the tutorial battle: the battle is gone, so its tutorial starts over
-// from the first speech, is won all the same and the session goes on.
+// from the first speech, is won all the same and the session goes on to the tutorial's end.
 TEST_F(NewcomerSession, ALeftTutorialBattleStartsOverAndIsWon) {
     const auto script = ReadFile(SCRIPT);
     const auto restart = script.find("#> restart in the battle");
@@ -262,7 +293,7 @@ TEST_F(NewcomerSession, ALeftTutorialBattleStartsOverAndIsWon) {
     Play(script.substr(0, restart) + "quit\n");
     EXPECT_EQ(Stored().at("Current_"), 7) << "left at the bomb's pointer";
 
-    std::string again = script;
+    std::string again = script.substr(0, script.find("#> the main tutorial over")) + "quit\n";
     again.erase(again.find("tap AcceptButton\n"), std::string("tap AcceptButton\n").size()); // answered once
     Play(again);
     auto events = Events("tutor_");
@@ -270,4 +301,33 @@ TEST_F(NewcomerSession, ALeftTutorialBattleStartsOverAndIsWon) {
     EXPECT_EQ(firstRun, std::vector<std::string>(BATTLE_TUTORIAL_EVENTS.begin(), BATTLE_TUTORIAL_EVENTS.begin() + 12));
     EXPECT_EQ(std::vector<std::string>(events.begin() + 12, events.end()),
               Joined(BATTLE_TUTORIAL_EVENTS, GARAGE_TUTORIAL_EVENTS));
+}
+
+// The game left between the merge's two cards: started again, the merge tutorial starts over from its
+// first speech, the card put in a merge place is back in the collection, and the merge is played again.
+TEST_F(NewcomerSession, LeftDuringTheMergeItsTutorialStartsOverWithEveryCard) {
+    const auto script = ReadFile(SCRIPT);
+    const auto merge = script.find("#> the merge");
+    const std::string mark = "#> restart during the merge: ";
+    const auto restart = script.find(mark);
+    ASSERT_NE(merge, std::string::npos);
+    ASSERT_NE(restart, std::string::npos);
+    Play(script.substr(0, restart) + "quit\n");
+    const auto stepName = script.substr(restart + mark.size(), script.find('\n', restart) - restart - mark.size());
+    EXPECT_EQ(Stored()["Current_"], static_cast<int64_t>(engine::ParseEnum<App::Tutorial::TutorialStepType>(stepName)));
+    const int cards = Rows("CardInfo") + Rows("BattleCardInfo");
+
+    // Again from the merge's first speech, with every step of it.
+    auto again = script.substr(merge);
+    again.erase(again.find(mark), again.find('\n', again.find(mark)) + 1 - again.find(mark));
+    Play("wait 6\n" + again);
+    EXPECT_EQ(Rows("CardInfo") + Rows("BattleCardInfo"), cards - 1) << "two equal cards became one, none lost";
+    auto events = Events("tutor_merge");
+    const std::vector<std::string> firstRun(MERGE_EVENTS.begin(), MERGE_EVENTS.begin() + 10); // up to card 2
+    const std::vector<std::string> resumed(MERGE_EVENTS.begin() + 1, MERGE_EVENTS.end()); // "tutor_merge_start" once
+    EXPECT_EQ(events, Joined(firstRun, resumed));
+    auto stored = Stored();
+    EXPECT_EQ(stored["MERGE_POINTER_2"], 1);
+    EXPECT_EQ(stored["MERGE_TUTOR_END"], 1);
+    EXPECT_EQ(stored["Current_"], static_cast<int64_t>(App::Tutorial::TutorialStepType::MERGE_TUTORIAL_END));
 }

@@ -180,3 +180,23 @@ TEST_F(DriverFixture, ADragOfSeveralNamedObjectsTakesTheFirstThatMoves) {
     EXPECT_NE(cards[1]->lastPosition, Vector2{});
     EXPECT_EQ(cards[2]->lastPosition, Vector2{});
 }
+
+// "[k]" picks the k-th card that moves, so a script can try every card of a hand in turn.
+TEST_F(DriverFixture, ADragStartRankedByPlaceTakesThatCardOfThoseThatMove) {
+    auto& row = *RectTransform::Create("Row", canvas);
+    std::vector<GestureRecorder*> cards;
+    for (float x : {-450.0f, -150.0f, 150.0f, 450.0f}) {
+        auto* card = AddPanel("Card", &row);
+        card->GetComponent<RectTransform>()->SetAnchoredPosition({x, 0});
+        cards.push_back(card->AddComponent<GestureRecorder>());
+    }
+    cards[1]->SetEnabled(false); // not counted
+    Play("drag Canvas/Row/Card[2] 0 200\n");
+    EXPECT_NE(cards[2]->lastPosition, Vector2{});
+    for (int other : {0, 1, 3}) EXPECT_EQ(cards[other]->lastPosition, Vector2{}) << other;
+
+    Play("drag Card[3] 0 200\n"); // by name as well
+    EXPECT_NE(cards[3]->lastPosition, Vector2{});
+    // Fewer cards move than the rank: the step waits and fails, naming its line.
+    EXPECT_THROW(Play("wait 0\ndrag Canvas/Row/Card[4] 0 200\n"), std::runtime_error);
+}

@@ -26,9 +26,10 @@ struct BathSetup {
     std::string title;
     std::vector<BathRow> baths;
     float scale = 1;
+    Vector2 anchor{0.5f, 0.5f};
     static constexpr auto Fields() {
         return JsonFields(Field("title", &BathSetup::title), Field("baths", &BathSetup::baths),
-                          OptionalField("scale", &BathSetup::scale));
+                          OptionalField("scale", &BathSetup::scale), OptionalField("anchor", &BathSetup::anchor));
     }
     void Validate() const {
         if (scale <= 0) throw DataError("", "scale", "must be above 0");
@@ -47,8 +48,8 @@ struct BathSetupLookalike {
     static constexpr auto Fields() { return JsonFields(); }
 };
 
-const char* const GOOD =
-    R"({"title": "Baths", "baths": [{"kind": "SMALL", "health": 10}, {"kind": "LARGE", "health": 25}]})";
+const char* const GOOD = R"({"title": "Baths", "baths": [{"kind": "SMALL", "health": 10}, {"kind": "LARGE",
+    "health": 25}], "anchor": [0, -1.5]})";
 
 } // namespace settings_test
 
@@ -87,6 +88,7 @@ TEST_F(SettingsTest, RecordIsReadOnceAndKeptForTheEngine) {
         EXPECT_EQ(setup.baths[1].kind, BathKind::LARGE);
         EXPECT_EQ(setup.baths[1].health, 25);
         EXPECT_EQ(setup.scale, 1) << "an absent optional member keeps its default";
+        EXPECT_EQ(setup.anchor, (Vector2{0, -1.5f})) << "a point from [x, y]";
 
         Write("BathSetup", R"({"title": "Changed", "baths": []})");
         EXPECT_EQ(&Settings::Load<BathSetup>(), &setup);
@@ -124,6 +126,10 @@ TEST_F(SettingsTest, BadFilesAreErrorsNamingTheFileAndTheMember) {
         {"not an object", R"([1, 2])", "expected an object, but is array"},
         {"rejected by the record's check", R"({"title": "t", "baths": [], "scale": 0})",
          "member 'scale': must be above 0"},
+        {"a point of one number", R"({"title": "t", "baths": [], "anchor": [1]})",
+         "member 'anchor': expected [x, y], but has 1 numbers"},
+        {"a point with a text in it", R"({"title": "t", "baths": [], "anchor": [1, "a"]})",
+         "member 'anchor[1]': type must be number, but is string"},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(_folder / "settings" / "BathSetup.json");

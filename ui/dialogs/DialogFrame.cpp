@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/utils/UiParts.h"
 
 namespace Library::Dialogs {
 
@@ -29,18 +30,9 @@ engine::Vector2 PanelSize(const nlohmann::json& data) {
 
 } // namespace
 
-engine::GameObject& DialogFrame::Place(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
-                                       engine::Vector2 size) {
-    auto* object = engine::RectTransform::Create(name, &parent);
-    auto* rect = object->GetComponent<engine::RectTransform>();
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(position);
-    return *object;
-}
-
 engine::Button& DialogFrame::MakeButton(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                                         engine::Vector2 size) {
-    auto& object = Place(name, parent, position, size);
+    auto& object = Utils::PlaceRect(name, parent, position, size);
     object.AddComponent<engine::Image>()->SetSprite(BUTTON_SPRITE);
     return *object.AddComponent<engine::Button>();
 }

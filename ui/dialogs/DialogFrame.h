@@ -33,9 +33,6 @@ public:
     static T& Build(engine::GameObject& root, const nlohmann::json& data);
     static engine::GameObject& Panel(const Dialog& dialog);
 
-    // A rectangle of that size, centred at `position` under `parent`.
-    static engine::GameObject& Place(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
-                                     engine::Vector2 size);
     // A button with an image (sprite "Buttons/Dialog"), centred at `position` under `parent`.
     static engine::Button& MakeButton(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                                       engine::Vector2 size);

@@ -13,13 +13,14 @@
 #include "ui/dialogs/DialogFrame.h"
 #include "ui/dialogs/SettingsDialog.h"
 #include "ui/locale/LocalizedText.h"
+#include "ui/utils/UiParts.h"
 
 namespace Library::Dialogs {
 namespace {
 
 engine::RichTextUI& RichLabel(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                               engine::Vector2 size) {
-    auto* label = DialogFrame::Place(name, parent, position, size).AddComponent<engine::RichTextUI>();
+    auto* label = Utils::PlaceRect(name, parent, position, size).AddComponent<engine::RichTextUI>();
     label->SetRaycastTarget(false);
     return *label;
 }
@@ -27,9 +28,7 @@ engine::RichTextUI& RichLabel(const std::string& name, engine::GameObject& paren
 // A label of the library's own texts, by key.
 void Caption(const std::string& name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size,
              const std::string& key) {
-    auto& object = DialogFrame::Place(name, parent, position, size);
-    object.AddComponent<engine::Text>()->SetRaycastTarget(false);
-    object.AddComponent<Locale::LocalizedText>()->_textKey = key;
+    Utils::PlaceLabel(name, parent, position, size)->Owner().AddComponent<Locale::LocalizedText>()->_textKey = key;
 }
 
 engine::Button& CaptionedButton(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
@@ -49,10 +48,10 @@ void BuildSettingsDialog(engine::GameObject& root, const nlohmann::json& data) {
 
     Caption("Title", panel, {0, 290}, {500, 70}, "settings_title");
 
-    auto& slider = DialogFrame::Place("MusicSlider", panel, {40, 205}, {420, 50});
+    auto& slider = Utils::PlaceRect("MusicSlider", panel, {40, 205}, {420, 50});
     slider.AddComponent<engine::Image>();
     dialog._musicSlider = slider.AddComponent<engine::Slider>();
-    auto* icon = DialogFrame::Place("SoundImage", panel, {-240, 205}, {70, 70}).AddComponent<engine::Image>();
+    auto* icon = Utils::PlaceRect("SoundImage", panel, {-240, 205}, {70, 70}).AddComponent<engine::Image>();
     icon->SetRaycastTarget(false);
     dialog.soundImg = icon;
     dialog.soundText = &RichLabel("SoundText", panel, {0, 145}, {400, 50});

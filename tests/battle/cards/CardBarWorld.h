@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <set>
+#include <stdexcept>
 #include <vector>
 
 #include "../BattleTestWorld.h"
@@ -19,7 +21,8 @@
 #include "ui/audio/SoundPlayer.h"
 
 // A battle world with the card bar in the scene: both hands, the battle cards, and for every weapon kind
-// a plain item that does nothing, so that cards can be played without the weapons' own behaviour.
+// a plain item that does nothing, so that cards can be played without the weapons' own behaviour (or,
+// for the kinds given as broken, a template that throws, as a broken weapon would).
 namespace CardBarTest {
 
 struct PlainItem : App::Battle::EquipmentBase {};
@@ -35,12 +38,14 @@ inline std::shared_ptr<App::Cards::BattleCardInfo> DeckCard(App::SetupsScript::W
 struct World {
     // The stored battle deck is the given cards, in order.
     explicit World(const std::vector<App::SetupsScript::WeaponType>& deck, bool tutorialDone = true,
-                   uint32_t seed = 12345)
+                   uint32_t seed = 12345, const std::set<App::SetupsScript::WeaponType>& broken = {})
         : battle(seed, tutorialDone) {
         auto& templates = engine::Templates::Get();
         for (const auto& view : Weapons().GetList()) {
             if (templates.IsRegistered(view.WeaponObject)) continue;
-            templates.Register(view.WeaponObject, [kind = view.Type](engine::GameObject& root, const nlohmann::json&) {
+            templates.Register(view.WeaponObject, [kind = view.Type, fails = broken.count(view.Type) > 0](
+                                                      engine::GameObject& root, const nlohmann::json&) {
+                if (fails) throw std::runtime_error("a broken weapon template");
                 root.AddComponent<PlainItem>()->type = kind;
             });
         }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "CardBarWorld.h"
@@ -8,6 +11,8 @@
 #include "battle/cards/WeaponStater.h"
 #include "battle/fasteners/Fastener.h"
 #include "core/Signals.h"
+#include "engine/Enum.h"
+#include "engine/Log.h"
 #include "engine/Transform.h"
 
 using namespace App::Battle;
@@ -18,9 +23,9 @@ namespace {
 
 class WeaponStaterTest : public ::testing::Test {
 protected:
-    explicit WeaponStaterTest(bool tutorialDone = true)
+    explicit WeaponStaterTest(bool tutorialDone = true, const std::set<WeaponType>& broken = {})
         : world({WeaponType::BLASTER, WeaponType::BOMB_ILLNESS, WeaponType::MINA_BOMB, WeaponType::BLASTER},
-                tutorialDone) {}
+                tutorialDone, 12345, broken) {}
 
     void SetUp() override {
         auto& battle = world.battle.Start();
@@ -117,6 +122,45 @@ TEST_F(WeaponStaterTest, ABombIsThrownAtTheEnemysBathAndASecondOneInThePhaseFlie
     auto& mine = CardOf(WeaponType::MINA_BOMB);
     DropAt(mine, enemyBath);
     EXPECT_FALSE(mine.CardStateHandlerProperty()->IsUsed()) << "one bomb per preparing phase";
+}
+
+// The blaster's and the illness bomb's weapons cannot be made (their templates throw).
+class WeaponStaterBrokenWeaponTest : public WeaponStaterTest {
+protected:
+    WeaponStaterBrokenWeaponTest() : WeaponStaterTest(true, {WeaponType::BLASTER, WeaponType::BOMB_ILLNESS}) {}
+};
+
+TEST_F(WeaponStaterBrokenWeaponTest, ACardWhoseWeaponCannotBeMadeStaysInTheHandAndTheErrorIsLogged) {
+    const auto enemyBath = Equipping().GetFastenerByWeaponActionType(WeaponActionType::ONE_ACTION_BOMB);
+    for (auto [kind, at] : {std::pair{WeaponType::BLASTER, LongMounts().front()->GetTransform().Position()},
+                            std::pair{WeaponType::BOMB_ILLNESS, enemyBath}}) {
+        SCOPED_TRACE(engine::EnumName(kind));
+        engine::Log::Capture log;
+        auto& card = CardOf(kind);
+        const int place = card.Owner().SiblingIndex();
+        EXPECT_NO_THROW(DropAt(card, at)) << "a refused card must not break the frame";
+        EXPECT_TRUE(card.Owner().ActiveSelf());
+        EXPECT_FALSE(card.CardStateHandlerProperty()->IsUsed());
+        EXPECT_EQ(card.Owner().SiblingIndex(), place) << "the card keeps its place in the hand";
+        EXPECT_EQ(Stats().CurrentManaPoint(), 10);
+        EXPECT_FALSE(Equipping().IsBombEquipped());
+        for (auto* mount : LongMounts()) EXPECT_TRUE(mount->IsFreeFastener(WeaponType::NONE));
+        const auto entries = log.Entries();
+        EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [&](const engine::LogEntry& entry) {
+            return entry.type == engine::LogType::Error && entry.text.find(engine::EnumName(kind)) != std::string::npos;
+        })) << "the refusal is logged as an error naming the card";
+        world.battle.engine.Step();
+        EXPECT_FALSE(card.Owner().IsDestroyed());
+    }
+    // A working card still plays, and the next refill deals the refused cards no second time.
+    auto& mine = CardOf(WeaponType::MINA_BOMB);
+    DropAt(mine, enemyBath);
+    EXPECT_TRUE(mine.CardStateHandlerProperty()->IsUsed());
+    world.Hand().AddNextCard();
+    auto kinds = world.UnplayedKinds();
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds,
+              (std::vector{WeaponType::BLASTER, WeaponType::BLASTER, WeaponType::BOMB_ILLNESS, WeaponType::MINA_BOMB}));
 }
 
 class WeaponStaterTutorialTest : public WeaponStaterTest {

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Screen.h"
 #include "tests/engine/render/DrawTestFolder.h"
 
@@ -59,6 +60,25 @@ struct WorldFixture : ::testing::Test {
         return drawtest::InkIn(frame, {0, 0, WIDTH, HEIGHT});
     }
     Color At(int x, int y) const { return frame.PixelAt(x, y); }
+    // The smallest rectangle holding every pixel of the colour (screen pixels, origin bottom-left), and
+    // how many there are.
+    struct Found {
+        int left = WIDTH, bottom = HEIGHT, right = -1, top = -1, count = 0;
+        float CentreX() const { return (left + right) / 2.0f; }
+        float CentreY() const { return (bottom + top) / 2.0f; }
+        int Height() const { return top - bottom + 1; }
+    };
+    Found Pixels(Color color, float tolerance = 0.1f) const {
+        Found found;
+        for (int y = 0; y < HEIGHT; ++y)
+            for (int x = 0; x < WIDTH; ++x)
+                if (Near(At(x, y), color, tolerance)) {
+                    found.left = std::min(found.left, x), found.right = std::max(found.right, x);
+                    found.bottom = std::min(found.bottom, y), found.top = std::max(found.top, y);
+                    ++found.count;
+                }
+        return found;
+    }
 };
 
 } // namespace
@@ -207,6 +227,59 @@ TEST_F(WorldFixture, APlayingParticleSystemIsARingOfDotsAndAStoppedOneNothing) {
     EXPECT_EQ(drawtest::InkIn(frame, {130, 70, 60, 60}), ink) << "within its look's size around it";
     particles->Stop();
     EXPECT_EQ(Ink(), 0);
+}
+
+TEST_F(WorldFixture, AWorldLabelIsItsTextCentredOnItsObjectAtItsWorldSizeAndDrawnOverItsSprite) {
+    auto* object = GameObject::Create("Timer");
+    object->GetTransform().SetPosition({2, 1, 0}); // at (200, 120)
+    auto* label = object->AddComponent<RichTextWorld>();
+    label->SetText("88:88");
+    label->SetFontSize(10); // a line of one unit: 20 pixels
+    drawer->Draw();
+    const Found small = Pixels(WHITE, 0.5f);
+    ASSERT_GT(small.count, 20);
+    EXPECT_NEAR(small.CentreX(), 200, 3);
+    EXPECT_NEAR(small.CentreY(), 120, 4);
+    EXPECT_LE(small.Height(), 20);
+    EXPECT_GE(small.Height(), 8);
+
+    for (const auto& [fontSize, scale] : {std::pair{20.0f, 1.0f}, std::pair{10.0f, 2.0f}}) {
+        label->SetFontSize(fontSize);
+        object->GetTransform().SetLocalScale({1, scale, 1});
+        drawer->Draw();
+        const Found large = Pixels(WHITE, 0.5f);
+        EXPECT_NEAR(static_cast<float>(large.Height()) / static_cast<float>(small.Height()), 2, 0.4f)
+            << "font size " << fontSize << ", scale " << scale;
+        EXPECT_NEAR(large.CentreX(), 200, 3);
+    }
+    label->SetFontSize(10);
+    object->GetTransform().SetLocalScale({1, 1, 1});
+
+    label->SetText("<color=red>88</color>");
+    drawer->Draw();
+    EXPECT_GT(Pixels(RED, 0.3f).count, 10) << "its rich-text colours";
+    EXPECT_EQ(Pixels(WHITE, 0.5f).count, 0);
+
+    label->SetText("88:88");
+    auto* chest = Sprite("Chest", {2, 1, 0}, BLUE); // 40 by 20 pixels around the label
+    object->SetParent(&chest->Owner(), true);
+    drawer->Draw();
+    EXPECT_GT(Pixels(WHITE, 0.5f).count, 20) << "the label on its chest";
+    EXPECT_TRUE(Near(At(182, 112), BLUE)) << "the chest around it";
+    chest->Owner().SetActive(false);
+
+    object->SetParent(nullptr, true);
+    label->SetText("");
+    EXPECT_EQ(Ink(), 0) << "an empty text";
+    label->SetText("88:88");
+    label->SetColor({1, 1, 1, 0});
+    EXPECT_EQ(Ink(), 0) << "a transparent label";
+    label->SetColor(WHITE);
+    label->SetEnabled(false);
+    EXPECT_EQ(Ink(), 0) << "a label switched off";
+    label->SetEnabled(true);
+    object->SetActive(false);
+    EXPECT_EQ(Ink(), 0) << "a label on an inactive object";
 }
 
 // A camera at (1, 1, -10) over a 400 by 200 screen, 50 pixels a unit.

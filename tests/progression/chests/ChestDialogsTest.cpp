@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/Signals.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -274,5 +276,24 @@ TEST_F(ChestDialogsTest, TheDailyChestComesOntoTheSceneOnlyAfterTheMergeStep) {
     scene.reset();
     Place();
     scene->Seconds(2.5);
-    EXPECT_NEAR(scene->Daily().GetTransform().Position().y, 4.8f, 0.001f);
+    EXPECT_NEAR(scene->Daily().GetTransform().Position().y,
+                scene->Daily().GetComponent<DailyChestController>()->_availablePosY, 0.001f);
+}
+
+// A newcomer's first slot is empty: its chests are hidden and were never awake. The chest tutorial opens
+// one of them all the same, and it is a slot's chest, not the daily one: the tutorial's dialog (no close
+// button, its analytics) shows.
+TEST(ChestTutorialDialog, TheHiddenChestOfAnEmptySlotOpensAsTheTutorialsChest) {
+    TempFolder folder;
+    ChestScene scene(folder.Path(), START_TICKS);
+    scene.data.SetTutorialCurrentStep(TutorialStepType::OPEN_CHEST);
+    auto& chest = scene.Chest(1, ChestType::MINI);
+    ASSERT_FALSE(chest.Owner().ActiveInHierarchy());
+    EXPECT_FALSE(chest.IsDaily());
+    scene.analytics.events.clear();
+    auto* dialog = scene.dialogs->ShowChestDialog<ChestsDialog>();
+    dialog->Setup(true, chest, true);
+    scene.Frames(1);
+    EXPECT_FALSE(dialog->_closeButton->Owner().ActiveSelf());
+    EXPECT_EQ(std::count(scene.analytics.events.begin(), scene.analytics.events.end(), "tutor_chest_open_start"), 1);
 }

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "core/Signals.h"
+#include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RichText.h"
+#include "garage/entrance/LogoScreen.h"
 #include "progression/chests/ChestActivation.h"
 #include "progression/chests/ChestTimes.h"
 #include "progression/chests/ChestsContainerDialog.h"
 #include "progression/chests/ChestsDialog.h"
+#include "progression/chests/DailyChestController.h"
 #include "tests/progression/chests/ChestScene.h"
 
 using namespace App::Chests;
@@ -142,12 +149,20 @@ TEST(ChestSlots, APlacedChestCountsDownOnTheUtcClockAcrossRestarts) {
         EXPECT_TRUE(chest.Owner().ActiveInHierarchy());
         EXPECT_FALSE(chest.CanOpen());
         EXPECT_TRUE(chest.timer->IsActive());
+        const auto* shown = chest.timer->Owner().GetComponent<engine::RichTextWorld>();
+        ASSERT_NE(shown, nullptr) << "the countdown is a label in the world, under the chest";
+        EXPECT_TRUE(chest.timer->Owner().ActiveInHierarchy());
+        EXPECT_EQ(shown->GetText(), "05:00");
     }
     {
         ChestScene afterItsTime(folder.Path(), START_TICKS + 16 * MINUTE);
         auto& chest = afterItsTime.Chest(2, ChestType::MINI);
         EXPECT_TRUE(chest.CanOpen());
         EXPECT_TRUE(chest.open->ActiveInHierarchy());
+        const auto* open = chest.open->GetComponent<engine::RichTextWorld>();
+        ASSERT_NE(open, nullptr);
+        EXPECT_FALSE(open->GetText().empty()) << "the open label says so";
+        EXPECT_FALSE(chest.timer->Owner().ActiveSelf());
         EXPECT_EQ(chest.Times().State(), static_cast<int64_t>(ChestState::READY));
     }
 }
@@ -222,4 +237,36 @@ TEST(ChestSlots, TheTutorialOpensTheFirstSlotsChestsAndPlacesAMiniOnlyAtItsStep)
     EXPECT_FALSE(SlotRow(scene, ChestSlot::SLOT_1)->Empty);
     EXPECT_TRUE(scene.Chest(1, ChestType::MINI).Owner().ActiveInHierarchy());
     EXPECT_EQ(dialogsOpen(), 0u);
+}
+
+// The chest area's places (templates/ChestSlots.json) in the view of the garage camera at its working x:
+// every slot's chest and the countdown under it inside the view and clear of the other slots; the daily
+// chest above the view until it comes in, then inside it, its countdown too.
+TEST(ChestSlots, TheSlotsAndTheComingInDailyChestStandInsideTheGarageView) {
+    constexpr float HALF_HEIGHT = 5, HALF_WIDTH = HALF_HEIGHT * 16 / 9; // the camera's size 5 on a 16:9 screen
+    constexpr float CHEST_HALF_WIDTH = 0.75f, CHEST_HALF_HEIGHT = 0.5f; // data/engine/sprites.json
+    TempFolder folder;
+    ChestScene scene(folder.Path());
+    const float viewX = App::Scenes::LogoScreen::GARAGE_CAMERA_X;
+    auto inView = [&](engine::Vector3 at, float halfWidth, float halfHeight) {
+        return std::abs(at.x - viewX) + halfWidth <= HALF_WIDTH && std::abs(at.y) + halfHeight <= HALF_HEIGHT;
+    };
+    auto labelOf = [](ChestHandler& chest) { return chest.timer->GetTransform().Position(); };
+    std::vector<float> xs;
+    for (int slot = 1; slot <= 4; ++slot) {
+        auto& chest = scene.Chest(slot, ChestType::MINI);
+        const auto at = chest.GetTransform().Position();
+        EXPECT_TRUE(inView(at, CHEST_HALF_WIDTH, CHEST_HALF_HEIGHT)) << "slot " << slot;
+        EXPECT_TRUE(inView(labelOf(chest), CHEST_HALF_WIDTH, 0.2f)) << "slot " << slot << "'s countdown";
+        EXPECT_LT(labelOf(chest).y, at.y - CHEST_HALF_HEIGHT + 0.2f) << "under the chest";
+        xs.push_back(at.x);
+    }
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], 2 * CHEST_HALF_WIDTH) << "slots side by side";
+
+    auto& daily = scene.Daily();
+    const auto placed = daily.GetTransform().Position();
+    EXPECT_GT(placed.y - CHEST_HALF_HEIGHT, HALF_HEIGHT) << "out of sight before the merge step";
+    daily.GetTransform().SetPosition({placed.x, daily.GetComponent<DailyChestController>()->_availablePosY, 0});
+    EXPECT_TRUE(inView(daily.GetTransform().Position(), CHEST_HALF_WIDTH, CHEST_HALF_HEIGHT));
+    EXPECT_TRUE(inView(labelOf(daily), CHEST_HALF_WIDTH, 0.2f));
 }

@@ -1,11 +1,11 @@
-#include "battle/BattleUiParts.h"
+#include "ui/utils/UiParts.h"
 
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace App::Battle {
+namespace Library::Utils {
 
 engine::GameObject& PlaceRect(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                               engine::Vector2 size) {
@@ -30,4 +30,4 @@ engine::Image* PlacePicture(const std::string& name, engine::GameObject& parent,
     return image;
 }
 
-} // namespace App::Battle
+} // namespace Library::Utils

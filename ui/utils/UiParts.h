@@ -9,9 +9,9 @@ class Image;
 class Text;
 } // namespace engine
 
-namespace App::Battle {
+namespace Library::Utils {
 
-// The pieces the battle's screens are built of, placed by their centre in the parent's units.
+// The pieces the screens' templates are built of, placed by their centre in the parent's units.
 // A rectangle.
 engine::GameObject& PlaceRect(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                               engine::Vector2 size);
@@ -22,4 +22,4 @@ engine::Text* PlaceLabel(const std::string& name, engine::GameObject& parent, en
 engine::Image* PlacePicture(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                             engine::Vector2 size);
 
-} // namespace App::Battle
+} // namespace Library::Utils
