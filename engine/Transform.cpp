@@ -53,9 +53,15 @@ void Transform::SetRotation(float degrees) {
 }
 
 uint64_t Transform::WorldChange() const {
-    uint64_t newest = _change;
-    for (auto* t = ParentTransform(); t; t = t->ParentTransform()) newest = std::max(newest, t->_change);
-    return newest;
+    auto* parent = ParentTransform();
+    if (!parent) return _change;
+    // While no transform changed, neither did this chain: a new parent or local value draws a new number.
+    const uint64_t latest = LatestChange();
+    if (_worldChangeAt != latest) {
+        _worldChange = std::max(_change, parent->WorldChange());
+        _worldChangeAt = latest;
+    }
+    return _worldChange;
 }
 
 Vector3 Transform::LossyScale() const {

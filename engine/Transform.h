@@ -45,6 +45,7 @@ public:
     // Every change of any transform's local values or parent draws a new, larger number. LatestChange is the
     // last one drawn; WorldChange the newest of this transform and those above it, so while it stays the same
     // the world values stay the same (what follows transforms keeps a copy and skips the work until it grows).
+    // WorldChange is kept until any transform changes, so the checks of a physics sync walk each chain once.
     static uint64_t LatestChange() { return s_changes.load(std::memory_order_relaxed); }
     uint64_t WorldChange() const;
 
@@ -59,6 +60,8 @@ private:
     float _localRotation = 0;
     Vector3 _localScale = Vector3::One();
     uint64_t _change = 0;
+    mutable uint64_t _worldChange = 0;            // WorldChange as of LatestChange _worldChangeAt
+    mutable uint64_t _worldChangeAt = UINT64_MAX; // none yet
 
     static inline std::atomic<uint64_t> s_changes{0};
 };

@@ -209,7 +209,10 @@ bool Collider2D::SyncFromTransform() {
     if (!_attached) return true;
     const uint64_t hierarchy = GameObject::HierarchyChange();
     if (hierarchy != _checkedHierarchy) {
-        bool carrierChanged = FindCarrier() != _rigidbody;
+        // A live body on the collider's own object stays its carrier (its end reattaches the collider).
+        const bool ownBody = _rigidbody && _rigidbody->GetGameObject() == GetGameObject() &&
+                             !_rigidbody->IsDestroyed() && !_rigidbody->_dying;
+        bool carrierChanged = !ownBody && FindCarrier() != _rigidbody;
         bool sceneChanged = !_rigidbody && Owner().GetScene() != _world->GetScene();
         if (carrierChanged || sceneChanged) {
             Reattach();
@@ -221,6 +224,7 @@ bool Collider2D::SyncFromTransform() {
         }
         _checkedHierarchy = hierarchy;
     }
+    if (_rigidbody && !_rigidbody->InSimulation()) return true; // taken in when its body comes back
     const uint64_t change = GetTransform().WorldChange();
     if (change == _syncedChange) return true;
     bool usable = true;

@@ -115,8 +115,10 @@ void PhysicsWorld::SyncTransforms() {
     colliders.assign(_colliders.begin(), _colliders.end());
     std::vector<Rigidbody2D*> leaving;
     bool whole = true;
+    // An object changes scene only with a change of the hierarchy.
+    const bool sceneChecks = hierarchy != _syncedHierarchy;
     for (auto* body : bodies) {
-        if (body->InWrongWorld()) leaving.push_back(body);
+        if (sceneChecks && body->InWrongWorld()) leaving.push_back(body);
         else whole &= body->SyncFromTransform();
     }
     for (auto* collider : colliders) whole &= collider->SyncFromTransform();

@@ -52,6 +52,8 @@ public:
     // Notes a change that Box2D's broad-phase must look at in its next step (a fixture made, a static body
     // moved, a body refiltered, enabled or of another type).
     void NoteBroadPhaseChange() { _broadPhaseChanged = true; }
+    // A body came back into the simulation: its moves and those of its colliders wait for the next sync.
+    void NoteMemberBack() { _membersChanged = true; }
 
     // Calls `visit` once per collider on a layer of `layerMask` that overlaps `shape`; false stops.
     void Overlap(const b2Shape& shape, const b2Transform& at, int layerMask,

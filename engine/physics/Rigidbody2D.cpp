@@ -98,7 +98,9 @@ void Rigidbody2D::OnDestroy() {
 void Rigidbody2D::ApplyEnabled() {
     if (!_body) return;
     _world->NoteBroadPhaseChange();
-    _body->SetEnabled(_active && _simulated);
+    // Back in the simulation: what code moved meanwhile is taken in by the world's next sync.
+    if (InSimulation() && !_body->IsEnabled()) _world->NoteMemberBack();
+    _body->SetEnabled(InSimulation());
 }
 
 void Rigidbody2D::UpdateMass() {
@@ -233,7 +235,8 @@ void Rigidbody2D::MoveToWorldOfScene() {
 }
 
 bool Rigidbody2D::SyncFromTransform() {
-    if (!_body) return true;
+    // A body out of the simulation waits (most bodies of a battle are droplets resting in their spawners).
+    if (!_body || !InSimulation()) return true;
     auto& transform = GetTransform();
     const uint64_t change = transform.WorldChange();
     if (change == _syncedChange) return true;
@@ -302,7 +305,7 @@ void Rigidbody2D::BeginMove(float dt) {
 void Rigidbody2D::SyncToTransform() {
     // A body out of the simulation did not move in the step (BeginMove leaves it alone too): most bodies of a
     // battle are droplets waiting in their spawners, and reading their Box2D bodies cost a cache miss each.
-    if (!_moving && !(_active && _simulated)) return;
+    if (!_moving && !InSimulation()) return;
     if (_moving) {
         _moving = false;
         _body->SetLinearVelocity({_velocityBeforeMove.x, _velocityBeforeMove.y});

@@ -18,7 +18,8 @@ enum class RigidbodyType2D { DYNAMIC, KINEMATIC, STATIC };
 // A 2D physics body on a scene object. It carries the colliders on its object and on the children
 // that have no body of their own. After each physics step it moves the object; when code moves the
 // object, the body follows (a teleport; MovePosition sweeps instead). A disabled body, one on an
-// inactive object and one not simulated take no part in the simulation and keep their velocity.
+// inactive object and one not simulated take no part in the simulation and keep their velocity; moves of
+// their objects are taken in, with those of the colliders they carry, once they come back into it.
 // Angles are degrees, angular velocities degrees per second.
 class Rigidbody2D : public Component {
 public:
@@ -47,8 +48,8 @@ public:
     bool FreezeRotation() const { return _freezeRotation; }
     void SetFreezeRotation(bool freeze);
 
-    // The body's pose as of the last physics step or sync. A transform that is not finite is not taken in
-    // (an error in the log); the body stays where it was.
+    // The body's pose as of the last physics step or sync (out of the simulation: as it left it). A transform
+    // that is not finite is not taken in (an error in the log); the body stays where it was.
     Vector2 Position() const;
     float Rotation() const;
     // Moves the body to the pose during the next step, pushing what is in the way (meant for kinematic
@@ -79,6 +80,7 @@ private:
     void DestroyBody();
     void ForgetWorld(); // the world went away with its scene
     void ApplyEnabled();
+    bool InSimulation() const { return _active && _simulated; }
     bool CanBePushed() const;
     void UpdateMass();
     // Takes in a move made by code; false when the pose could not be taken in (it is tried again).

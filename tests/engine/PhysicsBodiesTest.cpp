@@ -105,6 +105,35 @@ TEST(PhysicsBodies, InactiveAndUnsimulatedBodiesLeaveTheSimulation) {
     EXPECT_LT(ball->GetTransform().Position().y, at.y);
 }
 
+// Moves made while a body is out of the simulation wait; once it is back, it stands and collides where its object
+// is, at its collider's new size, even in a world where nothing else moves.
+TEST(PhysicsBodies, ABodyBackInTheSimulationTakesInWhatCodeChangedMeanwhile) {
+    Engine eng;
+    Physics2D::SetGravity({0, 0});
+    for (bool viaActivity : {false, true}) {
+        SCOPED_TRACE(viaActivity ? "inactive object" : "not simulated");
+        auto* ball = MakeBall("ball", {0, 0});
+        auto* body = BodyOf(ball);
+        eng.RunSeconds(0.1f);
+        const auto leave = [&](bool out) {
+            if (viaActivity) ball->SetActive(!out);
+            else body->SetSimulated(!out);
+        };
+        leave(true);
+        ball->GetTransform().SetPosition({5, 0});
+        ball->GetTransform().SetLocalScale({4, 4, 1}); // radius 0.5 -> 2
+        eng.RunSeconds(0.1f);
+        EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), nullptr);
+        leave(false);
+        eng.RunSeconds(0.1f);
+        EXPECT_EQ(body->Position(), Vector2(5, 0));
+        EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+        EXPECT_NE(Physics2D::OverlapPoint({6.5f, 0}), nullptr) << "at the new size";
+        GameObject::Destroy(ball);
+        eng.Step();
+    }
+}
+
 TEST(PhysicsBodies, MassForcesImpulsesDragAndFrozenRotation) {
     Engine eng;
     Physics2D::SetGravity({0, 0});
