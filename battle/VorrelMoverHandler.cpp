@@ -1,6 +1,7 @@
 #include "battle/VorrelMoverHandler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/BathFastenersHandler.h"
 #include "battle/IFastener.h"
@@ -159,7 +160,7 @@ engine::Routine VorrelMoverHandler::DoPhysicalMove(std::weak_ptr<VorrelMoverHand
         mover->_soundPlayer->PlaySound("bath_swimm_01", Library::Audio::SoundPlayer::MasterMixerGroup::SFX, 0.1f);
     // A bath held up by the other bath falls behind its curve; it catches up no faster than this, so
     // that it pushes the other bath along instead of flinging it off when they come apart.
-    const float limit = CATCH_UP * std::abs(end.x - start.x) / duration;
+    const float limit = std::max(CATCH_UP * std::abs(end.x - start.x) / duration, MIN_TOP_SPEED);
     float elapsed = 0;
     while (elapsed <= duration) {
         auto mover = self.lock();
@@ -178,7 +179,10 @@ engine::Routine VorrelMoverHandler::DoPhysicalMove(std::weak_ptr<VorrelMoverHand
     if (!mover) co_return;
     mover->_moverRoutine = {};
     mover->_wayBack.reset();
-    mover->HaltDrive();
+    // A move held up short of its point ends with the speed it was driven at to catch up; the bath
+    // would keep it, and nothing but the water's drag would slow it.
+    if (auto* body = mover->_rigidbody2D.Get(); body && std::abs(body->Position().x - end.x) > REACHED)
+        mover->HaltDrive();
     if (auto done = std::move(mover->callback)) {
         mover->callback = nullptr;
         done();

@@ -30,14 +30,18 @@ struct VorrelInfo;
 // fight. A move never sets the position: at every physics step it sets the body's horizontal
 // velocity so that the body reaches the point the curve prescribes for that step, so contacts keep
 // being resolved, at no more than a few times the move's mean speed (a bath held up by the other one
-// pushes it along rather than flinging it off), and a move that ends or is stopped leaves the body at
-// rest. A new move stops the one running; the mover's callback runs once, when the latest move ends by
-// time (not when it is stopped).
+// pushes it along rather than flinging it off), and a move that is stopped or ends short of its point
+// leaves the body at rest. A new move stops the one running; the mover's callback runs once, when the
+// latest move ends by time (not when it is stopped).
 class VorrelMoverHandler : public std::enable_shared_from_this<VorrelMoverHandler> {
 public:
     static constexpr float DURATION = 1.1f;
-    // A move's top speed, in multiples of its mean speed (the curves' steepest pace is 2).
+    // A move's top speed, in multiples of its mean speed (the curves' steepest pace is 2), and at least
+    // MIN_TOP_SPEED (world units a second), so that a short move still makes up for a push.
     static constexpr float CATCH_UP = 3.0f;
+    static constexpr float MIN_TOP_SPEED = 5.0f;
+    // How near its point a move must end to count as arrived (world units).
+    static constexpr float REACHED = 0.05f;
 
     // The start, battle and zero points come from the own creature logic.
     VorrelMoverHandler(engine::Rigidbody2D* rigidbody, const engine::AnimationCurve* curve,
@@ -74,8 +78,7 @@ private:
     void Move(engine::Vector2 start, engine::Vector2 end, float duration, const engine::AnimationCurve* curve,
               float delay);
     void StopMove();
-    // The body keeps none of the speed a move drove it at: a move held up by the other bath drives it
-    // ever faster to catch up with its curve, and that speed must not outlast the move.
+    // The body keeps none of the speed a stopped or held-up move drove it at.
     void HaltDrive();
     engine::Vector2 BodyPosition() const;
     void FireMoveEffect(bool show);

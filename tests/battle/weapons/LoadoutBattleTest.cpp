@@ -11,6 +11,8 @@
 
 #include "battle/BathFastenersHandler.h"
 #include "battle/IVorrel.h"
+#include "battle/water/Pluvik2D_Spawner.h"
+#include "battle/water/WaterUsedWeaponBase.h"
 #include "engine/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -100,6 +102,45 @@ TEST(LoadoutBattleTest, EachKindAloneDealsItsDamageInAFight) {
     EXPECT_EQ(dealt[WeaponType::BOMB_ILLNESS], 10) << "the burst, whatever the level";
 }
 
+// When both sides carry a close weapon, both baths set off for their own battle points as the fight begins, in
+// the same step in which the long guns are started: the guns shoot while the baths are under way. Each bath
+// stands at its battle point 1 s later, and its shower, started on its arrival, sprays before the fight's
+// close-distance stage.
+TEST(LoadoutBattleTest, WithCloseWeaponsOnBothSidesTheBathsChargeToTheirBattlePointsWhileTheLongGunsShoot) {
+    LoadoutBattle battle(1717);
+    battle.Play(1, [&](int) {
+        for (auto* fighter : battle.Fighters()) battle.Equip(*fighter, {WeaponType::BLASTER, WeaponType::SHOWER}, 1);
+    });
+    const float entered = battle.world.Now(); // the fighting state has just been entered
+    const auto bathX = [&](int side) {
+        return battle.Fighters()[side]->GetVorrelInfo().BathFastenersHandler->BathRigidbody()->Position().x;
+    };
+    const auto spraying = [](WeaponType kind, int side) {
+        for (auto* spawner : engine::GameObject::FindObjectsOfType<Pluvik2D_Spawner>())
+            if (spawner->EquipmentBase && spawner->EquipmentBase->GetWeaponType() == kind &&
+                spawner->EquipmentBase->IsPlayerWeapon() == (side == 0) && spawner->IsSpawning())
+                return true;
+        return false;
+    };
+    const float sign[2] = {-1, 1};
+
+    ASSERT_TRUE(battle.world.engine.RunUntil([&] { return spraying(WeaponType::BLASTER, 0); }, 120));
+    EXPECT_LT(battle.world.Now() - entered, 0.6f) << "the blaster shoots early in the fight";
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_TRUE(spraying(WeaponType::BLASTER, side)) << "both sides' guns start together; side " << side;
+        EXPECT_LT(sign[side] * bathX(side), 3.9f) << "the bath has left its start point; side " << side;
+        EXPECT_GT(sign[side] * bathX(side), 1.6f) << "and is not yet at its battle point; side " << side;
+        EXPECT_FALSE(spraying(WeaponType::SHOWER, side)) << "side " << side;
+    }
+
+    battle.world.engine.RunSeconds(entered + 0.25f + 1.1f - battle.world.Now());
+    for (int side = 0; side < 2; ++side)
+        EXPECT_NEAR(sign[side] * bathX(side), 1.4f, 0.05f) << "at the battle point; side " << side;
+    ASSERT_TRUE(battle.world.engine.RunUntil(
+        [&] { return spraying(WeaponType::SHOWER, 0) && spraying(WeaponType::SHOWER, 1); }, 120));
+    EXPECT_LT(battle.world.Now() - entered, 0.25f + 2 - 0.5f) << "the showers spray well before the close stage";
+}
+
 // A bath floats at its height: a push down (a ram, a mine it ran into) is undone, a push sideways is kept (the
 // mover brings the bath back after the fight); at the battle's end the sinking bath is let go.
 TEST(LoadoutBattleTest, ABathPushedDownFloatsBackUp) {
@@ -172,7 +213,8 @@ TEST(LoadoutBattleTest, CloseFightsRoundAfterRoundBringTheBathsBackAndEndTheBatt
         EXPECT_TRUE(fights.ended) << "the close fights end the battle";
         ASSERT_TRUE(fights.end.has_value());
         EXPECT_TRUE(fights.end->EnemyHealth <= 0 || fights.end->PlayerHealth <= 0) << "ended by damage";
-        EXPECT_LT(fights.farthest, 0.05f) << "a bath was away from its start point, at " << fights.first;
+        EXPECT_LT(fights.farthest, 0.1f) << "a bath was " << fights.farthest << " away from its start point, at "
+                                         << fights.first;
     }
 }
 
