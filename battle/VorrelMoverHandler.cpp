@@ -1,6 +1,7 @@
 #include "battle/VorrelMoverHandler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/BathFastenersHandler.h"
 #include "battle/IFastener.h"
@@ -91,18 +92,23 @@ void VorrelMoverHandler::GoToStart(std::function<void()> action) {
     };
     if (_rigidbody2D && startPoint) {
         _curveCurrent = Curve1;
-        const auto to = startPoint->GetTransform().Position();
         if (_vorrelInfo.Vorrel && _vorrelInfo.Vorrel->CanMove()) {
-            Move(BodyPosition(), {to.x, to.y}, DURATION, Curve1, 0);
+            GoHome({DURATION, Curve1});
             FireMoveEffect(false);
         } else {
-            Move(BodyPosition(), {to.x, to.y}, DURATION * 0.5f, Curve, 0);
+            GoHome({DURATION * 0.5f, Curve});
             // A fighter that did not charge comes back without the resting-water effect; the
             // action is still run once it is back.
             callback = action;
         }
     }
     SetIdle();
+}
+
+void VorrelMoverHandler::GoHome(WayBack wayBack) {
+    const auto to = startPoint->GetTransform().Position();
+    Move(BodyPosition(), {to.x, to.y}, wayBack.duration, wayBack.curve, 0);
+    _wayBack = wayBack;
 }
 
 void VorrelMoverHandler::EndBattle(std::function<void()> endCallback) {
@@ -113,11 +119,15 @@ void VorrelMoverHandler::EndBattle(std::function<void()> endCallback) {
 }
 
 void VorrelMoverHandler::StopMoveRoutine(int impulseForce, float) {
+    const auto wayBack = IsMoving() ? _wayBack : std::nullopt;
     StopMove();
     auto* body = _rigidbody2D.Get();
     if (!body) return;
     const float d = body->Owner().Layer() == engine::LayerMask::NameToLayer("Player") ? -1.0f : 1.0f;
     body->AddForce({static_cast<float>(impulseForce) * 10.0f * d, 0});
+    // A push does not cancel the way back after a fight: the bath heads home again from where it was
+    // struck, so that every round starts with it at its start point.
+    if (wayBack && startPoint) GoHome(*wayBack);
 }
 
 bool VorrelMoverHandler::IsMoving() const { return _moverRoutine.IsRunning(); }
@@ -126,12 +136,20 @@ void VorrelMoverHandler::Move(engine::Vector2 start, engine::Vector2 end, float 
                               const engine::AnimationCurve* curve, float delay) {
     if (!_runner || !curve) return;
     StopMove();
+    _wayBack.reset();
     _moverRoutine = _runner->StartRoutine(DoPhysicalMove(weak_from_this(), start, end, duration, curve, delay));
 }
 
 void VorrelMoverHandler::StopMove() {
-    if (_runner && _moverRoutine.IsRunning()) _runner->StopRoutine(_moverRoutine);
+    if (_runner && _moverRoutine.IsRunning()) {
+        _runner->StopRoutine(_moverRoutine);
+        HaltDrive();
+    }
     _moverRoutine = {};
+}
+
+void VorrelMoverHandler::HaltDrive() {
+    if (auto* body = _rigidbody2D.Get()) body->SetVelocity({0, body->Velocity().y});
 }
 
 engine::Routine VorrelMoverHandler::DoPhysicalMove(std::weak_ptr<VorrelMoverHandler> self, engine::Vector2 start,
@@ -140,6 +158,9 @@ engine::Routine VorrelMoverHandler::DoPhysicalMove(std::weak_ptr<VorrelMoverHand
     if (delay > 0) co_await engine::WaitForSeconds(delay);
     if (auto mover = self.lock(); mover && mover->_soundPlayer)
         mover->_soundPlayer->PlaySound("bath_swimm_01", Library::Audio::SoundPlayer::MasterMixerGroup::SFX, 0.1f);
+    // A bath held up by the other bath falls behind its curve; it catches up no faster than this, so
+    // that it pushes the other bath along instead of flinging it off when they come apart.
+    const float limit = std::max(CATCH_UP * std::abs(end.x - start.x) / duration, MIN_TOP_SPEED);
     float elapsed = 0;
     while (elapsed <= duration) {
         auto mover = self.lock();
@@ -148,7 +169,8 @@ engine::Routine VorrelMoverHandler::DoPhysicalMove(std::weak_ptr<VorrelMoverHand
         if (!body) co_return;
         const float step = engine::Time::Get().FixedDeltaTime();
         const float c = std::clamp(curve->Evaluate((elapsed + step) / duration), 0.0f, 1.0f);
-        body->SetVelocity({(start.x + (end.x - start.x) * c - body->Position().x) / step, 0});
+        const float speed = (start.x + (end.x - start.x) * c - body->Position().x) / step;
+        body->SetVelocity({std::clamp(speed, -limit, limit), 0});
         elapsed += step;
         mover.reset();
         co_await engine::WaitForFixedUpdate();
@@ -156,6 +178,11 @@ engine::Routine VorrelMoverHandler::DoPhysicalMove(std::weak_ptr<VorrelMoverHand
     auto mover = self.lock();
     if (!mover) co_return;
     mover->_moverRoutine = {};
+    mover->_wayBack.reset();
+    // A move held up short of its point ends with the speed it was driven at to catch up; the bath
+    // would keep it, and nothing but the water's drag would slow it.
+    if (auto* body = mover->_rigidbody2D.Get(); body && std::abs(body->Position().x - end.x) > REACHED)
+        mover->HaltDrive();
     if (auto done = std::move(mover->callback)) {
         mover->callback = nullptr;
         done();

@@ -9,6 +9,7 @@
 #include "battle/IVorrel.h"
 #include "battle/VorrelMoverHandler.h"
 #include "battle/VorrelStatsHandler.h"
+#include "engine/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/Graphic.h"
 #include "garage/CardCharactaristicsUtils.h"
@@ -179,10 +180,24 @@ TEST_F(FighterStatsTest, ANewMoveStopsThePreviousOneAndTheWayBackRunsItsActionOn
     EXPECT_FALSE(mover.IsMoving());
 
     // A knock-back stops the move without its callback and pushes the bath away from the middle.
-    player.StopAttack([&] { ++backs; });
+    auto* bath = player.GetVorrelInfo().BathFastenersHandler->BathRigidbody();
+    player.MoveToStart();
+    _world.engine.RunSeconds(0.1f);
+    _moveEffects.clear();
     mover.StopMoveRoutine(8, 0);
+    _world.engine.RunSeconds(0.1f);
+    EXPECT_FALSE(mover.IsMoving());
+    EXPECT_LT(bath->Velocity().x, 0) << "the player is pushed left";
+    _world.engine.RunSeconds(2);
+    EXPECT_EQ(std::count(_moveEffects.begin(), _moveEffects.end(), true), 0) << "the entry's callback is not run";
+
+    // On the way back after a fight the push only delays it: the bath still gets back and the action runs once.
+    const float start = player.GetVorrelInfo().Vorrel->GetStartPoint()->Position().x;
+    player.StopAttack([&] { ++backs; });
+    _world.engine.RunSeconds(0.1f);
+    mover.StopMoveRoutine(15, 0);
+    EXPECT_TRUE(mover.IsMoving());
     _world.engine.RunSeconds(1);
-    EXPECT_EQ(backs, 1);
-    EXPECT_LT(player.GetVorrelInfo().BathFastenersHandler->BathRigidbody()->Velocity().x, 0)
-        << "the player is pushed left";
+    EXPECT_EQ(backs, 2);
+    EXPECT_NEAR(bath->Position().x, start, 0.05f);
 }

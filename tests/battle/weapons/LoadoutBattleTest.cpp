@@ -2,14 +2,18 @@
 
 #include "tests/battle/weapons/LoadoutBattle.h"
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "tests/battle/weapons/DamageLedger.h"
 
 #include "battle/BathFastenersHandler.h"
+#include "battle/IVorrel.h"
 #include "battle/water/Pluvik2D_Spawner.h"
 #include "battle/water/WaterUsedWeaponBase.h"
+#include "engine/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace loadout_test {
@@ -156,6 +160,75 @@ TEST(LoadoutBattleTest, ABathPushedDownFloatsBackUp) {
     bath->AddForce({0, -400});
     battle.world.engine.RunSeconds(0.5f);
     EXPECT_LT(bath->Position().y, start.y - 0.3f) << "a sinking bath is not held up";
+}
+
+// A battle of close fights, round after round: in turn both sides, only the player and only the enemy play a close
+// weapon (with the snake tube on one side now and then), so the baths charge together, ram and knock each other back.
+// Each preparation lasts `look` seconds before ready is pressed; with `charger` 0 or 1 only that side (the player,
+// the enemy) ever plays a close weapon, so it rams the other bath every round.
+struct CloseFights {
+    bool ended = false;
+    std::optional<App::Signals::GameOverSignal> end;
+    float farthest = 0; // the farthest a bath was from its start point as a preparation ended
+    std::string first;  // where that was
+};
+
+CloseFights PlayCloseFights(uint32_t seed, float look, int rounds, int charger = -1) {
+    const std::vector<WeaponType> CLOSE_KINDS = {WeaponType::BRUSH, WeaponType::MOP, WeaponType::PADDLE};
+    LoadoutBattle battle(seed);
+    CloseFights fights;
+    auto over = battle.world.bus.Subscribe<App::Signals::GameOverSignal>(
+        [&](const App::Signals::GameOverSignal& signal) { fights.end = signal; });
+    fights.ended = battle.Play(rounds, [&](int round) {
+        battle.world.engine.RunSeconds(look);
+        for (int side = 0; side < 2 && !fights.end; ++side) {
+            auto& fighter = *battle.Fighters()[side];
+            const float start = fighter.GetVorrelInfo().Vorrel->GetStartPoint()->Position().x;
+            const float x = fighter.GetVorrelInfo().BathFastenersHandler->BathRigidbody()->Position().x;
+            if (std::abs(x - start) > fights.farthest) {
+                fights.farthest = std::abs(x - start);
+                fights.first = "round " + std::to_string(round) + " side " + std::to_string(side);
+            }
+            const bool armed = charger < 0 ? round % 3 == 0 || round % 3 == side + 1 // both, the player's, the enemy's
+                                           : side == charger;
+            std::vector<WeaponType> kinds;
+            if (armed) kinds.push_back(CLOSE_KINDS[(round + side) % CLOSE_KINDS.size()]);
+            if ((round + side) % 4 == 0) kinds.push_back(WeaponType::SNAKE_TUBE);
+            battle.Equip(fighter, kinds, 1);
+        }
+    });
+    battle.world.bus.Unsubscribe(over);
+    return fights;
+}
+
+const uint32_t SEEDS[] = {1717, 7, 42, 2026, 90001};
+
+// After each fight both baths are back at their start points by the time a player has looked at the hand (the
+// knock-backs and rams used to leave them far off the arena for good, so the battle never ended), and the close
+// weapons' hits alone end the battle.
+TEST(LoadoutBattleTest, CloseFightsRoundAfterRoundBringTheBathsBackAndEndTheBattle) {
+    for (uint32_t seed : SEEDS) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const auto fights = PlayCloseFights(seed, 2, 60);
+        EXPECT_TRUE(fights.ended) << "the close fights end the battle";
+        ASSERT_TRUE(fights.end.has_value());
+        EXPECT_TRUE(fights.end->EnemyHealth <= 0 || fights.end->PlayerHealth <= 0) << "ended by damage";
+        EXPECT_LT(fights.farthest, 0.1f) << "a bath was " << fights.farthest << " away from its start point, at "
+                                         << fights.first;
+    }
+}
+
+// Ready pressed at once: the next charge starts while the baths are still on their way back, so they start the fight
+// where the last one left them, but a ram or a knock-back never flings a bath far off (it used to fly hundreds of
+// units away and was out of every weapon's reach from then on).
+TEST(LoadoutBattleTest, CloseFightsWithReadyPressedAtOnceKeepTheBathsNearTheArena) {
+    const float ARENA = 9; // the zero points, where the baths come in from the screen's edges
+    for (int charger : {-1, 0, 1})
+        for (uint32_t seed : SEEDS) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " charger " + std::to_string(charger));
+            const auto fights = PlayCloseFights(seed, 0, 30, charger);
+            EXPECT_LT(fights.farthest, 2 * ARENA) << "at " << fights.first;
+        }
 }
 
 TEST(LoadoutBattleTest, TheBobbersFloatDoesNotDragItsBathDown) {
