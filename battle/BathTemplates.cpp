@@ -27,28 +27,22 @@ namespace {
 // A mount as the bath's author placed it: its action type and its place on the bath.
 struct MountPlace {
     SetupsScript::WeaponActionType actionType = SetupsScript::WeaponActionType::NONE;
-    std::vector<float> position; // x, y on the bath
+    engine::Vector2 position; // on the bath
 
     static constexpr auto Fields() {
         return engine::JsonFields(engine::Field("actionType", &MountPlace::actionType),
                                   engine::Field("position", &MountPlace::position));
-    }
-    void Validate() const {
-        if (position.size() != 2) throw engine::DataError("", "position", "expected [x, y]");
     }
 };
 
 // A special parent of one weapon kind (the heal item, the umbrella, the snake tube).
 struct SpecialPlace {
     SetupsScript::WeaponType kind = SetupsScript::WeaponType::NONE;
-    std::vector<float> position;
+    engine::Vector2 position;
 
     static constexpr auto Fields() {
         return engine::JsonFields(engine::Field("kind", &SpecialPlace::kind),
                                   engine::Field("position", &SpecialPlace::position));
-    }
-    void Validate() const {
-        if (position.size() != 2) throw engine::DataError("", "position", "expected [x, y]");
     }
 };
 
@@ -70,7 +64,7 @@ struct BathShape {
     std::vector<MountPlace> mounts; // in the author's order: every scan of the mounts follows it
     std::vector<SpecialPlace> specialParents;
     std::vector<MountIcon> icons;
-    std::vector<float> lineEnd; // where the other side's aiming lines end
+    engine::Vector2 lineEnd; // where the other side's aiming lines end
 
     static constexpr auto Fields() {
         return engine::JsonFields(
@@ -82,9 +76,9 @@ struct BathShape {
     }
 };
 
-engine::GameObject* PlaceChild(const char* name, engine::GameObject& parent, const std::vector<float>& at) {
+engine::GameObject* PlaceChild(const char* name, engine::GameObject& parent, engine::Vector2 at) {
     auto* child = engine::GameObject::Create(name, &parent);
-    if (at.size() >= 2) child->GetTransform().SetLocalPosition({at[0], at[1], 0});
+    child->GetTransform().SetLocalPosition({at.x, at.y, 0});
     return child;
 }
 

@@ -23,14 +23,6 @@ namespace {
 constexpr float SIDEWAYS_SPREAD = 1.2f; // the immediate mode's random sideways offset
 constexpr float DEPTH_SPREAD = 0.2f;    // and its offset along the spawner's down axis
 
-engine::Vector2 ReadPair(const nlohmann::json& data, const char* name, engine::Vector2 value) {
-    std::vector<float> pair;
-    engine::ReadOptionalField(data, name, pair);
-    if (pair.empty()) return value;
-    if (pair.size() != 2) throw engine::DataError("", name, "expected [x, y]");
-    return {pair[0], pair[1]};
-}
-
 engine::Color ReadColor(const nlohmann::json& data, const char* name, engine::Color value) {
     std::vector<float> rgba;
     engine::ReadOptionalField(data, name, rgba);
@@ -319,8 +311,8 @@ void ReadSpawnerData(const nlohmann::json& data, Pluvik2D_Spawner& s) {
     s.GlowColor = ReadColor(data, "GlowColor", s.GlowColor);
     engine::ReadOptionalField(data, "GlowSize", s.GlowSize);
     engine::ReadOptionalField(data, "GlowSortingOrder", s.GlowSortingOrder);
-    s.Dispersion = ReadPair(data, "Dispersion", s.Dispersion);
-    s.initSpeed = ReadPair(data, "initSpeed", s.initSpeed);
+    engine::ReadOptionalField(data, "Dispersion", s.Dispersion);
+    engine::ReadOptionalField(data, "initSpeed", s.initSpeed);
     engine::ReadOptionalField(data, "Speed", s.Speed);
     engine::ReadOptionalField(data, "Friction", s.PhysicMat.friction);
     engine::ReadOptionalField(data, "Bounciness", s.PhysicMat.bounciness);
@@ -331,8 +323,8 @@ void ReadSpawnerData(const nlohmann::json& data, Pluvik2D_Spawner& s) {
     engine::ReadOptionalField(data, "AngularDrag", s.AngularDrag);
     engine::ReadOptionalField(data, "GravityScale", s.GravityScale);
     engine::ReadOptionalField(data, "FreezeRotation", s.FreezeRotation);
-    s.SpeedLimiterX = ReadPair(data, "SpeedLimiterX", s.SpeedLimiterX);
-    s.SpeedLimiterY = ReadPair(data, "SpeedLimiterY", s.SpeedLimiterY);
+    engine::ReadOptionalField(data, "SpeedLimiterX", s.SpeedLimiterX);
+    engine::ReadOptionalField(data, "SpeedLimiterY", s.SpeedLimiterY);
     engine::ReadOptionalField(data, "Loop", s.Loop);
     engine::ReadOptionalField(data, "DynamicChanges", s.DynamicChanges);
     if (s.DropCount < 0) throw engine::DataError("", "DropCount", "must be 0 or more");

@@ -53,10 +53,9 @@ void BuildRifle(engine::GameObject& root, const nlohmann::json& data) {
     BuildWaterGun<Rifle>(root, data);
     auto* rifle = root.GetComponent<Rifle>();
     auto* start = engine::GameObject::Create("LineStart", &root);
-    std::vector<float> at;
+    engine::Vector2 at;
     engine::ReadField(data, "lineStart", at);
-    if (at.size() != 2) throw engine::DataError("", "lineStart", "expected [x, y]");
-    start->GetTransform().SetLocalPosition({at[0], at[1], 0});
+    start->GetTransform().SetLocalPosition({at.x, at.y, 0});
     rifle->startLineRendererPosition = start;
     rifle->_renderer = engine::GameObject::Create("AimLine", &root)->AddComponent<engine::LineRenderer>();
     rifle->_renderer->SetPositionCount(2);

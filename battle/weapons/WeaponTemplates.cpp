@@ -35,11 +35,9 @@ namespace App::Battle {
 namespace {
 
 engine::Vector2 ReadPoint(const nlohmann::json& data, const std::string& name, engine::Vector2 fallback = {}) {
-    std::vector<float> at;
+    engine::Vector2 at = fallback;
     engine::ReadOptionalField(data, name, at);
-    if (at.empty()) return fallback;
-    if (at.size() != 2) throw engine::DataError("", name, "expected [x, y]");
-    return {at[0], at[1]};
+    return at;
 }
 
 engine::ParticleSystem* AddEffect(engine::GameObject& root, const std::string& name) {
