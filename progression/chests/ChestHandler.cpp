@@ -49,12 +49,14 @@ void ChestHandler::Construct(const ChestSetup& chestSetup, Library::Dialogs::Dia
     _adsHelper = adsHelper;
 }
 
-ChestTimes ChestHandler::Times() const { return ChestTimes(*_dataService, _type, _slot); }
+ChestTimes ChestHandler::Times() const { return ChestTimes(*_dataService, _type, ChestSlot()); }
 
-void ChestHandler::Awake() {
-    clickCollider = Owner().GetComponent<engine::BoxCollider2D>();
-    if (auto* location = Owner().GetComponentInParent<ChestLocationController>()) _slot = location->ChestSlot();
+::App::Chests::ChestSlot ChestHandler::ChestSlot() const {
+    auto* location = Owner().GetComponentInParent<ChestLocationController>();
+    return location ? location->ChestSlot() : ::App::Chests::ChestSlot::NONE;
 }
+
+void ChestHandler::Awake() { clickCollider = Owner().GetComponent<engine::BoxCollider2D>(); }
 
 void ChestHandler::Start() {
     if (!_dataService) return; // a scene that was never injected
@@ -91,7 +93,7 @@ void ChestHandler::StartTimer() {
     const ChestTimes times = Times();
     std::optional<int64_t> ready = times.ReadyTime();
     if (!ready) {
-        engine::Log::Warning("[ChestHandler] " + ChestTimes::TimerKey(_type, _slot) +
+        engine::Log::Warning("[ChestHandler] " + ChestTimes::TimerKey(_type, ChestSlot()) +
                              " holds no ready time; the chest's wait starts again");
         times.SetReadyIn(GetReadyChestTime());
         ready = times.ReadyTime();

@@ -49,9 +49,6 @@ public:
     engine::Ref<Library::Timers::CountdownTimer> timer;
     ::App::Chests::ChestType _type = ::App::Chests::ChestType::NONE;
     engine::Ref<engine::ParticleSystem> _dustEffect;
-    // The slot the chest sits in (NONE: the daily chest). Set where the slot is built as well, since a
-    // slot's hidden chest is never awake: the tutorial opens one of them before any chest lands there.
-    ::App::Chests::ChestSlot _slot = ::App::Chests::ChestSlot::NONE;
 
     // The ads helper is optional: without it the daily chest's tap only plays its sound.
     void Construct(const ChestSetup& chestSetup, Library::Dialogs::DialogsContainer& dialogsContainer,
@@ -59,8 +56,10 @@ public:
                    Analytics::IAnalytics& analytics, Ads::AdsHelper* adsHelper);
 
     ::App::Chests::ChestType ChestType() const { return _type; }
-    ::App::Chests::ChestSlot ChestSlot() const { return _slot; }
-    bool IsDaily() const { return _slot == ::App::Chests::ChestSlot::NONE; }
+    // The slot the chest stands in (NONE: the daily chest), read from where it stands: a slot's hidden
+    // chest is asked before it was ever awake (the tutorial opens one before any chest lands there).
+    ::App::Chests::ChestSlot ChestSlot() const;
+    bool IsDaily() const { return ChestSlot() == ::App::Chests::ChestSlot::NONE; }
     bool CanOpen() const { return canOpen; }
     bool IsClicked() const { return isClicked; }
     bool IsFalling() const { return _chestFall; }

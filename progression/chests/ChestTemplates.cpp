@@ -213,7 +213,6 @@ void BuildChestSlots(engine::GameObject& root, const nlohmann::json& data) {
         slots->chestSlots.emplace_back(activation);
         for (ChestType type : SLOTTED) {
             auto& chest = Chest(type, *object, layout);
-            chest._slot = location->_chestSlot;
             chest.Owner().SetActive(false);
             location->_chests.emplace_back(&chest);
         }
