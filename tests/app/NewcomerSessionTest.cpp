@@ -158,9 +158,8 @@ const std::vector<std::string> GARAGE_TUTORIAL_STEPS = {
     "RANDOM_BATTLE_POINTER_HELP",
 };
 const std::vector<std::string> LATER_TUTORIAL_STEPS = {
-    "TAKE_CHEST_HELP",   "TAKE_CHEST_POINTER_HELP", "OPEN_CHEST_POINTER_HELP", "MERGE",
-    "MERGE_OPEN_DIALOG", "MERGE_IN_DIALOG_HELP",    "MERGE_POINTER_1",         "MERGE_POINTER_2",
-    "BOSS_OPEN",
+    "TAKE_CHEST_HELP",      "TAKE_CHEST_POINTER_HELP", "OPEN_CHEST_POINTER_HELP", "MERGE",     "MERGE_OPEN_DIALOG",
+    "MERGE_IN_DIALOG_HELP", "MERGE_POINTER_1",         "MERGE_POINTER_2",         "BOSS_OPEN",
 };
 
 // The script cut at its restart marks of `kind`: the part before each mark, with the step stored there.
