@@ -30,8 +30,9 @@ void BattlePassRecycleListItem::Setup(const PrizeItems& prizeItem, int index) {
             vip->Setup(prizeItem.vipPrize, index, true, pass);
             vip->UpdateView();
         }
-        if (auto* point = pointHandler.Get()) point->Setup(index, pass);
     }
+    // The boss's step has its number on the track like every other.
+    if (auto* point = pointHandler.Get()) point->Setup(index, pass);
     if (auto* boss = bossPrizeView.Get()) boss->Owner().SetActive(prizeItem.isBoss);
     if (auto* free = defaultPrizeView.Get()) free->SetVisibility(prizeItem.needDefaultPrize && !prizeItem.isBoss);
     if (auto* vip = vipPrizeView.Get()) vip->SetVisibility(!prizeItem.isBoss);

@@ -102,13 +102,22 @@ const std::vector<std::string> MERGE_EVENTS = {
     "tutor_merge_complete",
     "tutor_merge_card-2_complete",
 };
+// A third battle won opens the boss: its speech, then the arrows on the boss button and in the pass.
+const std::vector<std::string> BOSS_EVENTS = {
+    "tutor_boss_start",
+    "tutor_boss_dialog_start",
+    "tutor_boss_dialog_complete",
+    "tutor_boss_button_start",
+};
 
 std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }
 std::vector<std::string> WholeSession() {
-    return Joined(Joined(Joined(BATTLE_TUTORIAL_EVENTS, GARAGE_TUTORIAL_EVENTS), SECOND_CHEST_EVENTS), MERGE_EVENTS);
+    return Joined(
+        Joined(Joined(Joined(BATTLE_TUTORIAL_EVENTS, GARAGE_TUTORIAL_EVENTS), SECOND_CHEST_EVENTS), MERGE_EVENTS),
+        BOSS_EVENTS);
 }
 
 // The steps those events complete, stored as done under their names.
@@ -149,8 +158,8 @@ const std::vector<std::string> GARAGE_TUTORIAL_STEPS = {
     "RANDOM_BATTLE_POINTER_HELP",
 };
 const std::vector<std::string> LATER_TUTORIAL_STEPS = {
-    "TAKE_CHEST_HELP",   "TAKE_CHEST_POINTER_HELP", "OPEN_CHEST_POINTER_HELP", "MERGE",
-    "MERGE_OPEN_DIALOG", "MERGE_IN_DIALOG_HELP",    "MERGE_POINTER_1",         "MERGE_POINTER_2",
+    "TAKE_CHEST_HELP",      "TAKE_CHEST_POINTER_HELP", "OPEN_CHEST_POINTER_HELP", "MERGE",     "MERGE_OPEN_DIALOG",
+    "MERGE_IN_DIALOG_HELP", "MERGE_POINTER_1",         "MERGE_POINTER_2",         "BOSS_OPEN",
 };
 
 // The script cut at its restart marks of `kind`: the part before each mark, with the step stored there.
@@ -232,9 +241,9 @@ protected:
 TEST_F(NewcomerSession, TheTutorialPlayedAsThePointersAskEndsInItsStepsAndEventsInTheTablesOrder) {
     const auto log = Play(ReadFile(SCRIPT));
     EXPECT_EQ(Events("tutor_"), WholeSession());
-    EXPECT_EQ(Events("game_start"), std::vector<std::string>{"game_start"}) << "the first battle after the tutorial";
-    EXPECT_EQ(Results(), std::vector<std::string>{"win"})
-        << "only that battle reports its end (the tutorial battle's win page does not)";
+    EXPECT_EQ(Events("game_start"), std::vector<std::string>(2, "game_start")) << "the battles after the tutorial";
+    EXPECT_EQ(Results(), std::vector<std::string>(2, "win"))
+        << "only those battles report their ends (the tutorial battle's win page does not)";
     const auto merged = log.rfind("equipment_merge");
     ASSERT_NE(merged, std::string::npos) << "the two equal cards merged";
     const auto garage = log.rfind("States.GameLoopState");
@@ -243,11 +252,12 @@ TEST_F(NewcomerSession, TheTutorialPlayedAsThePointersAskEndsInItsStepsAndEvents
     auto stored = Stored();
     for (const auto& step : Joined(Joined(BATTLE_TUTORIAL_STEPS, GARAGE_TUTORIAL_STEPS), LATER_TUTORIAL_STEPS))
         EXPECT_EQ(stored[step], 1) << step;
-    EXPECT_EQ(stored["Current_"], static_cast<int64_t>(App::Tutorial::TutorialStepType::MERGE_TUTORIAL_END));
+    EXPECT_EQ(stored["Current_"], static_cast<int64_t>(App::Tutorial::TutorialStepType::BOSS_BUTTON_POINTER))
+        << "the arrow waits on the boss's step in the pass";
+    EXPECT_EQ(stored["BATTLES_COUNT"], 3) << "the tutorial battle and two more won";
     for (const auto* feature : {"WEAPON_COLLECTION_BUTTON", "AUTO_BUILD_BUTTON", "BATH_COLLECTION_BUTTON", "FIGHT",
                                 "BATTLE_PASS", "ACHIEVEMENTS", "MERGE", "MERGE_TUTOR_END"})
         EXPECT_EQ(stored[feature], 1) << feature << " unlocked on the way";
-    EXPECT_EQ(stored["BOSS_OPEN"], 0) << "the boss waits for two pass levels";
 }
 
 // The game left in the garage at several points of the tutorial: started again, it resumes at the
@@ -308,17 +318,19 @@ TEST_F(NewcomerSession, ALeftTutorialBattleStartsOverAndIsWon) {
 TEST_F(NewcomerSession, LeftDuringTheMergeItsTutorialStartsOverWithEveryCard) {
     const auto script = ReadFile(SCRIPT);
     const auto merge = script.find("#> the merge");
+    const auto mergeOver = script.find("#> the merge over");
     const std::string mark = "#> restart during the merge: ";
     const auto restart = script.find(mark);
     ASSERT_NE(merge, std::string::npos);
     ASSERT_NE(restart, std::string::npos);
+    ASSERT_NE(mergeOver, std::string::npos);
     Play(script.substr(0, restart) + "quit\n");
     const auto stepName = script.substr(restart + mark.size(), script.find('\n', restart) - restart - mark.size());
     EXPECT_EQ(Stored()["Current_"], static_cast<int64_t>(engine::ParseEnum<App::Tutorial::TutorialStepType>(stepName)));
     const int cards = Rows("CardInfo") + Rows("BattleCardInfo");
 
     // Again from the merge's first speech, with every step of it.
-    auto again = script.substr(merge);
+    auto again = script.substr(merge, mergeOver - merge) + "quit\n";
     again.erase(again.find(mark), again.find('\n', again.find(mark)) + 1 - again.find(mark));
     Play("wait 6\n" + again);
     EXPECT_EQ(Rows("CardInfo") + Rows("BattleCardInfo"), cards - 1) << "two equal cards became one, none lost";

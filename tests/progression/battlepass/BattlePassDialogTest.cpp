@@ -11,6 +11,7 @@
 #include "progression/battlepass/BattlePassBossPrizeView.h"
 #include "progression/battlepass/BattlePassDialog.h"
 #include "progression/battlepass/BattlePassNotification.h"
+#include "progression/battlepass/BattlePassPointHandler.h"
 #include "progression/battlepass/BattlePassPrizeView.h"
 #include "progression/battlepass/BattlePassProgressCounter.h"
 #include "progression/battlepass/BattlePassRecycleListItem.h"
@@ -103,6 +104,16 @@ TEST_F(BattlePassDialogTest, OpeningMovesAReachedStepOnOnceAndBothItsPrizesAreCl
     OpenPass();
     EXPECT_EQ(Stored("BattlePassCurrentStepProgress"), 1) << "step 1 is not reached: no further move";
     EXPECT_EQ(Count("battle-pass_step_end"), 1);
+}
+
+TEST_F(BattlePassDialogTest, EveryStepsBadgeShowsItsNumberTheBossStepsToo) {
+    PrepareSteps(6, {1, 2, 2});
+    Start();
+    OpenPass();
+    for (int step : {0, 1, 2, 3}) {
+        auto& row = Row(step);
+        EXPECT_EQ(row.pointHandler->amountTextView->GetText(), std::to_string(step + 1)) << "step " << step;
+    }
 }
 
 TEST_F(BattlePassDialogTest, TheBossCellStartsTheBossFightThroughTheBoostersOnlyWithADeck) {
