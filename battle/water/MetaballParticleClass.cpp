@@ -51,6 +51,11 @@ void MetaballParticleClass::Awake() {
     sr = Owner().GetComponentInChildren<engine::SpriteRenderer>(true);
 }
 
+void MetaballParticleClass::Start() {
+    _begun = true;
+    if (!_active) SetEnabled(false);
+}
+
 void MetaballParticleClass::SetWeapon(IEquipment* equipment) {
     _equipment = equipment;
     _equipmentObject = dynamic_cast<engine::Object*>(equipment);
@@ -65,6 +70,7 @@ IEquipment* MetaballParticleClass::Weapon() const {
 void MetaballParticleClass::Active(bool active) {
     const bool was = _active;
     _active = active;
+    if (_begun) SetEnabled(active);
     if (MObject) MObject->SetActive(active);
     if (rb) rb->SetSimulated(active); // a droplet out of flight takes no part in the simulation
     if (tr) tr->Clear();

@@ -30,7 +30,8 @@ class ResizeQuadEffectController;
 // physics step and lives for LifeTime seconds; at its first contact it shows a pooled splash, goes back to
 // its spawner's free set and damages what it touched, or plays a drop sound on the water surface.
 // A droplet without a lifetime ends after MAX_FLIGHT_SECONDS in the air, so one that left the arena never
-// keeps its spawner from emitting it again.
+// keeps its spawner from emitting it again. Once started, a droplet out of flight is disabled: it takes no frame
+// calls while it waits in its spawner.
 class MetaballParticleClass : public engine::Component,
                               public engine::Injectable<MetaballParticleClass>,
                               public engine::ICollisionEnter2DHandler,
@@ -83,6 +84,7 @@ public:
 protected:
     // Takes the droplet's own components.
     void Awake() override;
+    void Start() override;
     void FixedUpdate() override;
 
 private:
@@ -90,6 +92,7 @@ private:
     void BlendColours();
 
     bool _active = false;
+    bool _begun = false; // Start ran: from then on the droplet is enabled only in flight
     float delta = 0;
     float wakeUpTime = 0;
     bool ScaleDownIsPerforming = false;

@@ -96,6 +96,8 @@ TEST_F(DropletsTest, TheEmissionSkipsDropletsInFlightAndTakesThemOnceTheyLand) {
     Droplet(spawner, 0)->Active(false);
     engine.RunSeconds(0.5f);
     EXPECT_FALSE(Droplet(spawner, 0)->Active());
+    for (size_t i = 0; i < 6; ++i) // frame calls only in flight
+        EXPECT_EQ(Droplet(spawner, i)->Enabled(), Droplet(spawner, i)->Active()) << "droplet " << i;
 }
 
 TEST_F(DropletsTest, TheImmediateModeReleasesEveryDropletNotInFlightAtOnce) {
