@@ -1,6 +1,8 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "engine/GameObject.h"
 
@@ -11,9 +13,21 @@ const Transform* Transform::ParentTransform() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
+const Transform::Turn& Transform::LocalTurn(bool inverse) const {
+    uint32_t bits;
+    std::memcpy(&bits, &_localRotation, sizeof bits);
+    Turn& turn = inverse ? _inverseTurn : _turn;
+    if (!turn.valid || turn.degreesBits != bits) {
+        const float degrees = inverse ? -_localRotation : _localRotation;
+        turn = {bits, true, std::cos(degrees * DEG_TO_RAD), std::sin(degrees * DEG_TO_RAD)};
+    }
+    return turn;
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
     Vector3 scaled{local.x * _localScale.x, local.y * _localScale.y, local.z * _localScale.z};
-    float c = std::cos(_localRotation * DEG_TO_RAD), s = std::sin(_localRotation * DEG_TO_RAD);
+    const Turn& turn = LocalTurn(false);
+    const float c = turn.cos, s = turn.sin;
     Vector3 inParent{scaled.x * c - scaled.y * s + _localPosition.x, scaled.x * s + scaled.y * c + _localPosition.y,
                      scaled.z + _localPosition.z};
     auto* parent = ParentTransform();
@@ -24,7 +38,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     auto* parent = ParentTransform();
     Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
     Vector3 d = inParent - _localPosition;
-    float c = std::cos(-_localRotation * DEG_TO_RAD), s = std::sin(-_localRotation * DEG_TO_RAD);
+    const Turn& turn = LocalTurn(true);
+    const float c = turn.cos, s = turn.sin;
     Vector3 unrotated{d.x * c - d.y * s, d.x * s + d.y * c, d.z};
     auto safe = [](float v, float k) { return k == 0 ? 0.0f : v / k; };
     return {safe(unrotated.x, _localScale.x), safe(unrotated.y, _localScale.y), safe(unrotated.z, _localScale.z)};
@@ -32,7 +47,13 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 
 Vector3 Transform::Position() const {
     auto* parent = ParentTransform();
-    return parent ? parent->TransformPoint(_localPosition) : _localPosition;
+    if (!parent) return _localPosition;
+    const uint64_t change = WorldChange();
+    if (_positionAt != change) {
+        _position = parent->TransformPoint(_localPosition);
+        _positionAt = change;
+    }
+    return _position;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -43,7 +64,13 @@ void Transform::SetPosition(Vector3 world) {
 
 float Transform::Rotation() const {
     auto* parent = ParentTransform();
-    return parent ? parent->Rotation() + _localRotation : _localRotation;
+    if (!parent) return _localRotation;
+    const uint64_t change = WorldChange();
+    if (_rotationAt != change) {
+        _rotation = parent->Rotation() + _localRotation;
+        _rotationAt = change;
+    }
+    return _rotation;
 }
 
 void Transform::SetRotation(float degrees) {
@@ -67,8 +94,13 @@ uint64_t Transform::WorldChange() const {
 Vector3 Transform::LossyScale() const {
     auto* parent = ParentTransform();
     if (!parent) return _localScale;
-    Vector3 p = parent->LossyScale();
-    return {p.x * _localScale.x, p.y * _localScale.y, p.z * _localScale.z};
+    const uint64_t change = WorldChange();
+    if (_lossyScaleAt != change) {
+        Vector3 p = parent->LossyScale();
+        _lossyScale = {p.x * _localScale.x, p.y * _localScale.y, p.z * _localScale.z};
+        _lossyScaleAt = change;
+    }
+    return _lossyScale;
 }
 
 } // namespace engine

@@ -54,6 +54,13 @@ private:
 
     const Transform* ParentTransform() const;
     void Touch() { _change = s_changes.fetch_add(1, std::memory_order_relaxed) + 1; }
+    // The cosine and sine of the local rotation (of its opposite for `inverse`), worked out once per rotation.
+    struct Turn {
+        uint32_t degreesBits = 0; // the local rotation they were worked out for, bit for bit
+        bool valid = false;
+        float cos = 1, sin = 0;
+    };
+    const Turn& LocalTurn(bool inverse) const;
 
     GameObject& _owner;
     Vector3 _localPosition{};
@@ -62,6 +69,15 @@ private:
     uint64_t _change = 0;
     mutable uint64_t _worldChange = 0;            // WorldChange as of LatestChange _worldChangeAt
     mutable uint64_t _worldChangeAt = UINT64_MAX; // none yet
+    // The world values as last worked out below a parent, each for the WorldChange it was worked out at: the same
+    // sums, done once per change of the chain.
+    mutable Vector3 _position{};
+    mutable uint64_t _positionAt = UINT64_MAX;
+    mutable float _rotation = 0;
+    mutable uint64_t _rotationAt = UINT64_MAX;
+    mutable Vector3 _lossyScale{};
+    mutable uint64_t _lossyScaleAt = UINT64_MAX;
+    mutable Turn _turn, _inverseTurn;
 
     static inline std::atomic<uint64_t> s_changes{0};
 };

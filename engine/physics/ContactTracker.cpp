@@ -84,13 +84,17 @@ ContactTracker::Sides ContactTracker::SidesOf(Collider2D* a, Collider2D* b) {
     return Sides{side(a), side(b)};
 }
 
-bool ContactTracker::Wanted(Phase phase, bool trigger, const Sides& s) {
-    uint8_t bit = static_cast<uint8_t>((trigger ? TRIGGER_ENTER : COLLISION_ENTER) << static_cast<int>(phase));
+uint8_t ContactTracker::HandlersOf(const Sides& s) {
+    uint8_t bits = 0;
     for (const Side* side : {&s.a, &s.b}) {
-        if (HandlersOf(side->object.get()) & bit) return true;
-        if (side->bodyObject != side->object && (HandlersOf(side->bodyObject.get()) & bit)) return true;
+        bits |= engine::HandlersOf(side->object.get());
+        if (side->bodyObject != side->object) bits |= engine::HandlersOf(side->bodyObject.get());
     }
-    return false;
+    return bits;
+}
+
+bool ContactTracker::Wanted(Phase phase, bool trigger, uint8_t handlers) {
+    return handlers & ((trigger ? TRIGGER_ENTER : COLLISION_ENTER) << static_cast<int>(phase));
 }
 
 ContactTracker::Event& ContactTracker::EventList::Add(Phase phase, bool trigger, const Sides& sides) {
@@ -116,6 +120,7 @@ void ContactTracker::Reset(Pair& pair) {
     pair.touching = 0;
     pair.enteredStep = 0;
     pair.contacts.clear();
+    pair.handlersAt = UINT64_MAX;
 }
 
 ContactTracker::Pair& ContactTracker::PairOf(std::pair<int, int> key) {
@@ -137,14 +142,17 @@ void ContactTracker::BeginContact(b2Contact* contact) {
         _queued.Add(Phase::EXIT, pair.trigger, pair.sides);
         Reset(pair);
     }
-    if (!pair.entered) pair.sides = ca->InstanceId() < cb->InstanceId() ? SidesOf(ca, cb) : SidesOf(cb, ca);
+    if (!pair.entered) {
+        pair.sides = ca->InstanceId() < cb->InstanceId() ? SidesOf(ca, cb) : SidesOf(cb, ca);
+        pair.handlersAt = UINT64_MAX;
+    }
     pair.touching++;
     pair.contacts.push_back(contact);
     if (pair.entered) return;
     pair.entered = true;
     pair.trigger = trigger;
     pair.enteredStep = _step;
-    if (!Wanted(Phase::ENTER, trigger, pair.sides)) return;
+    if (!Wanted(Phase::ENTER, trigger, HandlersOf(pair.sides))) return;
     Event& event = _queued.Add(Phase::ENTER, trigger, pair.sides);
     if (!trigger) AddContactData(event, contact);
 }
@@ -188,10 +196,18 @@ void ContactTracker::Deliver() {
         }
         b2Contact* any = pair.contacts.front();
         bool awake = any->GetFixtureA()->GetBody()->IsAwake() || any->GetFixtureB()->GetBody()->IsAwake();
-        if (pair.enteredStep != _step && awake && Wanted(Phase::STAY, pair.trigger, pair.sides)) {
-            Event& event = _delivering.Add(Phase::STAY, pair.trigger, pair.sides);
-            if (!pair.trigger)
-                for (auto* contact : pair.contacts) AddContactData(event, contact);
+        if (pair.enteredStep != _step && awake) {
+            // Taken again after a change of the hierarchy only. Until the frame's end frees them, destroyed
+            // components still count: their events find no live handler.
+            if (const uint64_t hierarchy = GameObject::HierarchyChange(); pair.handlersAt != hierarchy) {
+                pair.handlers = HandlersOf(pair.sides);
+                pair.handlersAt = hierarchy;
+            }
+            if (Wanted(Phase::STAY, pair.trigger, pair.handlers)) {
+                Event& event = _delivering.Add(Phase::STAY, pair.trigger, pair.sides);
+                if (!pair.trigger)
+                    for (auto* contact : pair.contacts) AddContactData(event, contact);
+            }
         }
         ++it;
     }

@@ -49,6 +49,10 @@ private:
         int touching = 0;
         int enteredStep = 0;
         std::vector<b2Contact*> contacts;
+        // The handler interfaces on the sides' objects, as of GameObject::HierarchyChange handlersAt (an object
+        // gains or loses components only with a change of it).
+        uint8_t handlers = 0;
+        uint64_t handlersAt = UINT64_MAX;
     };
     using Pairs = std::map<std::pair<int, int>, Pair>;
     // Events live in lists whose slots are reused (with their points' storage): `count` of them are in use.
@@ -61,8 +65,10 @@ private:
     };
 
     static Sides SidesOf(Collider2D* a, Collider2D* b);
+    // The handler interfaces the components on either side implement, one bit each.
+    static uint8_t HandlersOf(const Sides& sides);
     // Whether a component on either side handles the event.
-    static bool Wanted(Phase phase, bool trigger, const Sides& sides);
+    static bool Wanted(Phase phase, bool trigger, uint8_t handlers);
     void AddContactData(Event& event, b2Contact* contact) const;
     static void Dispatch(Event& event);
     // The pair of the key, made (from an ended pair's storage when there is one) if it is new.

@@ -129,6 +129,31 @@ TEST(PhysicsContacts, DestroyingObjectsFromHandlersIsSafe) {
     EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 1}, 5).empty());
 }
 
+TEST(PhysicsContacts, AHandlerAddedDuringAContactHearsItGoOn) {
+    // Neither side handled the contact when it began: a handler added later, on the other side's object or on the
+    // body's object of a child collider, hears the contact go on and end.
+    Engine eng;
+    Physics2D::SetGravity({0, 0});
+    auto* pool = MakeBox("pool", {0, 0}, {20, 20}, true);
+    auto* ball = MakeBall("ball", {0, 0});
+    ball->GetComponent<Rigidbody2D>()->SetVelocity({0.5f, 0}); // awake
+    auto* raft = MakeBall("raft", {0, 3});
+    raft->GetComponent<Rigidbody2D>()->SetVelocity({0.5f, 0});
+    raft->GetComponent<CircleCollider2D>()->SetEnabled(false);
+    GameObject::Create("deck", raft)->AddComponent<BoxCollider2D>();
+    eng.RunSeconds(0.2f);
+    auto* poolLog = pool->AddComponent<ContactLog>();
+    auto* raftLog = raft->AddComponent<ContactLog>();
+    eng.RunSeconds(0.2f);
+    EXPECT_GT(poolLog->Count("TriggerStay ball"), 0);
+    EXPECT_GT(poolLog->Count("TriggerStay deck"), 0);
+    EXPECT_GT(raftLog->Count("TriggerStay pool"), 0);
+    EXPECT_EQ(poolLog->Count("TriggerEnter ball"), 0) << "it began before";
+    ball->SetActive(false);
+    eng.RunFrames(3);
+    EXPECT_EQ(poolLog->Count("TriggerExit ball"), 1);
+}
+
 TEST_F(Resting, DisablingAColliderOrObjectMidContactDeliversExits) {
     ball->GetComponent<CircleCollider2D>()->SetEnabled(false);
     eng.RunFrames(3);
