@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -14,6 +15,7 @@
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
+std::atomic<uint64_t> g_engineIds{0};
 
 std::string MakeTempFolder() {
     static std::random_device device;
@@ -29,7 +31,7 @@ Engine::Engine() : Engine(Settings{}) {}
 
 Engine::Engine(Settings settings)
     : _settings(std::move(settings)),
-      _clock(_settings.startUtcTicks ? _settings.startUtcTicks : VirtualUtcClock::SystemNowTicks()),
+      _clock(_settings.startUtcTicks ? _settings.startUtcTicks : VirtualUtcClock::SystemNowTicks()), _id(++g_engineIds),
       _previous(g_current) {
     if (_settings.dataFolder.empty()) _settings.dataFolder = _tempDataFolder = MakeTempFolder();
     std::filesystem::create_directories(_settings.dataFolder);
@@ -48,6 +50,7 @@ Engine::~Engine() {
     _lateUpdates.live.clear();
     _holdersOfDestroyed.clear();
     _graveyard.clear();
+    _id = ++g_engineIds; // what Module<T>() kept of this engine's modules is forgotten before they go
     _modules.clear();
     _scenes.reset();
     _graveyard.clear();
@@ -71,9 +74,9 @@ IEngineModule* Engine::FindModule(std::type_index type) const {
     return nullptr;
 }
 
-void Engine::AddModule(std::type_index type, int order, std::unique_ptr<IEngineModule> module) {
+void Engine::AddModule(std::type_index type, int order, uint8_t hooks, std::unique_ptr<IEngineModule> module) {
     auto at = std::find_if(_modules.begin(), _modules.end(), [&](const ModuleEntry& m) { return m.order > order; });
-    _modules.insert(at, ModuleEntry{type, order, std::move(module)});
+    _modules.insert(at, ModuleEntry{type, order, hooks, std::move(module)});
 }
 
 void Engine::Register(Component* component) { component->_order = ++_registered; }
@@ -119,10 +122,11 @@ void Engine::Bury(std::shared_ptr<Object> object) {
     _graveyard.push_back(std::move(object));
 }
 
-void Engine::ForEachModule(void (IEngineModule::*hook)()) {
+void Engine::ForEachModule(void (IEngineModule::*hook)(), ModuleHook bit) {
     // Over a snapshot: a module made during a hook joins from the next phase on.
     _moduleSnapshot.clear();
-    for (const auto& m : _modules) _moduleSnapshot.push_back(m.module.get());
+    for (const auto& m : _modules)
+        if (m.hooks & bit) _moduleSnapshot.push_back(m.module.get());
     for (size_t i = 0; i < _moduleSnapshot.size(); ++i) RunCallback([&] { (_moduleSnapshot[i]->*hook)(); });
 }
 
@@ -160,7 +164,7 @@ void Engine::ForEachLive(FramePass& pass, F&& call) {
 void Engine::RunFixedStep() {
     _time._inFixedStep = true;
     ForEachLive(_fixedUpdates, [](Component* c) { c->FixedUpdate(); });
-    ForEachModule(&IEngineModule::FixedStep);
+    ForEachModule(&IEngineModule::FixedStep, FIXED_STEP_HOOK);
     _time._inFixedStep = false;
 }
 
@@ -224,15 +228,15 @@ void Engine::Step() {
     }
 
     ForEachLive(_updates, [](Component* c) { c->Update(); });
-    ForEachModule(&IEngineModule::Update);
+    ForEachModule(&IEngineModule::Update, UPDATE_HOOK);
     ForEachLive(_lateUpdates, [](Component* c) { c->LateUpdate(); });
-    ForEachModule(&IEngineModule::LateUpdate);
+    ForEachModule(&IEngineModule::LateUpdate, LATE_UPDATE_HOOK);
 
     ProcessDestroyQueue();
     _scenes->ProcessPendingLoads();
     ProcessDestroyQueue();
     Compact();
-    ForEachModule(&IEngineModule::EndOfFrame);
+    ForEachModule(&IEngineModule::EndOfFrame, END_OF_FRAME_HOOK);
 }
 
 bool Engine::QuitRequested() const { return _quitRequested || StopSignal::Received() != 0; }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -16,7 +17,7 @@ class Object;
 
 // A part of the engine that runs in the frame beside the components (routines, tweens, physics,
 // input ...). Made on first use by Engine::Module<T>(); T(Engine&) and T::ORDER set its place:
-// lower orders run first in each phase.
+// lower orders run first in each phase. A hook T does not override is not called.
 class IEngineModule {
 public:
     virtual ~IEngineModule() = default;
@@ -89,9 +90,14 @@ private:
     void Bury(std::shared_ptr<Object> object);
 
     IEngineModule* FindModule(std::type_index type) const;
-    void AddModule(std::type_index type, int order, std::unique_ptr<IEngineModule> module);
+    // The module hooks, one bit each, and those that T overrides.
+    enum ModuleHook : uint8_t { FIXED_STEP_HOOK = 1, UPDATE_HOOK = 2, LATE_UPDATE_HOOK = 4, END_OF_FRAME_HOOK = 8 };
+    template <class T>
+    static constexpr uint8_t HooksOf();
+    void AddModule(std::type_index type, int order, uint8_t hooks, std::unique_ptr<IEngineModule> module);
 
-    void ForEachModule(void (IEngineModule::*hook)());
+    // Calls the hook of the modules that override it.
+    void ForEachModule(void (IEngineModule::*hook)(), ModuleHook bit);
     void RunStarts();
     void RunFixedStep();
     // A frame pass's components: the started, active and enabled ones whose call has not reached the base
@@ -115,8 +121,10 @@ private:
     struct ModuleEntry {
         std::type_index type;
         int order;
+        uint8_t hooks;
         std::unique_ptr<IEngineModule> module;
     };
+    uint64_t _id; // unique among the process's engines; a new one once the modules start going
     std::vector<ModuleEntry> _modules;
     std::vector<IEngineModule*> _moduleSnapshot;
     FramePass _fixedUpdates, _updates, _lateUpdates;
@@ -132,12 +140,30 @@ private:
 };
 
 template <class T>
+constexpr uint8_t Engine::HooksOf() {
+    using Inherited = void (IEngineModule::*)();
+    return (std::is_same_v<decltype(&T::FixedStep), Inherited> ? 0 : FIXED_STEP_HOOK) |
+           (std::is_same_v<decltype(&T::Update), Inherited> ? 0 : UPDATE_HOOK) |
+           (std::is_same_v<decltype(&T::LateUpdate), Inherited> ? 0 : LATE_UPDATE_HOOK) |
+           (std::is_same_v<decltype(&T::EndOfFrame), Inherited> ? 0 : END_OF_FRAME_HOOK);
+}
+
+template <class T>
 T& Engine::Module() {
-    if (auto* found = FindModule(typeid(T))) return static_cast<T&>(*found);
-    auto module = std::make_unique<T>(*this);
-    T& ref = *module;
-    AddModule(typeid(T), T::ORDER, std::move(module));
-    return ref;
+    // The T of the engine asked last on this thread: most calls find it here instead of searching the modules.
+    thread_local struct {
+        uint64_t engine = 0;
+        T* module = nullptr;
+    } last;
+    if (last.engine == _id) return *last.module;
+    auto* found = static_cast<T*>(FindModule(typeid(T)));
+    if (!found) {
+        auto module = std::make_unique<T>(*this);
+        found = module.get();
+        AddModule(typeid(T), T::ORDER, HooksOf<T>(), std::move(module));
+    }
+    last = {_id, found};
+    return *found;
 }
 
 } // namespace engine

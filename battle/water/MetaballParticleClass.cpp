@@ -99,8 +99,7 @@ void MetaballParticleClass::FixedUpdate() {
         // (looked up once for all its droplets), or looked up by a droplet whose gun has left.
         if (!_quadSearched) {
             auto* spawner = SpawnerParent.Get();
-            _quad =
-                spawner ? spawner->RenderQuad() : engine::GameObject::FindObjectOfType<ResizeQuadEffectController>();
+            _quad = spawner ? spawner->RenderQuad() : ResizeQuadEffectController::Find();
             _quadSearched = true;
         }
         if (auto* quad = _quad.Get()) quad->setMinMaxParticlePosition(transform.Position(), transform.LocalScale().x);

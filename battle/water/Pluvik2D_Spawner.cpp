@@ -276,7 +276,7 @@ void Pluvik2D_Spawner::Restore() {
 
 ResizeQuadEffectController* Pluvik2D_Spawner::RenderQuad() {
     if (!_quadSearched) {
-        _quad = engine::GameObject::FindObjectOfType<ResizeQuadEffectController>();
+        _quad = ResizeQuadEffectController::Find();
         _quadSearched = true;
     }
     return _quad.Get();

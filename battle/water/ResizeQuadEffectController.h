@@ -8,6 +8,10 @@ namespace App::Battle {
 // at every physics step; the quad is the running rectangle of those positions.
 class ResizeQuadEffectController : public engine::Component {
 public:
+    // The scene's quad: the first on an active object, as FindObjectOfType gives it. Without one woken and not
+    // destroyed (a battle has none) there is nothing to search for.
+    static ResizeQuadEffectController* Find();
+
     void setMinMaxParticlePosition(engine::Vector3 position, float radius);
     // Forgets the rectangle (a new frame of reports begins).
     void ResetBounds() { _any = false; }
@@ -16,6 +20,10 @@ public:
     engine::Vector2 Min() const { return _min; }
     engine::Vector2 Max() const { return _max; }
     float Radius() const { return _radius; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     bool _any = false;

@@ -322,3 +322,32 @@ TEST(Lifecycle, TheFrameEndFreesWhatWasDestroyedAndNothingElse) {
     EXPECT_FALSE(alive(parts[0]));
     EXPECT_TRUE(alive(parts[2]));
 }
+
+namespace {
+struct CountingModule : IEngineModule {
+    static constexpr int ORDER = 50;
+    explicit CountingModule(Engine&) {}
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+} // namespace
+
+TEST(Lifecycle, EachEngineHasItsOwnModules) {
+    // A module belongs to the engine that made it: a later engine, even one in the same memory, makes its own, and
+    // an engine made inside another one does not share the outer one's.
+    for (int round = 0; round < 3; ++round) {
+        auto eng = std::make_unique<Engine>();
+        auto& module = eng->Module<CountingModule>();
+        EXPECT_EQ(module.updates, 0) << "round " << round;
+        eng->RunFrames(2);
+        EXPECT_EQ(module.updates, 2);
+        EXPECT_EQ(&eng->Module<CountingModule>(), &module);
+    }
+    Engine outer;
+    auto& own = outer.Module<CountingModule>();
+    {
+        Engine inner;
+        EXPECT_NE(&inner.Module<CountingModule>(), &own);
+    }
+    EXPECT_EQ(&outer.Module<CountingModule>(), &own);
+}

@@ -227,6 +227,24 @@ TEST_F(DropletsTest, EveryDropletInFlightReportsToTheScenesRenderQuad) {
     EXPECT_TRUE(spanned()) << "the droplets of a gun that left report too";
 }
 
+TEST_F(DropletsTest, TheScenesRenderQuadIsTheOneOnAnActiveObject) {
+    EXPECT_EQ(ResizeQuadEffectController::Find(), nullptr);
+    auto* holder = engine::GameObject::Create("Quad");
+    holder->SetActive(false);
+    auto* quad = holder->AddComponent<ResizeQuadEffectController>();
+    EXPECT_EQ(ResizeQuadEffectController::Find(), nullptr) << "on an inactive object";
+    holder->SetActive(true);
+    EXPECT_EQ(ResizeQuadEffectController::Find(), quad);
+    holder->SetActive(false);
+    EXPECT_EQ(ResizeQuadEffectController::Find(), nullptr);
+    holder->SetActive(true);
+    engine::GameObject::Destroy(quad);
+    engine.Step();
+    EXPECT_EQ(ResizeQuadEffectController::Find(), nullptr);
+    auto* next = engine::GameObject::Create("Quad")->AddComponent<ResizeQuadEffectController>();
+    EXPECT_EQ(ResizeQuadEffectController::Find(), next);
+}
+
 TEST_F(DropletsTest, DropletsOfTheSameSideNeverMeetTheirOwnBath) {
     auto* gun = Blaster();
     auto* own = Bath({0.5f, 0.5f}, {3, 3}, "Player"); // around the gun
