@@ -2,6 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include <cstdint>
+#include <memory>
+
 #include "engine/physics/PhysicsModule.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -69,23 +72,29 @@ BENCHMARK(BM_BattleBodiesRawBox2DStep)->Unit(benchmark::kMicrosecond);
 
 // Whole battles with a mixed loadout: for five rounds both sides play every weapon kind of the catalogue (three
 // long guns, a close weapon, a defence item and a bomb a round), then the scripted player's hits end the battle
-// with the weapons still mounted. Reports game seconds per wall second.
+// with the weapons still mounted. An iteration plays the same fixed seeds, one battle each, so that every run
+// measures the same battles whatever its iteration count. Reports game seconds per wall second.
+constexpr uint32_t MIXED_FIRST_SEED = 4242;
+constexpr int MIXED_SEEDS = 8;
+
 void BM_MixedLoadoutBattle(benchmark::State& state) {
     double gameSeconds = 0;
     int battles = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        auto battle = std::make_unique<loadout_test::LoadoutBattle>(4242 + battles);
-        App::Battle::BattleViewController::roundIndex() = 1;
-        state.ResumeTiming();
-        const float from = battle->world.Now();
-        battle->Play(static_cast<int>(loadout_test::DEFENCE.size()), [&](int round) { battle->EquipRound(round); });
-        benchmark::DoNotOptimize(battle->world.PlayToTheEnd());
-        gameSeconds += battle->world.Now() - from;
-        ++battles;
-        state.PauseTiming();
-        battle.reset();
-        state.ResumeTiming();
+        for (int seed = 0; seed < MIXED_SEEDS; ++seed) {
+            state.PauseTiming();
+            auto battle = std::make_unique<loadout_test::LoadoutBattle>(MIXED_FIRST_SEED + seed);
+            App::Battle::BattleViewController::roundIndex() = 1;
+            state.ResumeTiming();
+            const float from = battle->world.Now();
+            battle->Play(static_cast<int>(loadout_test::DEFENCE.size()), [&](int round) { battle->EquipRound(round); });
+            benchmark::DoNotOptimize(battle->world.PlayToTheEnd());
+            gameSeconds += battle->world.Now() - from;
+            ++battles;
+            state.PauseTiming();
+            battle.reset();
+            state.ResumeTiming();
+        }
     }
     state.counters["game_s_per_battle"] = gameSeconds / battles;
     state.counters["game_x_realtime"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);

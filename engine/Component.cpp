@@ -8,13 +8,15 @@ namespace engine {
 
 Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
 
-bool Component::IsActiveAndEnabled() const {
-    return _enabled && !IsDestroyed() && _gameObject && _gameObject->ActiveInHierarchy();
+void Component::RefreshActiveAndEnabled() {
+    _activeAndEnabled = _enabled && !IsDestroyed() && _gameObject && _gameObject->ActiveInHierarchy();
+    if (Engine::HasCurrent()) Engine::Current().PlaceInPasses(this);
 }
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || IsDestroyed()) return;
     _enabled = enabled;
+    RefreshActiveAndEnabled();
     if (!_awoken || !_gameObject->ActiveInHierarchy()) return;
     if (enabled) {
         _onEnableCalled = true;
@@ -64,6 +66,7 @@ void Component::RunStart() {
     _startQueued = false;
     if (_started || !IsActiveAndEnabled()) return;
     _started = true;
+    Engine::Current().PlaceInPasses(this);
     Start();
 }
 
@@ -72,6 +75,8 @@ void Component::Finish() {
     Deactivate();
     if (_awoken) OnDestroy();
     MarkDestroyed();
+    RefreshActiveAndEnabled();
+    if (_gameObject) Engine::Current().NoteDestroyed(*this);
     GameObject::NoteHierarchyChange();
 }
 

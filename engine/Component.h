@@ -23,8 +23,9 @@ public:
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
-    // Enabled and on an object that is active in its hierarchy.
-    bool IsActiveAndEnabled() const;
+    // Enabled, not destroyed and on an object that is active in its hierarchy (kept up to date, so asking is
+    // cheap).
+    bool IsActiveAndEnabled() const { return _activeAndEnabled; }
 
     // Counts how often the object went inactive; routines started before a deactivation stop.
     unsigned Deactivations() const { return _deactivations; }
@@ -62,14 +63,19 @@ private:
     void Deactivate(); // object became inactive in hierarchy
     void RunStart();
     void Finish(); // destruction: disable, OnDestroy, mark destroyed
+    // Recomputes IsActiveAndEnabled after a change of the flags it reads, and the frame passes it is in.
+    void RefreshActiveAndEnabled();
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
+    bool _activeAndEnabled = false;
     bool _awoken = false;
     bool _onEnableCalled = false;
     bool _started = false;
     bool _startQueued = false;
     uint8_t _unusedPasses = 0; // the passes whose call reached the base version
+    uint8_t _inPasses = 0;     // the passes whose lists hold it: started, active and enabled, not unused
+    uint64_t _order = 0;       // its place in creation order, which is the frame passes' order
     unsigned _deactivations = 0;
     RoutineRecord* _routines = nullptr; // the first of the routines running here
 };

@@ -35,14 +35,18 @@ Engine::Engine(Settings settings)
     std::filesystem::create_directories(_settings.dataFolder);
     if (_settings.contentFolder.empty()) _settings.contentFolder = std::string(VORREL_SOURCE_DIR) + "/data";
     g_current = this;
+    _fixedUpdates.bit = Component::FIXED_UPDATE_PASS;
+    _updates.bit = Component::UPDATE_PASS;
+    _lateUpdates.bit = Component::LATE_UPDATE_PASS;
     _scenes = std::make_unique<SceneManager>();
 }
 
 Engine::~Engine() {
     _scenes->DestroyAllScenes();
-    _fixedUpdates.clear();
-    _updates.clear();
-    _lateUpdates.clear();
+    _fixedUpdates.live.clear();
+    _updates.live.clear();
+    _lateUpdates.live.clear();
+    _holdersOfDestroyed.clear();
     _graveyard.clear();
     _modules.clear();
     _scenes.reset();
@@ -72,11 +76,35 @@ void Engine::AddModule(std::type_index type, int order, std::unique_ptr<IEngineM
     _modules.insert(at, ModuleEntry{type, order, std::move(module)});
 }
 
-void Engine::Register(Component* component) {
-    _fixedUpdates.push_back(component);
-    _updates.push_back(component);
-    _lateUpdates.push_back(component);
+void Engine::Register(Component* component) { component->_order = ++_registered; }
+
+void Engine::PlaceInPasses(Component* component) {
+    const bool live = component->_started && component->_activeAndEnabled;
+    for (FramePass* pass : {&_fixedUpdates, &_updates, &_lateUpdates}) {
+        const bool in = live && !(component->_unusedPasses & pass->bit);
+        if (in == static_cast<bool>(component->_inPasses & pass->bit)) continue;
+        auto& list = pass->live;
+        auto at = std::lower_bound(list.begin(), list.end(), component->_order,
+                                   [](const Component* c, uint64_t order) { return c->_order < order; });
+        if (in) {
+            list.insert(at, component);
+            component->_inPasses |= pass->bit;
+        } else {
+            list.erase(at);
+            component->_inPasses &= ~pass->bit;
+        }
+        ++pass->version;
+    }
 }
+
+void Engine::NoteDestroyed(const Component& component) {
+    auto* holder = component._gameObject;
+    if (holder->_holdsDestroyed) return;
+    holder->_holdsDestroyed = true;
+    _holdersOfDestroyed.push_back(std::static_pointer_cast<GameObject>(holder->shared_from_this()));
+}
+
+void Engine::NoteDestroyed(const GameObject&) { _objectsDestroyed = true; }
 
 void Engine::QueueStart(Component* component) {
     if (component->_startQueued || component->_started) return;
@@ -109,20 +137,29 @@ void Engine::RunStarts() {
 }
 
 template <class F>
-void Engine::ForEachLive(std::vector<Component*>& pass, uint8_t bit, F&& call) {
-    // Components added during the pass wait for the next one.
-    const size_t count = pass.size();
-    for (size_t i = 0; i < count; ++i) {
-        auto* c = pass[i];
-        if (!c->_started || !c->IsActiveAndEnabled()) continue;
+void Engine::ForEachLive(FramePass& pass, F&& call) {
+    // The calls change the list (components enabled, disabled, destroyed; started ones join only in RunStarts, so
+    // components made during the pass wait for the next one). After a change the pass goes on after the place of
+    // the component just called, whose memory lasts until the frame's end.
+    auto& list = pass.live;
+    for (size_t i = 0; i < list.size();) {
+        Component* c = list[i];
+        const uint64_t version = pass.version;
         RunCallback([&] { call(c); });
-        if (c->_unusedPasses & bit) _passesToTrim = true; // its memory lasts until the frame's end
+        if (c->_unusedPasses & pass.bit) PlaceInPasses(c); // leaves this pass for good
+        if (pass.version == version) {
+            ++i;
+            continue;
+        }
+        i = std::upper_bound(list.begin(), list.end(), c->_order,
+                             [](uint64_t order, const Component* other) { return order < other->_order; }) -
+            list.begin();
     }
 }
 
 void Engine::RunFixedStep() {
     _time._inFixedStep = true;
-    ForEachLive(_fixedUpdates, Component::FIXED_UPDATE_PASS, [](Component* c) { c->FixedUpdate(); });
+    ForEachLive(_fixedUpdates, [](Component* c) { c->FixedUpdate(); });
     ForEachModule(&IEngineModule::FixedStep);
     _time._inFixedStep = false;
 }
@@ -148,25 +185,19 @@ void Engine::ProcessDestroyQueue() {
 }
 
 void Engine::Compact() {
-    if (_passesToTrim || _dirty) {
-        auto trim = [](std::vector<Component*>& pass, uint8_t bit) {
-            std::erase_if(pass, [bit](Component* c) { return c->IsDestroyed() || (c->_unusedPasses & bit); });
-        };
-        trim(_fixedUpdates, Component::FIXED_UPDATE_PASS);
-        trim(_updates, Component::UPDATE_PASS);
-        trim(_lateUpdates, Component::LATE_UPDATE_PASS);
-        _passesToTrim = false;
-    }
     if (!_dirty) return;
     std::erase_if(_startQueue, [](Component* c) { return c->IsDestroyed(); });
-    for (auto* scene : _scenes->LoadedScenes())
-        for (auto& o : scene->_objects) {
-            auto& list = o->_components;
-            for (auto& c : list)
-                if (c->IsDestroyed()) Bury(c);
-            std::erase_if(list, [](const std::shared_ptr<Component>& c) { return c->IsDestroyed(); });
-        }
-    _scenes->RemoveDestroyed();
+    // Only the objects noted as holding destroyed components give them up, not every object of the scenes.
+    for (auto& holder : _holdersOfDestroyed) {
+        auto& list = holder->_components;
+        for (auto& c : list)
+            if (c->IsDestroyed()) Bury(c);
+        std::erase_if(list, [](const std::shared_ptr<Component>& c) { return c->IsDestroyed(); });
+        holder->_holdsDestroyed = false;
+    }
+    _holdersOfDestroyed.clear();
+    if (_objectsDestroyed) _scenes->RemoveDestroyed();
+    _objectsDestroyed = false;
     // Buried objects may hold the last references to others; free them in rounds.
     while (!_graveyard.empty()) {
         auto graveyard = std::move(_graveyard);
@@ -192,9 +223,9 @@ void Engine::Step() {
         RunFixedStep();
     }
 
-    ForEachLive(_updates, Component::UPDATE_PASS, [](Component* c) { c->Update(); });
+    ForEachLive(_updates, [](Component* c) { c->Update(); });
     ForEachModule(&IEngineModule::Update);
-    ForEachLive(_lateUpdates, Component::LATE_UPDATE_PASS, [](Component* c) { c->LateUpdate(); });
+    ForEachLive(_lateUpdates, [](Component* c) { c->LateUpdate(); });
     ForEachModule(&IEngineModule::LateUpdate);
 
     ProcessDestroyQueue();

@@ -78,6 +78,11 @@ private:
     friend class SceneManager;
 
     void Register(Component* component);
+    // Puts the component into the lists of the frame passes it takes part in now, or takes it out.
+    void PlaceInPasses(Component* component);
+    // Notes what the end of the frame has to give up: an object holding a destroyed component, a destroyed object.
+    void NoteDestroyed(const Component& component);
+    void NoteDestroyed(const GameObject& object);
     void QueueStart(Component* component);
     void QueueDestroy(Object* object);
     // Keeps an object's memory until the end of the frame, so no raw pointer dies mid-frame.
@@ -89,9 +94,16 @@ private:
     void ForEachModule(void (IEngineModule::*hook)());
     void RunStarts();
     void RunFixedStep();
-    // Calls `call` on the started, active and enabled components of a pass; notes who has no such call.
+    // A frame pass's components: the started, active and enabled ones whose call has not reached the base
+    // version, in creation order. Its version grows with every change of the list.
+    struct FramePass {
+        uint8_t bit = 0;
+        std::vector<Component*> live;
+        uint64_t version = 0;
+    };
+    // Calls `call` on the components of a pass, each once and in order if it is still in the pass at its turn.
     template <class F>
-    void ForEachLive(std::vector<Component*>& pass, uint8_t bit, F&& call);
+    void ForEachLive(FramePass& pass, F&& call);
     void ProcessDestroyQueue();
     void Compact();
 
@@ -107,13 +119,13 @@ private:
     };
     std::vector<ModuleEntry> _modules;
     std::vector<IEngineModule*> _moduleSnapshot;
-    // Each frame pass's components in creation order (fixed update, update, late update); one whose call
-    // reached the base version leaves the pass at the end of the frame.
-    std::vector<Component*> _fixedUpdates, _updates, _lateUpdates;
-    bool _passesToTrim = false;
+    FramePass _fixedUpdates, _updates, _lateUpdates;
+    uint64_t _registered = 0; // the components made so far
     std::vector<Component*> _startQueue;
     std::vector<Object*> _destroyQueue;
     std::vector<std::shared_ptr<Object>> _graveyard;
+    std::vector<std::shared_ptr<GameObject>> _holdersOfDestroyed;
+    bool _objectsDestroyed = false;
     bool _dirty = false;
     bool _quitRequested = false;
     Engine* _previous;

@@ -11,7 +11,10 @@ namespace engine {
 GameObject::GameObject(std::string name, Scene* scene) : _transform(*this), _scene(scene) { SetName(std::move(name)); }
 
 GameObject::~GameObject() {
-    for (auto& c : _components) c->_gameObject = nullptr;
+    for (auto& c : _components) {
+        c->_gameObject = nullptr;
+        c->_activeAndEnabled = false; // destroyed with the object, so out of the frame passes already
+    }
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
@@ -93,6 +96,7 @@ void GameObject::RefreshActiveInHierarchy() {
     bool active = _activeSelf && !IsDestroyed() && (!_parent || _parent->_activeInHierarchy);
     if (active == _activeInHierarchy) return; // the children depend on this object only through its flag
     _activeInHierarchy = active;
+    for (auto& component : _components) component->RefreshActiveAndEnabled();
     for (auto* child : _children) child->RefreshActiveInHierarchy();
 }
 
@@ -178,6 +182,7 @@ std::string GameObject::Path() const { return _parent ? _parent->Path() + "/" + 
 void GameObject::AttachComponent(std::shared_ptr<Component> component) {
     if (IsDestroyed()) throw std::logic_error("AddComponent on destroyed object '" + Name() + "'");
     component->_gameObject = this;
+    component->RefreshActiveAndEnabled();
     Component* raw = component.get();
     _components.push_back(std::move(component));
     Engine::Current().Register(raw);
@@ -193,6 +198,7 @@ void GameObject::FinishDestroy() {
         component->Finish();
     }
     MarkDestroyed();
+    Engine::Current().NoteDestroyed(*this);
     RefreshActiveInHierarchy();
     for (size_t i = 0; i < _children.size(); ++i) _children[i]->FinishDestroy();
 }

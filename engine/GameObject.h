@@ -101,6 +101,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _pendingDestroy = false;
+    bool _holdsDestroyed = false; // noted for the end of the frame, which lets go of its destroyed components
     GameObject* _parent = nullptr;
     std::vector<GameObject*> _children;
     std::vector<std::shared_ptr<Component>> _components;

@@ -74,6 +74,7 @@ private:
     PhysicsMaterial2D _material;
 
     PhysicsWorld* _world = nullptr;
+    uint64_t _joined = 0; // when it joined its world
     Rigidbody2D* _rigidbody = nullptr;
     b2Body* _staticBody = nullptr;
     bool _attached = false;

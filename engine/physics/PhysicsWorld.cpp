@@ -66,21 +66,51 @@ bool PhysicsWorld::LayerFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 
 void PhysicsWorld::SetGravity(Vector2 gravity) { _world->SetGravity({gravity.x, gravity.y}); }
 
+template <class T>
+void PhysicsWorld::Place(std::vector<T*>& list, T* member, bool in) {
+    auto at = std::lower_bound(list.begin(), list.end(), member,
+                               [](const T* a, const T* b) { return a->_joined < b->_joined; });
+    const bool there = at != list.end() && *at == member;
+    if (in && !there) list.insert(at, member);
+    else if (!in && there) list.erase(at);
+}
+
+bool PhysicsWorld::Live(const Collider2D* collider) {
+    return collider->_attached && (!collider->_rigidbody || collider->_rigidbody->InSimulation());
+}
+
 void PhysicsWorld::Add(Rigidbody2D* body) {
+    body->_joined = ++_joins;
     _bodies.push_back(body);
+    Place(_liveBodies, body, body->InSimulation());
+    if (body->_movePosition || body->_moveRotation) NoteMove(body);
     _membersChanged = true;
 }
 void PhysicsWorld::Remove(Rigidbody2D* body) {
     std::erase(_bodies, body);
+    std::erase(_liveBodies, body);
+    std::erase(_moves, body);
     _membersChanged = true;
 }
 void PhysicsWorld::Add(Collider2D* collider) {
+    collider->_joined = ++_joins;
     _colliders.push_back(collider);
+    Place(_liveColliders, collider, Live(collider));
     _membersChanged = true;
 }
 void PhysicsWorld::Remove(Collider2D* collider) {
     std::erase(_colliders, collider);
+    std::erase(_liveColliders, collider);
     _membersChanged = true;
+}
+
+void PhysicsWorld::NoteSimulated(Rigidbody2D* body) {
+    Place(_liveBodies, body, body->InSimulation());
+    for (auto* collider : body->_colliders) Place(_liveColliders, collider, Live(collider));
+}
+
+void PhysicsWorld::NoteMove(Rigidbody2D* body) {
+    if (std::find(_moves.begin(), _moves.end(), body) == _moves.end()) _moves.push_back(body);
 }
 void PhysicsWorld::Add(SpringJoint2D* joint) { _joints.push_back(joint); }
 void PhysicsWorld::Remove(SpringJoint2D* joint) { std::erase(_joints, joint); }
@@ -102,7 +132,6 @@ void PhysicsWorld::SyncTransforms() {
     const uint64_t transforms = Transform::LatestChange();
     const uint64_t hierarchy = GameObject::HierarchyChange();
     if (!_membersChanged && transforms == _syncedTransforms && hierarchy == _syncedHierarchy) return;
-    _membersChanged = false;
     // Syncing may move bodies and colliders to other worlds or bodies: walk copies (kept between syncs, so a
     // sync allocates nothing once they are large enough; a sync within a sync makes its own).
     std::vector<Rigidbody2D*> ownBodies;
@@ -111,12 +140,21 @@ void PhysicsWorld::SyncTransforms() {
     _syncing = true;
     auto& bodies = nested ? ownBodies : _syncBodies;
     auto& colliders = nested ? ownColliders : _syncColliders;
-    bodies.assign(_bodies.begin(), _bodies.end());
-    colliders.assign(_colliders.begin(), _colliders.end());
-    std::vector<Rigidbody2D*> leaving;
-    bool whole = true;
+    // Members out of the simulation have nothing to take in until they come back (which marks the members
+    // changed), unless the hierarchy changed: a collider may have a new carrier, scene or layer.
     // An object changes scene only with a change of the hierarchy.
     const bool sceneChecks = hierarchy != _syncedHierarchy;
+    const bool everyMember = _membersChanged || sceneChecks;
+    _membersChanged = false;
+    if (everyMember) {
+        bodies.assign(_bodies.begin(), _bodies.end());
+        colliders.assign(_colliders.begin(), _colliders.end());
+    } else {
+        bodies.assign(_liveBodies.begin(), _liveBodies.end());
+        colliders.assign(_liveColliders.begin(), _liveColliders.end());
+    }
+    std::vector<Rigidbody2D*> leaving;
+    bool whole = true;
     for (auto* body : bodies) {
         if (sceneChecks && body->InWrongWorld()) leaving.push_back(body);
         else whole &= body->SyncFromTransform();
@@ -139,14 +177,21 @@ bool PhysicsWorld::OnlyStaticBodies() const {
 
 void PhysicsWorld::Step(float dt) {
     SyncTransforms();
-    for (auto* body : _bodies) body->BeginMove(dt);
+    if (!_moves.empty()) {
+        // In joining order, as the broad phase saw them before.
+        _moving.swap(_moves);
+        std::sort(_moving.begin(), _moving.end(),
+                  [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->_joined < b->_joined; });
+        for (auto* body : _moving) body->BeginMove(dt);
+        _moving.clear();
+    }
     for (auto* joint : _joints) joint->Link();
     if (_broadPhaseChanged || dt != _lastStepDt || !OnlyStaticBodies()) {
         _broadPhaseChanged = false;
         _lastStepDt = dt;
         _world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     }
-    for (auto* body : _bodies) body->SyncToTransform();
+    for (auto* body : _liveBodies) body->SyncToTransform(); // only a body in the simulation moved
     _contacts.Deliver();
 }
 

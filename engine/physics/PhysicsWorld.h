@@ -54,6 +54,10 @@ public:
     void NoteBroadPhaseChange() { _broadPhaseChanged = true; }
     // A body came back into the simulation: its moves and those of its colliders wait for the next sync.
     void NoteMemberBack() { _membersChanged = true; }
+    // A body entered or left the simulation: the steps visit it and the colliders it carries only while it is in.
+    void NoteSimulated(Rigidbody2D* body);
+    // A body was asked to move (MovePosition or MoveRotation) in the next step.
+    void NoteMove(Rigidbody2D* body);
 
     // Calls `visit` once per collider on a layer of `layerMask` that overlaps `shape`; false stops.
     void Overlap(const b2Shape& shape, const b2Transform& at, int layerMask,
@@ -95,9 +99,17 @@ private:
     ContactTracker _contacts;
     JointListener _jointListener;
     std::unique_ptr<b2World> _world; // after the filter and listener it calls
+    // The members in the order they joined (the order the broad phase sees their moves in), and those of them a
+    // step visits: the bodies in the simulation, with the colliders they carry and the static colliders. The rest
+    // (most of a battle's bodies are droplets waiting in their spawners) are visited by a sync only when members
+    // or the hierarchy changed.
     std::vector<Rigidbody2D*> _bodies;
     Scene* _scene;
     std::vector<Collider2D*> _colliders;
+    std::vector<Rigidbody2D*> _liveBodies;
+    std::vector<Collider2D*> _liveColliders;
+    std::vector<Rigidbody2D*> _moves, _moving; // the bodies asked to move in the next step; BeginMove's copy
+    uint64_t _joins = 0;
     std::vector<SpringJoint2D*> _joints;
     b2Body* _ground = nullptr;
     bool _syncing = false;
@@ -113,6 +125,10 @@ private:
     bool _broadPhaseChanged = true;
     float _lastStepDt = 0;
     bool OnlyStaticBodies() const;
+    static bool Live(const Collider2D* collider);
+    // Puts the member into the list, or takes it out, keeping the list in joining order.
+    template <class T>
+    static void Place(std::vector<T*>& list, T* member, bool in);
 };
 
 } // namespace engine

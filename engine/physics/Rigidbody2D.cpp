@@ -101,6 +101,7 @@ void Rigidbody2D::ApplyEnabled() {
     // Back in the simulation: what code moved meanwhile is taken in by the world's next sync.
     if (InSimulation() && !_body->IsEnabled()) _world->NoteMemberBack();
     _body->SetEnabled(InSimulation());
+    _world->NoteSimulated(this);
 }
 
 void Rigidbody2D::UpdateMass() {
@@ -197,9 +198,15 @@ Vector2 Rigidbody2D::Position() const {
 
 float Rigidbody2D::Rotation() const { return _body ? BodyAngle() / DEG_TO_RAD : GetTransform().Rotation(); }
 
-void Rigidbody2D::MovePosition(Vector2 position) { _movePosition = position; }
+void Rigidbody2D::MovePosition(Vector2 position) {
+    _movePosition = position;
+    if (_world) _world->NoteMove(this);
+}
 
-void Rigidbody2D::MoveRotation(float degrees) { _moveRotation = degrees; }
+void Rigidbody2D::MoveRotation(float degrees) {
+    _moveRotation = degrees;
+    if (_world) _world->NoteMove(this);
+}
 
 bool Rigidbody2D::CanBePushed() const { return _body && _type == RigidbodyType2D::DYNAMIC && _active && _simulated; }
 

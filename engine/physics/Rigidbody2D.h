@@ -116,6 +116,7 @@ private:
     bool _active = false; // between OnEnable and OnDisable
     bool _dying = false;
     PhysicsWorld* _world = nullptr;
+    uint64_t _joined = 0; // when it joined its world
     b2Body* _body = nullptr;
     std::vector<Collider2D*> _colliders;
     std::vector<bool> _inStep; // SyncToTransform's notes of which colliders were in step with their transforms

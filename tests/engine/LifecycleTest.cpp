@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -35,12 +38,23 @@ bool WalkedActive(const GameObject* o) {
     return true;
 }
 
-// Checks in OnEnable and OnDisable that the object's flag already says what walking its parents gives.
+// Whether the component's own flag, its object's and its parents' make it active and enabled.
+bool WalkedActiveAndEnabled(const Component& c) {
+    return c.Enabled() && !c.IsDestroyed() && WalkedActive(c.GetGameObject());
+}
+
+// Checks in OnEnable and OnDisable that the object's flag and the component's already say what walking its
+// parents gives. One made with a sibling to wake enables that sibling in its Awake.
 struct ActivityChecker : Component {
     static inline int checks = 0;
+    Component* wakes = nullptr;
     void Check() {
         ++checks;
         EXPECT_EQ(Owner().ActiveInHierarchy(), WalkedActive(GetGameObject())) << Owner().Path();
+        EXPECT_EQ(IsActiveAndEnabled(), WalkedActiveAndEnabled(*this)) << Owner().Path();
+    }
+    void Awake() override {
+        if (wakes) wakes->SetEnabled(true);
     }
     void OnEnable() override { Check(); }
     void OnDisable() override { Check(); }
@@ -104,15 +118,24 @@ TEST(Lifecycle, InactiveObjectAwakesOnActivationAndChildrenFollowParent) {
 }
 
 TEST(Lifecycle, ActiveInHierarchyAgreesWithTheParentsAfterEveryChange) {
-    // A seeded walk of activations, reparentings and destructions over a small tree; after each one every
-    // object's flag must be what walking its parents gives, and inside OnEnable and OnDisable already so.
+    // A seeded walk of activations, enablings, reparentings and destructions over a small tree; after each one
+    // every object's flag and every component's active-and-enabled must be what walking its parents gives, and
+    // inside OnEnable and OnDisable already so. Some objects are made inactive with a disabled component that
+    // another one's Awake enables.
     Engine eng;
     ActivityChecker::checks = 0;
     std::vector<GameObject*> objects;
     int made = 0;
     auto make = [&](GameObject* parent) {
         auto* o = GameObject::Create("o" + std::to_string(made++), parent);
-        o->AddComponent<ActivityChecker>();
+        const bool sleeper = made % 3 == 0;
+        if (sleeper) o->SetActive(false);
+        auto* first = o->AddComponent<ActivityChecker>();
+        if (sleeper) {
+            auto* second = o->AddComponent<ActivityChecker>();
+            second->SetEnabled(false);
+            first->wakes = second;
+        }
         objects.push_back(o);
     };
     for (int i = 0; i < 10; ++i) make(i < 2 || objects.empty() ? nullptr : objects[(i * 7) % objects.size()]);
@@ -140,8 +163,13 @@ TEST(Lifecycle, ActiveInHierarchyAgreesWithTheParentsAfterEveryChange) {
                 objects.push_back(&checker->Owner());
             break;
         case 2: make(o); break;
-        case 3:
-        case 4: {
+        case 3: {
+            auto* component = o->Components()[next(static_cast<uint32_t>(o->Components().size()))].get();
+            component->SetEnabled(!component->Enabled());
+            break;
+        }
+        case 4:
+        case 5: {
             auto* to = next(4) == 0 ? nullptr : objects[next(objects.size())];
             bool cycle = false;
             for (auto* p = to; p; p = p->Parent()) cycle |= p == o;
@@ -153,6 +181,9 @@ TEST(Lifecycle, ActiveInHierarchyAgreesWithTheParentsAfterEveryChange) {
         for (auto* each : objects) {
             if (gone(each)) continue;
             ASSERT_EQ(each->ActiveInHierarchy(), WalkedActive(each)) << "move " << move;
+            for (const auto& component : each->Components())
+                ASSERT_EQ(component->IsActiveAndEnabled(), WalkedActiveAndEnabled(*component))
+                    << "move " << move << " " << each->Path();
         }
     }
     EXPECT_GT(ActivityChecker::checks, 100);
@@ -206,4 +237,88 @@ TEST(Lifecycle, EachPassCallsTheTypesThatHaveItInCreationOrder) {
     const long fixedSteps = std::lround((eng.GetTime().FixedTime() - fixedFrom) / eng.GetTime().FixedDeltaTime());
     EXPECT_GT(fixedSteps, 0);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "f.FixedUpdate"), fixedSteps);
+}
+
+namespace {
+// Notes its Update and does, once, what it is given to do then.
+struct Actor : Component {
+    std::vector<std::string>* calls = nullptr;
+    std::string id;
+    std::function<void()> then;
+    void Update() override {
+        calls->push_back(id);
+        if (auto act = std::exchange(then, nullptr)) act();
+    }
+};
+} // namespace
+
+TEST(Lifecycle, APassMeetsEachComponentAsItIsAtItsTurn) {
+    // What a call changes in the pass shows at once: a later component enabled or activated by it is called in
+    // the same pass, an earlier one only from the next, and a later one disabled or deactivated is not called.
+    std::vector<std::string> calls;
+    Engine eng;
+    auto* o = GameObject::Create("o");
+    auto* child = GameObject::Create("child", o);
+    auto add = [&](GameObject* on, std::string id) {
+        auto* actor = on->AddComponent<Actor>();
+        actor->calls = &calls;
+        actor->id = std::move(id);
+        return actor;
+    };
+    auto* a = add(o, "a");
+    auto* b = add(o, "b");
+    auto* c = add(child, "c");
+    auto* d = add(o, "d");
+    add(child, "e");
+    auto* f = add(o, "f");
+    eng.Step(); // all start
+    c->SetEnabled(false);
+    a->then = [&] { c->SetEnabled(true); };
+    b->then = [&] { d->SetEnabled(false); };
+    f->then = [&] {
+        a->SetEnabled(false);
+        child->SetActive(false);
+    };
+    calls.clear();
+    eng.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c", "e", "f"}));
+    b->then = [&] { child->SetActive(true); };
+    c->then = [&] { a->SetEnabled(true); };
+    calls.clear();
+    eng.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"b", "c", "e", "f"}));
+    calls.clear();
+    eng.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c", "e", "f"}));
+}
+
+TEST(Lifecycle, TheFrameEndFreesWhatWasDestroyedAndNothingElse) {
+    // Destroyed components leave their objects, frame after frame on the same object too; a destroyed object
+    // goes with its children and their components.
+    Engine eng;
+    auto* keeper = GameObject::Create("keeper");
+    std::vector<std::weak_ptr<Object>> parts;
+    for (int i = 0; i < 3; ++i) parts.push_back(keeper->AddComponent<NoFrameCalls>()->weak_from_this());
+    auto* doomed = GameObject::Create("doomed");
+    auto* child = GameObject::Create("child", doomed);
+    const std::weak_ptr<Object> doomedObject = doomed->weak_from_this();
+    const std::weak_ptr<Object> childPart = child->AddComponent<NoFrameCalls>()->weak_from_this();
+    eng.Step();
+    auto alive = [](const std::weak_ptr<Object>& part) { return !part.expired(); };
+
+    GameObject::Destroy(static_cast<Component*>(parts[1].lock().get()));
+    GameObject::Destroy(doomed);
+    eng.Step();
+    EXPECT_EQ(keeper->Components().size(), 2u);
+    EXPECT_EQ((std::vector<bool>{alive(parts[0]), alive(parts[1]), alive(parts[2])}),
+              (std::vector<bool>{true, false, true}));
+    EXPECT_FALSE(alive(doomedObject));
+    EXPECT_FALSE(alive(childPart));
+    EXPECT_EQ(GameObject::Find("child"), nullptr);
+
+    GameObject::Destroy(static_cast<Component*>(parts[0].lock().get()));
+    eng.Step();
+    EXPECT_EQ(keeper->Components().size(), 1u);
+    EXPECT_FALSE(alive(parts[0]));
+    EXPECT_TRUE(alive(parts[2]));
 }

@@ -134,6 +134,40 @@ TEST(PhysicsBodies, ABodyBackInTheSimulationTakesInWhatCodeChangedMeanwhile) {
     }
 }
 
+TEST(PhysicsBodies, ABodyBackInTheSimulationCarriesItsCollidersAndMovesAgain) {
+    // Out of the simulation a body and the colliders it carries are left out of the steps. Back in, code's moves
+    // of a child collider are taken in again. A move asked of the body while it was out is not made on its return.
+    Engine eng;
+    Physics2D::SetGravity({0, 0});
+    auto* ship = MakeBall("ship", {0, 0});
+    auto* body = BodyOf(ship);
+    body->SetBodyType(RigidbodyType2D::KINEMATIC);
+    auto* mast = GameObject::Create("mast", ship);
+    mast->GetTransform().SetLocalPosition({0, 3, 0});
+    mast->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
+    auto mastHit = [&](Vector2 at) {
+        auto* found = Physics2D::OverlapPoint(at);
+        return found && found->GetGameObject() == mast;
+    };
+    eng.RunSeconds(0.1f);
+    body->SetSimulated(false);
+    body->MovePosition({4, 0});
+    eng.RunSeconds(0.1f);
+    body->SetSimulated(true);
+    eng.RunSeconds(0.1f);
+    EXPECT_EQ(body->Position(), Vector2(0, 0)) << "the move asked while it was out is dropped";
+    EXPECT_TRUE(mastHit({0, 3}));
+    // From here on only transforms change.
+    mast->GetTransform().SetLocalPosition({0, 6, 0});
+    eng.RunSeconds(0.1f);
+    EXPECT_TRUE(mastHit({0, 6}));
+    EXPECT_FALSE(mastHit({0, 3}));
+    body->MovePosition({2, 0});
+    eng.RunSeconds(0.1f);
+    EXPECT_NEAR(body->Position().x, 2, 1e-4);
+    EXPECT_TRUE(mastHit({2, 6})) << "the mast goes with the body";
+}
+
 TEST(PhysicsBodies, MassForcesImpulsesDragAndFrozenRotation) {
     Engine eng;
     Physics2D::SetGravity({0, 0});
