@@ -102,12 +102,11 @@ Library::Lists::RecycleListView& UiLayout::PlaceList(const std::string& name, en
 }
 
 engine::RectTransform& UiLayout::ListItemRoot(engine::GameObject& root, const nlohmann::json& data) {
-    std::vector<float> size;
+    engine::Vector2 size;
     engine::ReadField(data, "size", size);
-    if (size.size() != 2) throw engine::DataError("", "size", "expected [width, height]");
     auto* rect = root.GetComponent<engine::RectTransform>();
     if (!rect) rect = root.AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta({size[0], size[1]});
+    rect->SetSizeDelta(size);
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
     return *rect;
 }

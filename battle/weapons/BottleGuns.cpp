@@ -44,12 +44,11 @@ void CheckMuzzleEvents(const engine::Animation& animation, const std::string& fu
 
 std::vector<engine::GameObject*> AddMuzzles(engine::GameObject& root, const nlohmann::json& data) {
     std::vector<engine::GameObject*> muzzles;
-    std::vector<std::vector<float>> places;
+    std::vector<engine::Vector2> places;
     engine::ReadField(data, "muzzles", places);
     for (const auto& at : places) {
-        if (at.size() != 2) throw engine::DataError("", "muzzles", "expected each muzzle as [x, y]");
         auto* muzzle = engine::GameObject::Create("Muzzle" + std::to_string(muzzles.size()), &root);
-        muzzle->GetTransform().SetLocalPosition({at[0], at[1], 0});
+        muzzle->GetTransform().SetLocalPosition({at.x, at.y, 0});
         muzzles.push_back(muzzle);
     }
     return muzzles;

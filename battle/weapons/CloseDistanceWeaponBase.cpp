@@ -13,6 +13,22 @@
 #include "engine/physics/LayerMask.h"
 
 namespace App::Battle {
+namespace {
+
+// One hit box of a close weapon, in the weapon's template.
+struct HitBox {
+    engine::Vector2 size;
+    engine::Vector2 position{0, 0};
+    bool trigger = true;
+
+    static constexpr auto Fields() {
+        return engine::JsonFields(engine::Field("size", &HitBox::size),
+                                  engine::OptionalField("position", &HitBox::position),
+                                  engine::OptionalField("trigger", &HitBox::trigger));
+    }
+};
+
+} // namespace
 
 void CloseDistanceWeaponBase::Construct(CodeBase::Infrastructure::IGameInfoService* gameInfoService) {
     _gameInfoService = gameInfoService;
@@ -89,21 +105,13 @@ void ReadCloseWeaponData(const nlohmann::json& data, CloseDistanceWeaponBase& we
     engine::ReadOptionalField(data, "closeAnim", weapon.closeAnim);
     engine::ReadOptionalField(data, "closeWeaponEffectTemplate", weapon.closeWeaponEffectTemplate);
     auto& root = weapon.Owner();
-    int index = 0;
-    for (const auto& entry : data.value("colliders", nlohmann::json::array())) {
-        std::vector<float> size, position{0, 0};
-        bool trigger = true;
-        engine::ReadField(entry, "size", size);
-        engine::ReadOptionalField(entry, "position", position);
-        engine::ReadOptionalField(entry, "trigger", trigger);
-        if (size.size() != 2 || position.size() != 2)
-            throw engine::DataError("", "colliders[" + std::to_string(index) + "]",
-                                    "expected size and position as [x, y]");
-        ++index;
+    std::vector<HitBox> hitBoxes;
+    engine::ReadOptionalField(data, "colliders", hitBoxes);
+    for (const auto& hitBox : hitBoxes) {
         auto* box = root.AddComponent<engine::BoxCollider2D>();
-        box->SetOffset({position[0], position[1]});
-        box->SetSize({size[0], size[1]});
-        box->SetIsTrigger(trigger);
+        box->SetOffset(hitBox.position);
+        box->SetSize(hitBox.size);
+        box->SetIsTrigger(hitBox.trigger);
     }
     weapon.closeWeaponEffect = engine::GameObject::Create("Effect", &root)->AddComponent<engine::ParticleSystem>();
 }

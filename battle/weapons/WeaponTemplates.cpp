@@ -166,13 +166,8 @@ void BuildBomb(engine::GameObject& root, const nlohmann::json& data) {
 void BuildMine(engine::GameObject& root, const nlohmann::json& data) {
     auto& mine = AddItem<MinaBomb>(root, data);
     mine.rb = AddHeldBody(root, data);
-    std::vector<std::vector<float>> outline;
-    engine::ReadField(data, "outline", outline);
     std::vector<engine::Vector2> points;
-    for (const auto& at : outline) {
-        if (at.size() != 2) throw engine::DataError("", "outline", "expected each point as [x, y]");
-        points.push_back({at[0], at[1]});
-    }
+    engine::ReadField(data, "outline", points);
     mine._collider2D = root.AddComponent<engine::PolygonCollider2D>();
     mine._collider2D->SetPoints(std::move(points));
     mine._renderer = root.AddComponent<engine::SpriteRenderer>();

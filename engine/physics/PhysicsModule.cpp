@@ -8,19 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Time.h"
+#include "engine/assets/JsonFields.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
-namespace {
-
-Vector2 ReadGravity(const nlohmann::json& value) {
-    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
-        throw std::invalid_argument("\"gravity\" must be [x, y]");
-    return {value[0].get<float>(), value[1].get<float>()};
-}
-
-} // namespace
-
 PhysicsModule& PhysicsModule::Get() { return Engine::Current().Module<PhysicsModule>(); }
 
 PhysicsModule::PhysicsModule(Engine& engine) : _engine(engine) {
@@ -29,7 +20,8 @@ PhysicsModule::PhysicsModule(Engine& engine) : _engine(engine) {
         std::ifstream in(path);
         try {
             auto settings = nlohmann::json::parse(in);
-            Vector2 gravity = settings.contains("gravity") ? ReadGravity(settings["gravity"]) : DEFAULT_GRAVITY;
+            Vector2 gravity = DEFAULT_GRAVITY;
+            ReadOptionalField(settings, "gravity", gravity);
             _layers.Load(settings);
             _gravity = gravity;
         } catch (const std::exception& e) {

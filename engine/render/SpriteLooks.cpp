@@ -13,11 +13,8 @@ void from_json(const nlohmann::json& json, SpriteLook& look) {
     ReadField(json, "color", look.color);
     ReadOptionalField(json, "label", look.label);
     ReadOptionalField(json, "labelColor", look.labelColor);
-    std::vector<float> size{look.size.x, look.size.y};
-    ReadOptionalField(json, "size", size);
-    if (size.size() != 2 || size[0] <= 0 || size[1] <= 0)
-        throw DataError("", "size", "expected [width, height] above 0");
-    look.size = {size[0], size[1]};
+    ReadOptionalField(json, "size", look.size);
+    if (look.size.x <= 0 || look.size.y <= 0) throw DataError("", "size", "expected [width, height] above 0");
 }
 
 std::string SpriteLook::LabelOn(const std::string& sprite) const {

@@ -116,6 +116,8 @@ void LogoScreen::WithoutMove(float cameraX) {
     if (backOnBattleScene) backOnBattleScene->Owner().SetActive(false);
     if (tutorialCanvas) engine::TweenAlpha(*tutorialCanvas, 1, 0.2f);
     if (cardBlocker) cardBlocker->Owner().SetActive(false);
+    // The garage as the intro leaves it: the sign over the chest slots stands too.
+    if (chests) chests->SetActive(true);
     engine::GameObject::Destroy(&Owner());
 }
 

@@ -118,15 +118,13 @@ void BuildWidget(engine::GameObject& root, const nlohmann::json& data) {
     const UiLayout layout(data);
     auto* rect = root.GetComponent<engine::RectTransform>();
     if (!rect) rect = root.AddComponent<engine::RectTransform>();
-    std::vector<float> anchor, position, size;
+    engine::Vector2 anchor, position, size;
     engine::ReadField(data, "anchor", anchor);
     engine::ReadField(data, "position", position);
     engine::ReadField(data, "size", size);
-    if (anchor.size() != 2 || position.size() != 2 || size.size() != 2)
-        throw engine::DataError("", "anchor", "anchor, position and size are [x, y] each");
-    rect->SetAnchors({anchor[0], anchor[1]}, {anchor[0], anchor[1]});
-    rect->SetAnchoredPosition({position[0], position[1]});
-    rect->SetSizeDelta({size[0], size[1]});
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
 
     auto* widget = root.AddComponent<BattlePassProgressOnMainScene>();
     widget->progress = &PlacedImage(layout, "Bar", root);

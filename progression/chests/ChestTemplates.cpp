@@ -48,6 +48,10 @@ constexpr int STARTER_PACK_CARDS = 10;
 constexpr int TEXT_SIZE = 28;
 constexpr engine::Color LIGHT_COLOUR{1, 0.85f, 0.4f, 0.45f};
 constexpr size_t SLOT_COUNT = 4;
+// The chests dialog's rows, one a kind, top down inside its 560-high panel and below the close button.
+constexpr float FIRST_ROW_Y = 130;
+constexpr float ROW_PITCH = 115;
+constexpr engine::Vector2 ROW_SIZE{560, 110};
 
 // The chest area's editor data: world units from the middle of the garage camera's working view.
 struct SlotsLayout {
@@ -96,22 +100,22 @@ void BuildContainerDialog(engine::GameObject& root, const nlohmann::json& data) 
     auto& dialog = DialogFrame::Build<ChestsContainerDialog>(root, data);
     auto& panel = DialogFrame::Panel(dialog);
     dialog._canvasGroup = root.AddComponent<engine::CanvasGroup>();
-    dialog.targetForTutor = &PlaceRect("TutorTarget", panel, {120, 240}, {10, 10});
-    float y = 240;
+    dialog.targetForTutor = &PlaceRect("TutorTarget", panel, {120, FIRST_ROW_Y}, {10, 10});
+    float y = FIRST_ROW_Y;
     for (ChestType type : SLOTTED) {
         const std::string kind = engine::EnumName(type);
-        auto& row = PlaceRect("Row_" + kind, panel, {0, y}, {560, 150});
+        auto& row = PlaceRect("Row_" + kind, panel, {0, y}, ROW_SIZE);
         ChestInformationView view;
         view.type = type;
         view.chestParent = &row;
         view.chestView = row.AddComponent<engine::CanvasGroup>();
         view.chestAmountText = &Label("Amount", row, {-200, 0});
         view.trophiesInfoText = &Label("Trophies", row, {-40, 0}, "cards");
-        view.activeIcon = PlaceRect("ActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
-        view.notActiveIcon = PlaceRect("NotActiveIcon", row, {-250, 40}, {40, 40}).AddComponent<engine::Image>();
+        view.activeIcon = PlaceRect("ActiveIcon", row, {-250, 25}, {40, 40}).AddComponent<engine::Image>();
+        view.notActiveIcon = PlaceRect("NotActiveIcon", row, {-250, 25}, {40, 40}).AddComponent<engine::Image>();
         view.openButton = &ButtonWithLabel("OpenButton_" + kind, row, {170, 0}, "open");
         dialog.chests.push_back(view);
-        y -= 160;
+        y -= ROW_PITCH;
     }
 }
 

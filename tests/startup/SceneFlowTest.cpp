@@ -81,6 +81,14 @@ TEST_F(SceneFlowTest, ASceneChangeFadesTheCurtainInLoadsWaitsAndLetsTheSplitterC
     EXPECT_EQ(CurtainAlpha(), 0.0f);
 }
 
+TEST_F(SceneFlowTest, TheGarageAfterABattleSkipsItsIntroAndShowsWhatTheIntroWouldLeave) {
+    Machine().Enter<LoadLevelState, std::string>("Main");
+    ASSERT_TRUE(_engine.RunUntil([&] { return Active<GameLoopState>(); }, 200));
+    _engine.RunSeconds(1);
+    EXPECT_EQ(engine::GameObject::Find("LogoScreen"), nullptr) << "no intro within a session";
+    EXPECT_NE(engine::GameObject::Find("Chests"), nullptr) << "the sign over the chest slots";
+}
+
 TEST_F(SceneFlowTest, AnUnknownSceneIsLoggedAndThePlayerGoesToMain) {
     engine::Log::Capture log;
     Machine().Enter<LoadLevelState, std::string>("Nowhere");

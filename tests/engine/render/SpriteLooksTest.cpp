@@ -52,7 +52,7 @@ TEST(SpriteLooks, BadRowsAreErrorsNamingFileAndMember) {
          "sprites.card.shape", "'STAR' is not a member of SpriteShape"},
         {R"({"default": {"color": "#808080"}, "sprites": []})", "sprites", "expected an object"},
         {R"({"default": {"color": "#808080"}, "sprites": {"card": {"color": "#000000", "size": [1]}}})",
-         "sprites.card.size", "expected [width, height] above 0"},
+         "sprites.card.size", "expected [x, y]"},
         {R"({"default": {"color": "#808080"}, "sprites": {"card": {"color": "#000000", "size": [1, 0]}}})",
          "sprites.card.size", "expected [width, height] above 0"},
     };

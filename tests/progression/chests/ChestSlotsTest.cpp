@@ -6,6 +6,9 @@
 #include "core/Signals.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerDriver.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "garage/entrance/LogoScreen.h"
 #include "progression/chests/ChestActivation.h"
@@ -14,6 +17,7 @@
 #include "progression/chests/ChestsDialog.h"
 #include "progression/chests/DailyChestController.h"
 #include "tests/progression/chests/ChestScene.h"
+#include "ui/dialogs/DialogFrame.h"
 
 using namespace App::Chests;
 using chest_test::ChestScene;
@@ -131,6 +135,37 @@ TEST(ChestSlots, AChestGoesToTheRememberedSlotWhenEmptyElseToTheFirstEmptyOne) {
     EXPECT_FALSE(scene.dialogs->HasActiveDialog());
     for (int slot = 1; slot <= 4; ++slot)
         EXPECT_FALSE(scene.Slot(slot)._chestActivator->Owner().ActiveInHierarchy()) << slot;
+}
+
+TEST(ChestSlots, TheStoredChestsDialogHoldsEveryKindsRowInsideItsPanelAndLeavesTheCloseButtonFree) {
+    TempFolder folder;
+    ChestScene scene(folder.Path());
+    for (ChestType type : {ChestType::MINI, ChestType::MEDIUM, ChestType::MEGA, ChestType::GIGA})
+        scene.StoreChests(type, 1);
+    scene.Frames(1);
+    auto* dialog =
+        scene.dialogs->ShowChestsContainerDialog<ChestsContainerDialog>()->GetComponent<ChestsContainerDialog>();
+    scene.Seconds(1);
+    // A tap at the centre of each reaches that very button.
+    const auto reaches = [](engine::GameObject& button) {
+        auto* hit = engine::EventSystem::Current().Raycast(engine::PointerDriver::CenterOf(button)).gameObject.Get();
+        for (; hit; hit = hit->Parent())
+            if (hit == &button) return true;
+        return false;
+    };
+    auto* close = engine::GameObject::Find("CloseButton");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(reaches(*close));
+    const auto panel =
+        Library::Dialogs::DialogFrame::Panel(*dialog).GetComponent<engine::RectTransform>()->ScreenRect();
+    ASSERT_EQ(dialog->chests.size(), 4u);
+    for (auto& row : dialog->chests) {
+        SCOPED_TRACE(engine::EnumName(row.type));
+        ASSERT_TRUE(row.chestParent->ActiveInHierarchy());
+        const auto rect = row.chestParent->GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_TRUE(panel.Contains(rect.Min()) && panel.Contains(rect.Max())) << "inside the panel";
+        EXPECT_TRUE(reaches(row.openButton->Owner()));
+    }
 }
 
 TEST(ChestSlots, APlacedChestCountsDownOnTheUtcClockAcrossRestarts) {
