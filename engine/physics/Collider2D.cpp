@@ -242,7 +242,20 @@ bool Collider2D::SyncFromTransform() {
             for (auto* fixture : _fixtures) _world->WakeNear(fixture);
         }
     }
-    if (!ToCarrierFrame().NearlyEquals(_toBody)) ShapeChanged();
+    // On its body's own object (at a finite pose) a collider sits at the body's origin, turned as the body is: its
+    // frame there is its scale along the axes, found without working out any turn.
+    const Transform& own = GetTransform();
+    const bool onBodysObject = _rigidbody && _rigidbody->GetGameObject() == GetGameObject() &&
+                               std::isfinite(own.Rotation()) && std::isfinite(own.Position().x) &&
+                               std::isfinite(own.Position().y);
+    Affine2 frame;
+    if (onBodysObject) {
+        const Vector3 scale = own.LossyScale();
+        frame = {{0, 0}, {scale.x, scale.x * 0.0f}, {-scale.y * 0.0f, scale.y}};
+    } else {
+        frame = ToCarrierFrame();
+    }
+    if (!frame.NearlyEquals(_toBody)) ShapeChanged();
     if (usable) _syncedChange = change;
     return usable;
 }
