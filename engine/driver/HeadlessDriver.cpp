@@ -31,20 +31,6 @@ std::pair<std::string, int> HeadlessDriver::SplitRank(const std::string& pathOrN
 
 GameObject* HeadlessDriver::FindTarget(const std::string& pathOrName) { return GameObject::Find(pathOrName); }
 
-bool HeadlessDriver::IsReachable(const GameObject& target, std::optional<Vector2>* centreOut) {
-    Vector2 centre;
-    try {
-        centre = PointerDriver::CenterOf(target);
-    } catch (const std::invalid_argument&) {
-        return false; // not shown on a canvas (yet)
-    }
-    if (centreOut) *centreOut = centre;
-    auto* hit = EventSystem::Current().Raycast(centre).gameObject.Get();
-    for (; hit; hit = hit->Parent())
-        if (hit == &target) return true;
-    return false;
-}
-
 GameObject* HeadlessDriver::FindDragStart(const std::string& pathOrName) {
     const auto takesDrags = [](GameObject* hit) {
         for (; hit; hit = hit->Parent())
@@ -68,8 +54,8 @@ GameObject* HeadlessDriver::FindDragStart(const std::string& pathOrName) {
     int movable = 0;
     for (auto* candidate : all) {
         std::optional<Vector2> centre;
-        if (IsReachable(*candidate, &centre) && takesDrags(EventSystem::Current().Raycast(*centre).gameObject.Get()) &&
-            ++movable == rank)
+        if (PointerDriver::Reaches(*candidate, &centre) &&
+            takesDrags(EventSystem::Current().Raycast(*centre).gameObject.Get()) && ++movable == rank)
             return candidate;
     }
     // None (or too few) moves yet: the first match, which the wait reports on if nothing changes.
@@ -83,7 +69,7 @@ GameObject& HeadlessDriver::AwaitTarget(const DriverStep& step, const std::strin
     auto ready = [&] {
         found = toDrag ? FindDragStart(name) : FindTarget(name);
         std::optional<Vector2> centre;
-        bool reachable = found && IsReachable(*found, &centre);
+        bool reachable = found && PointerDriver::Reaches(*found, &centre);
         bool still = reachable && last && centre && *last == *centre;
         last = centre;
         return still;
@@ -91,7 +77,7 @@ GameObject& HeadlessDriver::AwaitTarget(const DriverStep& step, const std::strin
     int frames = static_cast<int>(TARGET_TIMEOUT / _engine.GetSettings().frameTime);
     _engine.RunUntil([&] { return ready() || _engine.QuitRequested(); }, frames);
     if (!found) throw std::runtime_error("script line " + std::to_string(step.line) + ": no object '" + name + "'");
-    if (!IsReachable(*found) && !_engine.QuitRequested())
+    if (!PointerDriver::Reaches(*found) && !_engine.QuitRequested())
         throw std::runtime_error("script line " + std::to_string(step.line) + ": '" + name +
                                  "' is covered or not shown, no finger reaches it");
     return *found;

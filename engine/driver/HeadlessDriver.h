@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,8 +37,6 @@ public:
     static GameObject* FindTarget(const std::string& pathOrName);
 
 private:
-    // Shown on a canvas, with nothing covering its centre (given back through `centre`).
-    static bool IsReachable(const GameObject& target, std::optional<Vector2>* centre = nullptr);
     // The object the step acts on, once it is ready; `toDrag`: the first match that takes drags.
     GameObject& AwaitTarget(const DriverStep& step, const std::string& name, bool toDrag = false);
     static GameObject* FindDragStart(const std::string& pathOrName);

@@ -24,6 +24,19 @@ GameObject* PointerDriver::TapAt(Vector2 screen) {
 
 GameObject* PointerDriver::Tap(const GameObject& target) { return TapAt(CenterOf(target)); }
 
+bool PointerDriver::Reaches(const GameObject& target, std::optional<Vector2>* centreOut) {
+    Vector2 centre;
+    try {
+        centre = CenterOf(target);
+    } catch (const std::invalid_argument&) {
+        return false; // not shown (yet)
+    }
+    if (centreOut) *centreOut = centre;
+    for (auto* hit = EventSystem::Current().Raycast(centre).gameObject.Get(); hit; hit = hit->Parent())
+        if (hit == &target) return true;
+    return false;
+}
+
 GameObject* PointerDriver::DoubleTap(const GameObject& target, float interval) {
     if (!(interval >= 0)) throw std::invalid_argument("a double tap needs an interval of 0 seconds or more");
     const Vector2 centre = CenterOf(target);

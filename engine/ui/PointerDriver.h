@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -35,6 +37,9 @@ public:
     // the main camera shows the collider's centre. An object that is not shown (inactive, neither
     // on a canvas nor a collider with a main camera) throws std::invalid_argument.
     static Vector2 CenterOf(const GameObject& target);
+    // Whether a gesture on the object reaches it: it is shown and nothing covers its centre (given back through
+    // `centre`).
+    static bool Reaches(const GameObject& target, std::optional<Vector2>* centre = nullptr);
 
 private:
     // Releases a pointer that is down, one frame; the object its press hit.

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/RectTransform.h"
@@ -62,14 +61,7 @@ TEST_F(GarageScene, AReturningPlayerSeesTheGarageAndMovesCardsAsAPersonWould) {
     const float deckX = engine::PointerDriver::CenterOf(*engine::GameObject::Find("Deck")).x;
     Card* stripCard = nullptr;
     auto offDeck = [&](Card* card) { return std::abs(engine::PointerDriver::CenterOf(card->Owner()).x - deckX); };
-    auto reachable = [](Card* card) {
-        for (auto* hit = engine::EventSystem::Current()
-                             .Raycast(engine::PointerDriver::CenterOf(card->Owner()))
-                             .gameObject.Get();
-             hit; hit = hit->Parent())
-            if (hit == &card->Owner()) return true;
-        return false;
-    };
+    auto reachable = [](Card* card) { return engine::PointerDriver::Reaches(card->Owner()); };
     for (auto* card : engine::GameObject::FindObjectsOfType<Card>())
         if (card->GetCardInfo() && card->Owner().Parent() && card->Owner().Parent()->Parent()->Name() == "DragStrip" &&
             reachable(card) && (!stripCard || offDeck(card) < offDeck(stripCard)))

@@ -6,7 +6,6 @@
 #include "core/Signals.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerDriver.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -146,16 +145,9 @@ TEST(ChestSlots, TheStoredChestsDialogHoldsEveryKindsRowInsideItsPanelAndLeavesT
     auto* dialog =
         scene.dialogs->ShowChestsContainerDialog<ChestsContainerDialog>()->GetComponent<ChestsContainerDialog>();
     scene.Seconds(1);
-    // A tap at the centre of each reaches that very button.
-    const auto reaches = [](engine::GameObject& button) {
-        auto* hit = engine::EventSystem::Current().Raycast(engine::PointerDriver::CenterOf(button)).gameObject.Get();
-        for (; hit; hit = hit->Parent())
-            if (hit == &button) return true;
-        return false;
-    };
     auto* close = engine::GameObject::Find("CloseButton");
     ASSERT_NE(close, nullptr);
-    EXPECT_TRUE(reaches(*close));
+    EXPECT_TRUE(engine::PointerDriver::Reaches(*close));
     const auto panel =
         Library::Dialogs::DialogFrame::Panel(*dialog).GetComponent<engine::RectTransform>()->ScreenRect();
     ASSERT_EQ(dialog->chests.size(), 4u);
@@ -164,7 +156,7 @@ TEST(ChestSlots, TheStoredChestsDialogHoldsEveryKindsRowInsideItsPanelAndLeavesT
         ASSERT_TRUE(row.chestParent->ActiveInHierarchy());
         const auto rect = row.chestParent->GetComponent<engine::RectTransform>()->ScreenRect();
         EXPECT_TRUE(panel.Contains(rect.Min()) && panel.Contains(rect.Max())) << "inside the panel";
-        EXPECT_TRUE(reaches(row.openButton->Owner()));
+        EXPECT_TRUE(engine::PointerDriver::Reaches(row.openButton->Owner()));
     }
 }
 
