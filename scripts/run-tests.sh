@@ -8,6 +8,11 @@ bash "$ROOT/scripts/check-layers.sh"
 install_deps
 say "Checking that every source is laid out as .clang-format says"
 bash "$ROOT/scripts/check-format.sh"
+# From scratch the two sanitizer builds take about 3.5 GB; a full disk shows only as compile errors.
+free_mb=$(($(df -Pk "$ROOT" | awk 'NR == 2 { print $4 }') / 1024))
+if [ "$free_mb" -lt 4096 ]; then
+  say "Warning: $free_mb MB free on the build's disk; a build from scratch needs about 3,500 MB"
+fi
 say "Building the tests with AddressSanitizer and UBSan in build/test"
 cmake -S "$ROOT" -B "$ROOT/build/test" -DCMAKE_BUILD_TYPE=Debug -DVORREL_SANITIZE=address "${LAUNCHER[@]}" >/dev/null
 cmake --build "$ROOT/build/test" -j "$JOBS"
