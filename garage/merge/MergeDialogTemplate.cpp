@@ -141,9 +141,6 @@ void Build(engine::GameObject& root, const nlohmann::json& data) {
     merge->nonActiveImageButtonSprite = looks.buttonNonActive;
     button.Owner().SetActive(false);
     BuildResult(layout, area, dialog, *merge);
-    // The merge area reaches into the panel's corner: the close button goes last, above it, or no finger
-    // reaches it.
-    if (auto* close = panel.FindChild("CloseButton")) close->SetAsLastSibling();
 }
 
 } // namespace

@@ -23,6 +23,8 @@ void Dialog::HideOnClick(engine::Button* button) {
 }
 
 void Dialog::Start() {
+    // Above whatever the dialog's template put in the panel after it, where it is seen and reached.
+    if (auto* close = _closeButton.Get()) close->Owner().SetAsLastSibling();
     HideOnClick(_closeButton.Get());
     HideOnClick(_hideDialogButtonArea.Get());
     HideOnClick(GetComponent<engine::Button>());

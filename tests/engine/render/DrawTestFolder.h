@@ -38,6 +38,23 @@ inline bool Near(engine::Color a, engine::Color b, float tolerance = 0.02f) {
     return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
 }
 
+// A sprite's colour as the game's looks give it ("#RRGGBB").
+inline engine::Color LookColor(const std::string& sprite) {
+    const auto looks = engine::ReadDataFile(std::string(VORREL_SOURCE_DIR) + "/data/engine/sprites.json");
+    const std::string hex = looks.at("sprites").at(sprite).at("color");
+    auto channel = [&](int at) { return static_cast<float>(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255; };
+    return {channel(1), channel(3), channel(5), 1};
+}
+
+// Pixels of the frame (screen pixels, origin bottom-left) near the colour.
+inline int PixelsOf(const engine::OffscreenFrame& frame, engine::Rect area, engine::Color color) {
+    int count = 0;
+    for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y)
+        for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x)
+            if (Near(frame.PixelAt(x, y), color)) ++count;
+    return count;
+}
+
 // Pixels of the frame (screen pixels, origin bottom-left) that are not black.
 inline int InkIn(const engine::OffscreenFrame& frame, engine::Rect area) {
     int ink = 0;
