@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/render/FrameDrawer.h"
@@ -11,13 +9,9 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "startup/Game.h"
+#include "tests/engine/render/DrawTestFolder.h"
 
 namespace {
-
-bool Near(engine::Color a, engine::Color b) {
-    constexpr float TOLERANCE = 0.02f;
-    return std::fabs(a.r - b.r) <= TOLERANCE && std::fabs(a.g - b.g) <= TOLERANCE && std::fabs(a.b - b.b) <= TOLERANCE;
-}
 
 // A first start, drawn at a size a desktop window has, once the consent view has opened.
 struct ConsentPicture {
@@ -44,15 +38,17 @@ TEST(GdprViewPicture, TheAcceptButtonShowsItsColourOverThePanelAndEveryLabelFits
         ASSERT_NE(accept, nullptr);
         const engine::Color color = accept->GetComponent<engine::Image>()->GetColor();
         const engine::Color panel = engine::GameObject::Find("Panel")->GetComponent<engine::Image>()->GetColor();
-        ASSERT_FALSE(Near(color, panel)) << "the button stands out from its panel";
+        ASSERT_FALSE(drawtest::Near(color, panel)) << "the button stands out from its panel";
         const engine::Rect button = picture.RectOf("AcceptButton");
         // Inside, near the corners (the label is in the middle), and just outside on the panel.
         const float inset = 4;
         for (auto [x, y] : {std::pair{button.x + inset, button.y + inset},
                             std::pair{button.x + button.width - inset, button.y + button.height - inset},
                             std::pair{button.x + inset, button.y + button.height - inset}})
-            EXPECT_TRUE(Near(picture.frame.PixelAt(static_cast<int>(x), static_cast<int>(y)), color)) << x << "," << y;
-        EXPECT_TRUE(Near(picture.frame.PixelAt(static_cast<int>(button.x - inset), static_cast<int>(button.y)), panel));
+            EXPECT_TRUE(drawtest::Near(picture.frame.PixelAt(static_cast<int>(x), static_cast<int>(y)), color))
+                << x << "," << y;
+        EXPECT_TRUE(drawtest::Near(
+            picture.frame.PixelAt(static_cast<int>(button.x - inset), static_cast<int>(button.y)), panel));
 
         // Readable: the panel and every label lie inside the screen, the labels inside the panel.
         const engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
